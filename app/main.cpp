@@ -1,0 +1,17 @@
+#include <QApplication>
+
+#include "app/tform1.h"
+#include "platform/qtdialogs.h"
+#include "tablewin/tform2.h"
+
+int main(int argc, char *argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zyklomat"));
+    TForm1 Form1;
+    TForm2 Form2(Form1.Workspace(), &Form1);
+    QtDialogs dialogs(&Form1);
+    dialogs.SetTableWindow(&Form2);
+    Form1.SetDialogs(&dialogs);
+    Form1.showMaximized();
+    return QApplication::exec();
+}

@@ -1,0 +1,231 @@
+#include "app/tform1.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "app/dispatch.h"
+#include "app/elementlistview.h"
+#include "platform/qtdialogs.h"
+
+namespace {
+
+QFont pixelFont(int pixels, bool bold) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QString toQt(const std::string &text) { return QString::fromStdString(text); }
+
+const char *const kItems[] = {
+    "0.  Hinweise",
+    "1.  Eingabe für GrundGruppe  G",
+    "2.  ElementOrdnungen von  G",
+    "3.  UnterGruppe   UG",
+    "4.  Operationen",
+    "5.  Wiederholung der Teilaufgabe ",
+    "6.  Beenden",
+};
+
+}  // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("PermakonForm1"));
+    setFont(pixelFont(11, false));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    setPalette(pal);
+    setGeometry(202, 133, 811, 488);
+
+    RadioGroup1_ = new QGroupBox(QStringLiteral("Teil-Aufgaben"), this);
+    RadioGroup1_->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1_->setGeometry(40, 40, 225, 137);
+    RadioGroup1_->setFont(pixelFont(11, true));
+    RadioGroup1_->setAttribute(Qt::WA_NoMousePropagation);
+    auto *itemsLayout = new QVBoxLayout(RadioGroup1_);
+    itemsLayout->setContentsMargins(8, 4, 4, 4);
+    itemsLayout->setSpacing(0);
+    items_ = new QButtonGroup(this);
+    for (int i = 0; i < 7; ++i) {
+        auto *item = new QRadioButton(QString::fromUtf8(kItems[i]), RadioGroup1_);
+        itemsLayout->addWidget(item);
+        items_->addButton(item, i);
+    }
+    connect(items_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) RadioButtonClick();
+    });
+
+    Memo1_ = new QPlainTextEdit(this);
+    Memo1_->setObjectName(QStringLiteral("Memo1"));
+    Memo1_->setGeometry(288, 40, 697, 185);
+    Memo1_->setFont(pixelFont(13, true));
+    Memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    Edit1_ = new QLineEdit(this);
+    Edit1_->setObjectName(QStringLiteral("Edit1"));
+    Edit1_->setGeometry(288, 232, 729, 24);
+    Edit1_->setFont(pixelFont(13, true));
+
+    struct LabelSpec { int number, left, top, pixels; bool bold; };
+    const LabelSpec specs[] = {
+        {1, 312, 16, 16, true}, {2, 40, 8, 19, true},   {3, 472, 280, 11, true}, {4, 472, 264, 13, true},
+        {5, 24, 264, 13, true}, {6, 24, 280, 11, true}, {7, 16, 184, 11, false}, {8, 16, 200, 11, false},
+        {9, 16, 216, 11, false},
+    };
+    for (const LabelSpec &s : specs) {
+        auto *label = new QLabel(QStringLiteral("Label%1").arg(s.number), this);
+        label->setObjectName(QStringLiteral("Label%1").arg(s.number));
+        label->setFont(pixelFont(s.pixels, s.bold));
+        label->move(s.left, s.top);
+        label->setAttribute(Qt::WA_NoMousePropagation);
+        label->adjustSize();
+        labels_[static_cast<size_t>(s.number)] = label;
+    }
+
+    ScrollBar1_ = new QScrollBar(Qt::Vertical, this);
+    ScrollBar1_->setObjectName(QStringLiteral("ScrollBar1"));
+    ScrollBar1_->setGeometry(936, 296, 17, 417);
+    ScrollBar1_->setRange(0, 40330);
+    ScrollBar1_->setPageStep(0);
+
+    PaintBox1_ = new ElementListView(ScrollBar1_, this);
+    PaintBox1_->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1_->setGeometry(456, 296, 497 - 17, 417);  // the scroll bar covers its right edge
+    PaintBox1_->setFont(pixelFont(11, false));
+    connect(ScrollBar1_, &QScrollBar::valueChanged, PaintBox1_, qOverload<>(&QWidget::update));
+
+    Memo2_ = new QPlainTextEdit(QStringLiteral("Memo2"), this);
+    Memo2_->setObjectName(QStringLiteral("Memo2"));
+    Memo2_->setGeometry(24, 296, 385, 417);
+    Memo2_->setFont(pixelFont(11, false));
+    Memo2_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    Edit1_->setText(QStringLiteral("Edit1"));
+    Memo1_->setPlainText(QStringLiteral("Memo1"));
+
+    setTabOrder(RadioGroup1_, Memo1_);
+    setTabOrder(Memo1_, Edit1_);
+    setTabOrder(Edit1_, ScrollBar1_);
+    setTabOrder(ScrollBar1_, Memo2_);
+
+    ownDialogs_ = std::make_unique<QtDialogs>(this);
+    dialogs_ = ownDialogs_.get();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SetDialogs(zyk::Dialogs *dialogs) { dialogs_ = dialogs ? dialogs : ownDialogs_.get(); }
+
+void TForm1::RadioButtonClick() {
+    zyk::TaskContext ctx{*this, *dialogs_, ws_};
+    zyk::RadioButtonClick(ctx, ItemIndex());
+}
+
+void TForm1::ActivateFirstTime() {
+    if (activated_) return;
+    activated_ = true;
+    RadioButtonClick();
+}
+
+int TForm1::ItemIndex() const { return items_->checkedId(); }
+
+void TForm1::SelectItem(int index) {
+    if (QAbstractButton *item = items_->button(index)) item->setChecked(true);
+}
+
+void TForm1::ClickBackground() { RadioButtonClick(); }
+
+void TForm1::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) ActivateFirstTime();
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        ClickBackground();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+QPlainTextEdit *TForm1::memo(zyk::Memo memo) const { return memo == zyk::Memo::Memo1 ? Memo1_ : Memo2_; }
+
+QString TForm1::LabelText(int number) const { return labels_.at(static_cast<size_t>(number))->text(); }
+QString TForm1::Edit1Text() const { return Edit1_->text(); }
+
+QStringList TForm1::MemoLines(zyk::Memo which) const {
+    if (!memoHasLines_[static_cast<size_t>(which)]) return {};
+    return memo(which)->toPlainText().split(QLatin1Char('\n'));
+}
+
+bool TForm1::Memo1Bold() const { return Memo1_->font().bold(); }
+QStringList TForm1::ElemListPage() const { return PaintBox1_->PageLines(); }
+
+void TForm1::ClearMemo(zyk::Memo which) {
+    memo(which)->clear();
+    memoHasLines_[static_cast<size_t>(which)] = false;
+}
+
+void TForm1::appendText(zyk::Memo which, const QString &text) {
+    QPlainTextEdit *box = memo(which);
+    bool &hasLines = memoHasLines_[static_cast<size_t>(which)];
+    // An empty document holds no line at all or one empty line; append
+    // would fill that first line instead of adding one.
+    if (!hasLines) box->setPlainText(text);
+    else if (box->document()->isEmpty()) box->setPlainText(QLatin1Char('\n') + text);
+    else box->appendPlainText(text);
+    hasLines = true;
+}
+
+void TForm1::AddLine(zyk::Memo which, const std::string &line) { appendText(which, toQt(line)); }
+
+void TForm1::AddLines(zyk::Memo which, const std::vector<std::string> &lines) {
+    if (lines.empty()) return;
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string &line : lines) list << toQt(line);
+    // One append keeps thousands of lines from freezing the window.
+    appendText(which, list.join(QLatin1Char('\n')));
+}
+
+void TForm1::SetMemo1Bold(bool bold) {
+    QFont font = Memo1_->font();
+    font.setBold(bold);
+    Memo1_->setFont(font);
+}
+
+void TForm1::SetLabel(int number, const std::string &text) {
+    QLabel *label = labels_.at(static_cast<size_t>(number));
+    label->setText(toQt(text));
+    label->adjustSize();
+}
+
+void TForm1::SetEdit1(const std::string &text) { Edit1_->setText(toQt(text)); }
+void TForm1::SetCaption(const std::string &text) { setWindowTitle(toQt(text)); }
+std::string TForm1::Caption() const { return windowTitle().toStdString(); }
+
+void TForm1::ShowElementList(const std::vector<std::string> &lines) {
+    elemList_.clear();
+    elemList_.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string &line : lines) elemList_ << toQt(line);
+    PaintBox1_->Fill(elemList_);
+    unsetCursor();
+}
+
+void TForm1::CloseWindow() { close(); }

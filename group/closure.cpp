@@ -1,0 +1,151 @@
+#include "group/closure.h"
+
+#include "group/workspace.h"
+#include "notation/cycleformat.h"
+
+namespace zyk {
+
+namespace {
+
+const char *const kWarning =
+    "     W a r n u n g !\rDie Gruppe hat mehr als 1000 Elemente.\r"
+    "Die Berechnung  k a n n   l ä n g e r  dauern.\rSoll die Berechnung beendet werden ?";
+
+class Closure {
+public:
+    Closure(int32_t degree, PermTable &perm, Dialogs &dialogs)
+        : degree_(degree), perm_(perm), dialogs_(dialogs) {}
+
+    ClosureResult Run(const std::vector<std::string> &genKeys);
+
+private:
+    // Candidate "x then y": first x, then y.
+    void compose(int32_t x, int32_t y) {
+        const uint8_t *px = perm_.Row(x);
+        const uint8_t *py = perm_.Row(y);
+        uint8_t *out = perm_.Row(newRow_);
+        for (int32_t p = 1; p <= degree_; ++p) out[p] = py[px[p]];
+    }
+    // True when the candidate was new and has been appended.
+    bool findOrAppend();
+    bool commutes(int32_t a, int32_t b) const;
+
+    int32_t degree_;
+    PermTable &perm_;
+    Dialogs &dialogs_;
+    int32_t elemCount_ = 1;
+    int32_t newRow_ = 2;
+    bool abort_ = false;
+};
+
+bool Closure::findOrAppend() {
+    if (perm_.Find(newRow_) != 0) return false;
+    perm_.Index(newRow_);
+    elemCount_ = newRow_;
+    ++newRow_;
+    if (newRow_ > kMaxElem) {
+        abort_ = true;
+        dialogs_.ShowMessagePos(" Gruppen-Ordnung ist zu gross ! O(G) > " + std::to_string(kMaxElem), 22, 194);
+    } else if (elemCount_ == kWarnAbove + 1) {
+        if (dialogs_.MessageDlgPos(kWarning, 22, 194)) abort_ = true;
+    }
+    return true;
+}
+
+bool Closure::commutes(int32_t a, int32_t b) const {
+    const uint8_t *pa = perm_.Row(a);
+    const uint8_t *pb = perm_.Row(b);
+    for (int32_t p = 1; p <= degree_ - 1; ++p)
+        if (pb[pa[p]] != pa[pb[p]]) return false;
+    return true;
+}
+
+ClosureResult Closure::Run(const std::vector<std::string> &genKeys) {
+    ClosureResult r;
+    r.GenRow.push_back(0);
+    r.StageCount.push_back(0);
+    uint8_t *identity = perm_.Row(1);
+    for (int32_t p = 1; p <= degree_; ++p) identity[p] = static_cast<uint8_t>(p);
+    perm_.Index(1);
+
+    std::vector<int32_t> work(static_cast<size_t>(degree_) + 1, 0);
+    int32_t m = 0;
+    auto finish = [&](bool complete) {
+        r.complete = complete;
+        r.ElemCount = elemCount_;
+        r.EffGenCount = m;
+        return r;
+    };
+
+    for (size_t i = 1; i < genKeys.size(); ++i) {
+        DecodeImageKey(genKeys[i], work, degree_);
+        uint8_t *row = perm_.Row(newRow_);
+        for (int32_t p = 1; p <= degree_; ++p) row[p] = static_cast<uint8_t>(work[static_cast<size_t>(p)]);
+        bool appended = findOrAppend();
+        if (abort_) return finish(false);
+        if (!appended) continue;
+
+        ++m;
+        const int32_t g = elemCount_;
+        r.GenRow.push_back(g);
+        do {
+            compose(g, elemCount_);
+            appended = findOrAppend();
+            if (abort_) return finish(false);
+        } while (appended);
+        r.StageCount.push_back(elemCount_);
+        if (m == 1) continue;
+
+        for (int32_t k = 1; k < m; ++k) {
+            if (!commutes(g, r.GenRow[static_cast<size_t>(k)])) {
+                r.GenCommute = 1;
+                break;
+            }
+        }
+
+        const int32_t a = r.StageCount[static_cast<size_t>(m - 1)];
+        const int32_t b = r.StageCount[static_cast<size_t>(m)];
+        const int32_t c = a + 1;
+        int32_t s1lo = 2, s1hi = a, s2lo = c, s2hi = b;
+        for (int32_t pass = 1; pass <= kMaxElem; ++pass) {
+            const int32_t before1 = elemCount_;
+            for (int32_t x = c; x <= b; ++x) {
+                for (int32_t y = s1lo; y <= s1hi; ++y) {
+                    compose(x, y);
+                    findOrAppend();
+                    if (abort_) return finish(false);
+                }
+            }
+            const int32_t d = s1hi + 1;
+            const int32_t e = elemCount_;
+            if (elemCount_ == before1) break;
+
+            const int32_t before2 = elemCount_;
+            for (int32_t x = 2; x <= a; ++x) {
+                for (int32_t y = s2lo; y <= s2hi; ++y) {
+                    compose(x, y);
+                    findOrAppend();
+                    if (abort_) return finish(false);
+                }
+            }
+            if (elemCount_ == before2) break;
+            s1lo = e + 1;
+            s1hi = elemCount_;
+            s2lo = d;
+            s2hi = e;
+        }
+        r.StageCount[static_cast<size_t>(m)] = elemCount_;
+    }
+    return finish(true);
+}
+
+}  // namespace
+
+ClosureResult GenerateClosure(const std::vector<std::string> &genKeys, int32_t degree,
+                              PermTable &elements, Dialogs &dialogs) {
+    elements.Reset(degree, kMaxElem + 1);
+    Closure closure(degree, elements, dialogs);
+    return closure.Run(genKeys);
+}
+
+}  // namespace zyk

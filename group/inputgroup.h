@@ -1,0 +1,11 @@
+#pragma once
+// Task 1: input of the degree and the generators, then the generation of G.
+#include "app/taskcontext.h"
+
+namespace zyk {
+
+inline constexpr int32_t kMaxGeneratorCount = 100;
+
+void InputGroup(TaskContext &ctx);
+
+}  // namespace zyk

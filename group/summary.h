@@ -1,0 +1,19 @@
+#pragma once
+// The five summary lines of G, and task 2: the distribution of element orders.
+#include <string>
+#include <vector>
+
+#include "app/taskcontext.h"
+
+namespace zyk {
+
+std::vector<std::string> GroupHeaderLines(const BaseGroup &G);
+// Empties Memo1 and writes the summary of G.
+void ShowGroupHeader(TaskContext &ctx);
+
+// Tasks 2 to 4 need a generated G; without one they say so and stop.
+bool RequireGroup(TaskContext &ctx);
+
+void ShowOrders(TaskContext &ctx);
+
+}  // namespace zyk

@@ -1,0 +1,29 @@
+#pragma once
+// The main window as the tasks write to it. TForm1 implements it with
+// widgets; core tests implement it with plain lists.
+#include <string>
+#include <vector>
+
+namespace zyk {
+
+enum class Memo { Memo1, Memo2 };
+
+class MainView {
+public:
+    virtual ~MainView() = default;
+
+    virtual void ClearMemo(Memo memo) = 0;
+    virtual void AddLine(Memo memo, const std::string &line) = 0;
+    // Several lines at once; the result is the same as adding them one by one.
+    virtual void AddLines(Memo memo, const std::vector<std::string> &lines) = 0;
+    virtual void SetMemo1Bold(bool bold) = 0;
+    virtual void SetLabel(int number, const std::string &text) = 0;  // Label1..Label9
+    virtual void SetEdit1(const std::string &text) = 0;
+    virtual void SetCaption(const std::string &text) = 0;
+    virtual std::string Caption() const = 0;
+    // Copies the lines into the painted element list and shows it from line 0.
+    virtual void ShowElementList(const std::vector<std::string> &lines) = 0;
+    virtual void CloseWindow() = 0;
+};
+
+}  // namespace zyk

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+#include "notation/brackets.h"
+#include "notation/cycleformat.h"
+#include "notation/cycleparser.h"
+#include "platform/conversions.h"
+
+using namespace zyk;
+
+namespace {
+
+// "·" in the tables below stands for one blank, as in the user's notes.
+std::string b(std::string s) {
+    std::string out;
+    for (size_t i = 0; i < s.size();) {
+        if (s.compare(i, 2, "\xC2\xB7") == 0) {
+            out += ' ';
+            i += 2;
+        } else {
+            out += s[i++];
+        }
+    }
+    return out;
+}
+
+std::string normalized(const std::string &text) {
+    std::string t = text;
+    BracketScan scan = ScanBrackets(t);
+    NormalizeSpacing(t, scan);
+    return t;
+}
+
+std::vector<int32_t> images(std::initializer_list<int32_t> list) {
+    std::vector<int32_t> v{0};
+    v.insert(v.end(), list);
+    return v;
+}
+
+ParsedGenerator parseTyped(const std::string &typed, int32_t degree, int32_t generator = 1) {
+    std::string t = typed;
+    BracketScan scan = ScanBrackets(t);
+    NormalizeSpacing(t, scan);
+    return ParseCycles(t, generator, scan.OpenCount, degree);
+}
+
+}  // namespace
+
+TEST(ScanBrackets, CountsAndPositions) {
+    BracketScan s = ScanBrackets("(1 2)(3");
+    EXPECT_EQ(s.OpenCount, 2);
+    EXPECT_EQ(s.CloseCount, 1);
+    EXPECT_EQ(s.OpenPos, (std::vector<int32_t>{2, 1, 6}));
+    EXPECT_EQ(s.ClosePos, (std::vector<int32_t>{1, 5}));
+    BracketScan empty = ScanBrackets("");
+    EXPECT_EQ(empty.OpenCount, 0);
+    EXPECT_EQ(empty.OpenPos, std::vector<int32_t>{0});
+}
+
+TEST(NormalizeSpacing, GivesTheFixedLayout) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"(1·2·4)(3·7·5·6)", "(·1·2·4·)·(·3·7·5·6·)"},
+        {"(1·2)(3·4)(5·6)", "(·1·2·)·(·3·4·)·(·5·6·)"},
+        {"(1··2)", "(·1·2·)"},
+        {"(1···2···3)", "(·1·2·3·)"},
+        {"(1·2)··(3·4)", "(·1·2·)·(·3·4·)"},
+        {"(1·2·)(3·4·)", "(·1·2·)·(·3·4·)"},
+        {"(·1·2·)", "(·1·2·)"},
+        {"·(1·2)", "·(·1·2·)"},
+        {"··(1·2)", "··(·1·2·)"},
+        {"(1·2)··", "(·1·2·)··"},
+        {"(1·2)···", "(·1·2·)·"},
+        {"(1··2)··", "(·1·2·)·"},
+        {"···(1·2)", "··(·1·2·)"},
+        {"()", "(·)"},
+        {"(1,2,3)", "(·1,2,3·)"},
+        {"", ""},
+        {")(", ")(·"},
+    };
+    for (const auto &[typed, expected] : cases) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(normalized(b(typed)), b(expected));
+    }
+}
+
+TEST(NormalizeSpacing, KeepsBracketPositionsInStep) {
+    std::string t = b("(1·2·4)(3·7·5·6)");
+    BracketScan scan = ScanBrackets(t);
+    NormalizeSpacing(t, scan);
+    EXPECT_EQ(scan.OpenPos, (std::vector<int32_t>{2, 1, 11}));
+    EXPECT_EQ(scan.ClosePos, (std::vector<int32_t>{2, 9, 21}));
+    EXPECT_EQ(scan.CurLen, 21);
+}
+
+struct ParseCase {
+    const char *text;  // normalised already, "·" = blank
+    int32_t degree;
+    std::vector<int32_t> images;
+    int rangeMessages;
+    int duplicateMessages;
+};
+
+TEST(ParseCycles, ReadsTheDocumentedExamples) {
+    const ParseCase cases[] = {
+        {"(·1·2·4·)·(·3·7·5·6·)", 7, images({2, 4, 7, 1, 6, 3, 5}), 0, 0},
+        {"(·9·10·)", 10, images({1, 2, 3, 4, 5, 6, 7, 8, 10, 9}), 0, 0},
+        {"(·3·5·4·10·)·(·6·10·)", 10, images({1, 2, 5, 10, 4, 10, 7, 8, 9, 6}), 0, 1},
+        {"(·1·4·)·(·2·4·)·(·3·4·)", 4, images({4, 4, 4, 3}), 0, 2},
+        {"(·12·5·)", 10, images({1, 2, 3, 4, 12, 6, 7, 8, 9, 10}), 1, 0},
+        {"(·1·12·)·(·2·12·)", 10, images({12, 1, 3, 4, 5, 6, 7, 8, 9, 10}), 1, 1},
+        {"(·1·2·)", 1, images({2}), 1, 0},
+        {"(·1·2·1·)", 3, images({1, 1, 3}), 0, 1},
+        {"(·1·2·)·(·1·2·)", 3, images({2, 1, 3}), 0, 0},
+        {"(·1,2,3·)", 3, images({2, 3, 1}), 0, 0},
+        {"(·1,·2·)", 3, images({2, 1, 3}), 0, 0},
+        {"", 3, images({1, 2, 3}), 0, 0},
+        {"(·1·2·)x(·3·4·)", 4, images({2, 1, 4, 3}), 0, 0},
+    };
+    for (const ParseCase &c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string text = b(c.text);
+        const int32_t cycles = static_cast<int32_t>(std::count(text.begin(), text.end(), '('));
+        ParsedGenerator r = ParseCycles(text, 1, cycles, c.degree);
+        EXPECT_EQ(r.image, c.images);
+        int range = 0, duplicate = 0;
+        for (const std::string &m : r.messages) {
+            range += m.find("größer als PGrad") != std::string::npos;
+            duplicate += m.find("doppelt vorhanden") != std::string::npos;
+        }
+        EXPECT_EQ(range, c.rangeMessages);
+        EXPECT_EQ(duplicate, c.duplicateMessages);
+        EXPECT_EQ(r.rejected, c.rangeMessages + c.duplicateMessages > 0);
+        EXPECT_EQ(static_cast<int>(r.messages.size()), c.rangeMessages + c.duplicateMessages);
+    }
+}
+
+TEST(ParseCycles, MemoLineAndMessageTexts) {
+    ParsedGenerator r = ParseCycles(b("(·1·2·4·)·(·3·7·5·6·)"), 1, 2, 7);
+    EXPECT_EQ(r.memoLine, b("Perm(1)··=··{·2,·4,·7,·1,·6,·3,·5·}"));
+    ParsedGenerator range = ParseCycles(b("(·12·5·)"), 3, 1, 10);
+    ASSERT_EQ(range.messages.size(), 1u);
+    EXPECT_EQ(range.messages[0], "Das 5-te Element der 3\r-ten Permutation ist größer als PGrad !!");
+    ParsedGenerator dup = ParseCycles(b("(·1·2·1·)"), 2, 1, 3);
+    ASSERT_EQ(dup.messages.size(), 1u);
+    EXPECT_EQ(dup.messages[0], "Ein Element der 2-ten Permutation\r ist doppelt vorhanden  - also keine HPD !!");
+}
+
+TEST(ParseCycles, ConversionErrorWhenTheFirstPointIsNoNumber) {
+    for (const char *text : {"(·)", "(·1·2·)·x·(·3·4·)", "(·a·2·)", "(·1·2"}) {
+        SCOPED_TRACE(text);
+        const std::string t = b(text);
+        const int32_t cycles = static_cast<int32_t>(std::count(t.begin(), t.end(), '('));
+        EXPECT_THROW(ParseCycles(t, 1, cycles, 5), ConversionError);
+    }
+}
+
+// Texts the fixed-offset reader would read as another permutation than the
+// one written are refused, with one message naming the generator.
+TEST(ParseCycles, RefusesWhatItWouldMisread) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"(·100·2·)", "mehr als zwei Ziffern"},
+        {"·(12·3)", "nicht lesbar"},
+        {"(·1,·12·)", "nicht lesbar"},
+        {"(·1·0·)", "Punkt 0"},
+        {"(·12·15·)", "außerhalb von 1 bis PGrad"},
+        {"(·1·a·2·)", "nicht lesbar"},
+    };
+    for (const auto &[typed, reason] : cases) {
+        SCOPED_TRACE(typed);
+        ParsedGenerator r = parseTyped(b(typed), 10, 4);
+        EXPECT_TRUE(r.rejected);
+        ASSERT_EQ(r.messages.size(), 1u);
+        EXPECT_NE(r.messages[0].find(reason), std::string::npos) << r.messages[0];
+        EXPECT_NE(r.messages[0].find('4'), std::string::npos);
+    }
+}
+
+TEST(ParseCycles, OneLeadingBlankStillReadsOneDigitPoints) {
+    ParsedGenerator r = parseTyped(b("·(1·3)"), 4);
+    EXPECT_FALSE(r.rejected);
+    EXPECT_EQ(r.image, images({3, 2, 1, 4}));
+}
+
+TEST(FormatHPD, WritesCyclesFromTheirSmallestPoint) {
+    struct Case {
+        std::vector<int32_t> images;
+        const char *text;
+    };
+    const Case cases[] = {
+        {images({2, 4, 7, 1, 6, 3, 5}), "·(·1·2·4·)·(·3·7·5·6·)"},
+        {images({3, 1, 2, 5, 4}), "·(·1·3·2·)·(·4·5·)"},
+        {images({1, 2, 3, 4, 5, 6, 7, 8, 10, 9}), "·(·9·10·)"},
+        {images({1}), "(·1·)"},
+        {images({1, 2, 3}), "(·1·)"},
+    };
+    for (const Case &c : cases) {
+        std::vector<int32_t> p = c.images;
+        const int32_t degree = static_cast<int32_t>(p.size() - 1);
+        std::vector<uint8_t> bytes(p.begin(), p.end());
+        EXPECT_EQ(FormatHPD(bytes.data(), degree), b(c.text));
+        EXPECT_EQ(FormatHPD(p, degree), b(c.text));
+    }
+}
+
+TEST(ImageKey, FixedWidthFields) {
+    std::vector<int32_t> p = images({2, 3, 1, 4});
+    EXPECT_EQ(EncodeImageKey(p, 4), b("·2·3·1·4"));
+    std::vector<int32_t> t = images({1, 2, 3, 4, 5, 6, 7, 8, 10, 9});
+    const std::string key = EncodeImageKey(t, 10);
+    EXPECT_EQ(key, b("·1·2·3·4·5·6·7·810·9"));
+    std::vector<int32_t> back(11, 0);
+    DecodeImageKey(key, back, 10);
+    EXPECT_EQ(back, t);
+}
+
+// What the program writes, the user can type back: format, then scan,
+// normalise and parse give the same permutation, for every degree.
+TEST(Notation, RoundTripOverRandomPermutations) {
+    std::mt19937 rng(20261215);
+    for (int round = 0; round < 3000; ++round) {
+        const int32_t degree = 1 + static_cast<int32_t>(rng() % 99);
+        std::vector<int32_t> p(static_cast<size_t>(degree) + 1);
+        std::iota(p.begin(), p.end(), 0);
+        std::shuffle(p.begin() + 1, p.end(), rng);
+        const std::vector<int32_t> original = p;
+
+        std::vector<int32_t> marked = p;
+        const std::string text = FormatHPD(marked, degree);
+        for (int32_t i = 1; i <= degree; ++i) {
+            if (original[static_cast<size_t>(i)] != i) EXPECT_LT(marked[static_cast<size_t>(i)], 0);
+        }
+
+        const std::string key = EncodeImageKey(original, degree);
+        ASSERT_EQ(key.size(), static_cast<size_t>(2 * degree));
+        std::vector<int32_t> decoded(static_cast<size_t>(degree) + 1, 0);
+        DecodeImageKey(key, decoded, degree);
+        ASSERT_EQ(decoded, original);
+
+        const bool identity = text == "( 1 )";
+        ParsedGenerator r = parseTyped(identity ? std::string() : text, degree);
+        ASSERT_FALSE(r.rejected) << text;
+        ASSERT_EQ(r.image, original) << text;
+    }
+}

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "app/dispatch.h"
+#include "group/analysis.h"
+#include "group/closure.h"
+#include "notation/cycleformat.h"
+#include "subgroup/cosets.h"
+#include "subgroup/optables.h"
+#include "subgroup/subgroupgen.h"
+#include "subgroup/subgrouptask.h"
+#include "support/fakes.h"
+
+using namespace zyk;
+using zyk::testing::QueuedDialogs;
+using zyk::testing::Session;
+
+namespace {
+
+void enterGroup(Session &s, const std::string &degree, const std::vector<std::string> &gens) {
+    s.dialogs.answer(degree).answer(std::to_string(gens.size()));
+    for (const std::string &g : gens) s.dialogs.answer(g);
+    RadioButtonClick(s.ctx, 1);
+    s.dialogs.messages.clear();
+}
+
+// The subgroup as the element order is defined: linear scans of UGList.
+std::vector<int32_t> referenceSubgroup(const BaseGroup &G, const std::vector<int32_t> &EUG, bool &marker) {
+    bool nk = false;
+    for (size_t i = 1; i < EUG.size(); ++i)
+        for (size_t j = i + 1; j < EUG.size(); ++j)
+            if (G.MulTab(EUG[i], EUG[j]) != G.MulTab(EUG[j], EUG[i])) nk = true;
+    std::vector<int32_t> list{0, 1};
+    marker = false;
+    auto in = [&](int32_t x) { return std::find(list.begin() + 1, list.end(), x) != list.end(); };
+    for (size_t i = 1; i < EUG.size(); ++i) {
+        const int32_t g = EUG[i];
+        std::vector<int32_t> pow{0, 1};
+        for (int32_t k = 2; k <= G.ElemOrd[static_cast<size_t>(g)]; ++k) pow.push_back(G.MulTab(pow.back(), g));
+        for (;;) {
+            std::vector<int32_t> fresh;
+            for (size_t a = 2; a < pow.size(); ++a) {
+                const size_t bound = list.size() - 1;
+                for (size_t bi = 1; bi <= bound; ++bi) {
+                    int32_t x = G.MulTab(pow[a], list[bi]);
+                    if (!in(x)) { list.push_back(x); fresh.push_back(x); }
+                    if (nk) {
+                        int32_t y = G.MulTab(list[bi], pow[a]);
+                        if (!in(y)) { list.push_back(y); fresh.push_back(y); }
+                    }
+                }
+            }
+            if (static_cast<int32_t>(list.size() - 1) > G.OrdG / 2) { marker = true; break; }
+            if (fresh.empty()) break;
+            pow = {0, 1};
+            pow.insert(pow.end(), fresh.begin(), fresh.end());
+        }
+    }
+    return list;
+}
+
+}  // namespace
+
+TEST(SubgroupTask, NormalSubgroupOfIndexTwoWithBothTables) {
+    Session s;
+    enterGroup(s, "3", {"(1 2)", "(1 2 3)"});
+    std::vector<std::string> captionsAtTables;
+    s.dialogs.onTable = [&] { captionsAtTables.push_back(s.view.caption + "|" + s.ws.TableKind); };
+    s.dialogs.answer("1").answer("3").yes().yes().yes();
+    RadioButtonClick(s.ctx, 3);
+
+    EXPECT_EQ(s.dialogs.messages.size(), 1u);
+    EXPECT_EQ(s.ws.OrdUG, 3);
+    EXPECT_EQ(s.ws.KommUG, "K");
+    EXPECT_EQ(s.view.labels[5], "UnterGruppe  UG  =  < 3 >   von G");
+    const std::vector<std::string> memo2 = {
+        "    1     1        1         ( 1 )",
+        "    2     3        3          ( 1 2 3 )",
+        "    3     3        4          ( 1 3 2 )",
+        "",
+        " UG ist Normalteiler in G",
+        "",
+        " FaktorGruppe  G/UG :   Index = Ord(G/UG) = 2",
+        std::string(80, '-'),
+        " NebenKlassen von G/UG:",
+        " [1] = { 1 , 3 , 4 }",
+        " [2] = { 2 , 6 , 5 }",
+        "",
+        "",
+        "   i        Ord( [i] )       HPD( [i] )",
+        std::string(80, '-'),
+        "  1         1               ( 1 )",
+        "  2         2                ( 1 2 )",
+    };
+    EXPECT_EQ(s.view.memo2, memo2);
+    ASSERT_EQ(s.view.memo1.size(), 10u);
+    EXPECT_EQ(s.view.memo1[8], "  PermGrad(G)   =   3 ,       K ,      Ord(UG)  =  3      |UGZentrum|  =  3");
+    EXPECT_EQ(s.view.memo1[9], "  UnterGruppe  UG  =  < 3 >  =  <  ( 1 2 3 ) >");
+    EXPECT_EQ(captionsAtTables, (std::vector<std::string>{" [2] = { 2 , 6 , 5 }|UG", "|FaG"}));
+    EXPECT_EQ(s.view.caption, "");
+    EXPECT_EQ(PaintedCells(s.ws), (std::vector<std::vector<int32_t>>{{1, 2}, {2, 1}}));
+    EXPECT_EQ(s.ws.KommFaG, "K");
+}
+
+TEST(SubgroupTask, NotNormalAndNoToTheTest) {
+    Session s;
+    enterGroup(s, "3", {"(1 2)", "(1 2 3)"});
+    s.dialogs.answer("1").answer("2").yes().no();
+    RadioButtonClick(s.ctx, 3);
+    EXPECT_EQ(s.view.memo2.back(), " UG ist  k e i n  Normalteiler");
+    EXPECT_EQ(s.dialogs.questions.size(), 2u);
+
+    Session t;
+    enterGroup(t, "3", {"(1 2)", "(1 2 3)"});
+    t.dialogs.answer("1").answer("2").no().yes();
+    RadioButtonClick(t.ctx, 3);
+    EXPECT_EQ(t.view.memo2.size(), 2u);
+    EXPECT_EQ(t.dialogs.tableWindows, 1);
+    EXPECT_EQ(t.ws.TableKind, "UG");
+    EXPECT_EQ(PaintedCells(t.ws), (std::vector<std::vector<int32_t>>{{1, 2}, {2, 1}}));
+}
+
+TEST(SubgroupTask, WholeGroupAsksForANewSubgroup) {
+    Session s;
+    enterGroup(s, "3", {"(1 2)", "(1 2 3)"});
+    s.dialogs.answer("2").answer("2").answer("3").yes();
+    s.dialogs.answer("1").answer("1").no().no();
+    RadioButtonClick(s.ctx, 3);
+    EXPECT_EQ(s.dialogs.messages.size(), 1u);  // "Achtung !" only once
+    EXPECT_EQ(s.dialogs.questions[0], "    UG  =  G \rSoll eine neue UG bestimmt werden ?");
+    EXPECT_EQ(s.ws.OrdUG, 1);
+    EXPECT_EQ(s.view.memo2, std::vector<std::string>{"    1     1        1         ( 1 )"});
+
+    Session t;
+    enterGroup(t, "3", {"(1 2)", "(1 2 3)"});
+    t.dialogs.answer("1").answer("3").no();  // no normal test: keeps UGElem
+    RadioButtonClick(t.ctx, 3);
+    t.dialogs.answer("1").answer("4").no().no();
+    RadioButtonClick(t.ctx, 3);
+    t.dialogs.answer("2").answer("2").answer("3").no();
+    RadioButtonClick(t.ctx, 3);
+    EXPECT_EQ(t.view.caption, "UG=G");
+    EXPECT_TRUE(t.view.memo2.empty());
+    EXPECT_EQ(t.view.labels[5], "");
+    EXPECT_EQ(t.ws.UGElem[2], 4);  // from the run before
+}
+
+TEST(SubgroupTask, BadCountsAndNumbersAreAskedAgain) {
+    Session s;
+    enterGroup(s, "3", {"(1 2)", "(1 2 3)"});
+    s.dialogs.answer("0").answer("101").answer("1").answer("7").answer("-1").answer("2").no().no();
+    RadioButtonClick(s.ctx, 3);
+    EXPECT_EQ(s.dialogs.messages.size(), 5u);
+    EXPECT_EQ(s.ws.OrdUG, 2);
+    s.dialogs.answer("1").answer("abc");
+    RadioButtonClick(s.ctx, 3);
+    EXPECT_EQ(s.dialogs.errors.size(), 1u);
+    EXPECT_EQ(s.view.caption, "abc");
+}
+
+TEST(SubgroupTask, TrivialSubgroupGivesTheTableOfG) {
+    Session s;
+    enterGroup(s, "3", {"(1 2)", "(1 2 3)"});
+    s.dialogs.answer("1").answer("1").yes().no().no();
+    RadioButtonClick(s.ctx, 3);
+    EXPECT_EQ(s.ws.OrdFaG, 6);
+    for (int32_t i = 1; i <= 6; ++i) {
+        EXPECT_EQ(s.ws.CosetTab[static_cast<size_t>(i)][0], s.ws.G.ElemOrd[static_cast<size_t>(i)]);
+        for (int32_t j = 1; j <= 6; ++j) EXPECT_EQ(s.ws.FaGTable(i, j), s.ws.G.MulTab(i, j));
+    }
+    EXPECT_EQ(s.ws.KommFaG, "NK");
+    EXPECT_EQ(s.view.memo2[0], "    1     1        1         ( 1 )");
+    EXPECT_EQ(s.view.memo2[6], " [1] = { 1 }");
+}
+
+// Many random groups and subgroups: the order of discovery is that of the
+// literal method, and the cosets, the verdict and the tables are sound.
+TEST(Subgroup, PropertiesOnRandomGroups) {
+    std::mt19937 rng(99);
+    const std::vector<std::vector<std::string>> groups = {
+        {"(1 2)", "(1 2 3 4)"}, {"(1 2 3)", "(1 2 4)"}, {"(1 2 3 4)(5 6 7 8)", "(1 5 3 7)(2 8 4 6)", "(9 10)"},
+        {"(1 2 3 4 5)", "(1 2)"}, {"(1 2 3)", "(4 5)", "(6 7 8 9)"}, {"(1 2 3 4 5 6)", "(1 6)(2 5)(3 4)"},
+    };
+    const std::vector<std::string> degrees = {"4", "4", "10", "5", "9", "6"};
+    for (size_t gi = 0; gi < groups.size(); ++gi) {
+        Session s;
+        enterGroup(s, degrees[gi], groups[gi]);
+        const BaseGroup &G = s.ws.G;
+        for (int round = 0; round < 40; ++round) {
+            std::vector<int32_t> EUG{0};
+            const int count = 1 + static_cast<int>(rng() % 3);
+            for (int i = 0; i < count; ++i) EUG.push_back(1 + static_cast<int32_t>(rng() % G.OrdG));
+            bool marker = false;
+            const std::vector<int32_t> reference = referenceSubgroup(G, EUG, marker);
+            SubgroupResult r = GenerateSubgroup(G, EUG);
+            ASSERT_EQ(r.wholeGroup, marker);
+            ASSERT_EQ(r.UGList, reference);
+            if (marker) continue;
+
+            const std::set<int32_t> members(r.UGList.begin() + 1, r.UGList.end());
+            for (int32_t x : members)
+                for (int32_t y : members) ASSERT_TRUE(members.count(G.MulTab(x, y)));
+            ASSERT_EQ(G.OrdG % r.OrdUG, 0);
+
+            std::vector<int32_t> UGElem = r.UGList;
+            UGElem.resize(static_cast<size_t>(G.OrdG) + 1, 0);
+            CosetResult c = BuildCosets(G, UGElem, r.OrdUG);
+            bool normal = true;
+            for (int32_t g = 1; g <= G.OrdG; ++g) {
+                std::set<int32_t> left, right;
+                for (int32_t u : members) {
+                    left.insert(G.MulTab(g, u));
+                    right.insert(G.MulTab(u, g));
+                }
+                normal = normal && left == right;
+            }
+            ASSERT_EQ(c.IsNormal, normal);
+            if (!normal) continue;
+
+            std::vector<int> seen(static_cast<size_t>(G.OrdG) + 1, 0);
+            for (int32_t row = 1; row <= c.OrdFaG; ++row)
+                for (int32_t k = 1; k <= r.OrdUG; ++k) ++seen[static_cast<size_t>(c.CosetTab[static_cast<size_t>(row)][static_cast<size_t>(k)])];
+            ASSERT_EQ(std::count(seen.begin() + 1, seen.end(), 1), G.OrdG);
+
+            Workspace ws;
+            ws.G = std::move(s.ws.G);
+            ws.OrdUG = r.OrdUG;
+            ws.UGElem = UGElem;
+            ws.OrdFaG = c.OrdFaG;
+            ws.CosetTab = c.CosetTab;
+            BuildFaGTable(ws);
+            std::set<int32_t> labels;
+            for (int32_t i = 1; i <= c.OrdFaG; ++i) labels.insert(ws.CosetTab[static_cast<size_t>(i)][1]);
+            for (int32_t i = 1; i <= c.OrdFaG; ++i) {
+                ASSERT_EQ(c.OrdFaG % ws.CosetTab[static_cast<size_t>(i)][0], 0);
+                std::set<int32_t> rowLabels;
+                for (int32_t j = 1; j <= c.OrdFaG; ++j) rowLabels.insert(ws.FaGTable(i, j));
+                ASSERT_EQ(rowLabels, labels);  // a Latin square over the labels
+            }
+            s.ws.G = std::move(ws.G);
+        }
+    }
+}

@@ -1,0 +1,101 @@
+#pragma once
+// A window made of plain lists and dialogs answered from a queue, so that
+// the task flows run without Qt.
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/taskcontext.h"
+
+namespace zyk::testing {
+
+class RecordingView : public MainView {
+public:
+    std::vector<std::string> memo1, memo2;
+    bool memo1Bold = true;
+    std::string labels[10];
+    std::string edit1, caption = "PermakonForm1";
+    std::vector<std::string> elemList;
+    int elementListFills = 0;
+    bool closed = false;
+
+    std::vector<std::string> &lines(Memo m) { return m == Memo::Memo1 ? memo1 : memo2; }
+    void ClearMemo(Memo m) override { lines(m).clear(); }
+    void AddLine(Memo m, const std::string &line) override { lines(m).push_back(line); }
+    void AddLines(Memo m, const std::vector<std::string> &more) override {
+        lines(m).insert(lines(m).end(), more.begin(), more.end());
+    }
+    void SetMemo1Bold(bool bold) override { memo1Bold = bold; }
+    void SetLabel(int n, const std::string &text) override { labels[n] = text; }
+    void SetEdit1(const std::string &text) override { edit1 = text; }
+    void SetCaption(const std::string &text) override { caption = text; }
+    std::string Caption() const override { return caption; }
+    void ShowElementList(const std::vector<std::string> &lines) override {
+        elemList = lines;
+        ++elementListFills;
+    }
+    void CloseWindow() override { closed = true; }
+};
+
+struct Cancel {};
+enum class Reply { Yes, No };
+using Answer = std::variant<std::string, Cancel, Reply>;
+
+// Thrown when a dialog opens that the queue has no fitting answer for.
+struct OutOfAnswers : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class QueuedDialogs : public Dialogs {
+public:
+    std::deque<Answer> answers;
+    std::vector<std::string> inputCaptions, questions, messages, errors;
+    struct Shown { int x, y; };
+    std::vector<Shown> messagePositions;
+    int tableWindows = 0;
+    std::function<void()> onTable;
+
+    QueuedDialogs &answer(std::string text) { answers.emplace_back(std::move(text)); return *this; }
+    QueuedDialogs &cancel() { answers.emplace_back(Cancel{}); return *this; }
+    QueuedDialogs &yes() { answers.emplace_back(Reply::Yes); return *this; }
+    QueuedDialogs &no() { answers.emplace_back(Reply::No); return *this; }
+
+    std::string InputBox(const std::string &caption, const std::string &, const std::string &deflt) override {
+        inputCaptions.push_back(caption);
+        if (answers.empty()) throw OutOfAnswers("InputBox " + caption);
+        Answer a = answers.front();
+        answers.pop_front();
+        if (std::holds_alternative<Cancel>(a)) return deflt;
+        if (!std::holds_alternative<std::string>(a)) throw OutOfAnswers("InputBox got a yes/no: " + caption);
+        return std::get<std::string>(a);
+    }
+    bool MessageDlgPos(const std::string &text, int, int) override {
+        questions.push_back(text);
+        if (answers.empty() || !std::holds_alternative<Reply>(answers.front())) throw OutOfAnswers("question " + text);
+        Reply r = std::get<Reply>(answers.front());
+        answers.pop_front();
+        return r == Reply::Yes;
+    }
+    void ShowMessagePos(const std::string &text, int x, int y) override {
+        messages.push_back(text);
+        messagePositions.push_back({x, y});
+    }
+    void ShowError(const std::string &text) override { errors.push_back(text); }
+    void ShowTableWindow() override {
+        ++tableWindows;
+        if (onTable) onTable();
+    }
+};
+
+// Runs one radio item the way the dispatcher does.
+struct Session {
+    RecordingView view;
+    QueuedDialogs dialogs;
+    Workspace ws;
+    TaskContext ctx{view, dialogs, ws};
+};
+
+}  // namespace zyk::testing

@@ -1,0 +1,38 @@
+#include "tools/replay/json.h"
+
+#include <cstdio>
+
+namespace replay {
+
+std::string Quote(const std::string &text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out += buf;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    return out + "\"";
+}
+
+std::string Array(const QStringList &items) {
+    std::string out = "[";
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0) out += ",";
+        out += Quote(items.at(i));
+    }
+    return out + "]";
+}
+
+}  // namespace replay
