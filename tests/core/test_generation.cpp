@@ -205,7 +205,7 @@ TEST(Closure, DihedralCentreReport) {
 TEST(Closure, AgreesWithTheLiteralClosureOnRandomGroups) {
     std::mt19937 rng(7);
     for (int round = 0; round < 150; ++round) {
-        const int32_t degree = 1 + static_cast<int32_t>(rng() % 7);
+        const int32_t degree = 1 + static_cast<int32_t>(rng() % 6);  // S(7) would stop at the warning
         const int gens = static_cast<int>(rng() % 4);
         std::vector<Perm> gs;
         for (int g = 0; g < gens; ++g) {

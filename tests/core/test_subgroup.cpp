@@ -136,7 +136,7 @@ TEST(SubgroupTask, WholeGroupAsksForANewSubgroup) {
 
     Session t;
     enterGroup(t, "3", {"(1 2)", "(1 2 3)"});
-    t.dialogs.answer("1").answer("3").no();  // no normal test: keeps UGElem
+    t.dialogs.answer("1").answer("3").no().no();
     RadioButtonClick(t.ctx, 3);
     t.dialogs.answer("1").answer("4").no().no();
     RadioButtonClick(t.ctx, 3);
@@ -173,7 +173,7 @@ TEST(SubgroupTask, TrivialSubgroupGivesTheTableOfG) {
     }
     EXPECT_EQ(s.ws.KommFaG, "NK");
     EXPECT_EQ(s.view.memo2[0], "    1     1        1         ( 1 )");
-    EXPECT_EQ(s.view.memo2[6], " [1] = { 1 }");
+    EXPECT_EQ(s.view.memo2[7], " [1] = { 1 }");
 }
 
 // Many random groups and subgroups: the order of discovery is that of the

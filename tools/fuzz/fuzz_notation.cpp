@@ -1,0 +1,40 @@
+// Any text with any degree 1..99 gives an accepted permutation, a refusal
+// or the conversion error; never a crash or an access out of bounds.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "notation/brackets.h"
+#include "notation/cycleformat.h"
+#include "notation/cycleparser.h"
+#include "platform/conversions.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    if (size < 1) return 0;
+    const int32_t degree = 1 + data[0] % 99;
+    std::string text(reinterpret_cast<const char *>(data + 1), size - 1);
+    zyk::BracketScan scan = zyk::ScanBrackets(text);
+    if (scan.OpenCount != scan.CloseCount) return 0;
+    zyk::NormalizeSpacing(text, scan);
+    try {
+        zyk::ParsedGenerator r = zyk::ParseCycles(text, 1, scan.OpenCount, degree);
+        if (r.image.size() != static_cast<size_t>(degree) + 1) std::abort();
+        if (!r.rejected) {
+            // An accepted generator is a permutation of 1..degree.
+            std::string seen(static_cast<size_t>(degree) + 1, '\0');
+            for (int32_t p = 1; p <= degree; ++p) {
+                const int32_t v = r.image[static_cast<size_t>(p)];
+                if (v < 1 || v > degree || seen[static_cast<size_t>(v)]) std::abort();
+                seen[static_cast<size_t>(v)] = 1;
+            }
+            const std::string key = zyk::EncodeImageKey(r.image, degree);
+            std::vector<int32_t> back(static_cast<size_t>(degree) + 1, 0);
+            zyk::DecodeImageKey(key, back, degree);
+            if (back != r.image) std::abort();
+            zyk::FormatHPD(back, degree);
+        }
+    } catch (const zyk::ConversionError &) {
+    }
+    return 0;
+}
