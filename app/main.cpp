@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScreen>
 
 #include "app/tform1.h"
 #include "platform/qtdialogs.h"
@@ -12,6 +13,8 @@ int main(int argc, char *argv[]) {
     QtDialogs dialogs(&Form1);
     dialogs.SetTableWindow(&Form2);
     Form1.SetDialogs(&dialogs);
+    // Also fills the screen where no window manager maximises it.
+    Form1.setGeometry(Form1.screen()->availableGeometry());
     Form1.showMaximized();
     return QApplication::exec();
 }

@@ -9,21 +9,15 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/dispatch.h"
 #include "app/elementlistview.h"
+#include "platform/qtfonts.h"
 #include "platform/qtdialogs.h"
 
 namespace {
-
-QFont pixelFont(int pixels, bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 QString toQt(const std::string &text) { return QString::fromStdString(text); }
 
@@ -42,7 +36,7 @@ const char *const kItems[] = {
 TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("PermakonForm1"));
-    setFont(pixelFont(11, false));
+    setFont(PixelFont(11, false));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
@@ -52,7 +46,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     RadioGroup1_ = new QGroupBox(QStringLiteral("Teil-Aufgaben"), this);
     RadioGroup1_->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1_->setGeometry(40, 40, 225, 137);
-    RadioGroup1_->setFont(pixelFont(11, true));
+    RadioGroup1_->setFont(PixelFont(11, true));
     RadioGroup1_->setAttribute(Qt::WA_NoMousePropagation);
     auto *itemsLayout = new QVBoxLayout(RadioGroup1_);
     itemsLayout->setContentsMargins(8, 4, 4, 4);
@@ -63,6 +57,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
         itemsLayout->addWidget(item);
         items_->addButton(item, i);
     }
+    // A substitute font may be wider than the one the box was drawn for.
+    RadioGroup1_->resize(std::min(std::max(225, RadioGroup1_->sizeHint().width()), 244),
+                         std::max(137, RadioGroup1_->sizeHint().height()));
     connect(items_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) RadioButtonClick();
     });
@@ -70,7 +67,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     Memo1_ = new QPlainTextEdit(this);
     Memo1_->setObjectName(QStringLiteral("Memo1"));
     Memo1_->setGeometry(288, 40, 697, 185);
-    Memo1_->setFont(pixelFont(13, true));
+    Memo1_->setFont(PixelFont(13, true));
     Memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -78,7 +75,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     Edit1_ = new QLineEdit(this);
     Edit1_->setObjectName(QStringLiteral("Edit1"));
     Edit1_->setGeometry(288, 232, 729, 24);
-    Edit1_->setFont(pixelFont(13, true));
+    Edit1_->setFont(PixelFont(13, true));
 
     struct LabelSpec { int number, left, top, pixels; bool bold; };
     const LabelSpec specs[] = {
@@ -89,7 +86,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     for (const LabelSpec &s : specs) {
         auto *label = new QLabel(QStringLiteral("Label%1").arg(s.number), this);
         label->setObjectName(QStringLiteral("Label%1").arg(s.number));
-        label->setFont(pixelFont(s.pixels, s.bold));
+        label->setFont(PixelFont(s.pixels, s.bold));
         label->move(s.left, s.top);
         label->setAttribute(Qt::WA_NoMousePropagation);
         label->adjustSize();
@@ -105,13 +102,13 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     PaintBox1_ = new ElementListView(ScrollBar1_, this);
     PaintBox1_->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1_->setGeometry(456, 296, 497 - 17, 417);  // the scroll bar covers its right edge
-    PaintBox1_->setFont(pixelFont(11, false));
+    PaintBox1_->setFont(PixelFont(11, false));
     connect(ScrollBar1_, &QScrollBar::valueChanged, PaintBox1_, qOverload<>(&QWidget::update));
 
     Memo2_ = new QPlainTextEdit(QStringLiteral("Memo2"), this);
     Memo2_->setObjectName(QStringLiteral("Memo2"));
     Memo2_->setGeometry(24, 296, 385, 417);
-    Memo2_->setFont(pixelFont(11, false));
+    Memo2_->setFont(PixelFont(11, false));
     Memo2_->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -150,6 +147,13 @@ void TForm1::SelectItem(int index) {
 }
 
 void TForm1::ClickBackground() { RadioButtonClick(); }
+
+void TForm1::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    // Without a window manager the window is never activated; the first
+    // dispatch must still come once the window is on screen.
+    if (!activated_) QTimer::singleShot(0, this, &TForm1::ActivateFirstTime);
+}
 
 void TForm1::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);

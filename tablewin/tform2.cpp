@@ -5,19 +5,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/qtfonts.h"
 #include "subgroup/optables.h"
-
-namespace {
-
-QFont pixelFont(int pixels, bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-}  // namespace
 
 class TForm2::TablePaintBox : public QWidget {
 public:
@@ -46,7 +35,7 @@ private:
 TForm2::TForm2(const zyk::Workspace &ws, QWidget *parent) : QDialog(parent), ws_(ws) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
-    setFont(pixelFont(11, true));
+    setFont(PixelFont(11, true));
     setModal(true);
     resize(790, 769);
 
@@ -59,7 +48,7 @@ TForm2::TForm2(const zyk::Workspace &ws, QWidget *parent) : QDialog(parent), ws_
 
     Edit1_ = new QLineEdit(QStringLiteral("Edit1"), this);
     Edit1_->setGeometry(40, 8, 505, 24);
-    Edit1_->setFont(pixelFont(13, true));
+    Edit1_->setFont(PixelFont(13, true));
 
     setTabOrder(Button1_, Edit1_);
 }
