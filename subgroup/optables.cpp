@@ -41,13 +41,10 @@ std::vector<std::string> BuildFaGTable(Workspace &ws) {
         for (int32_t j = 1; j <= n; ++j) row[j] = labelOf[products[rep(j)]];
     }
 
-    ws.KommFaG = "K";
-    for (int32_t i = 1; i <= n && ws.KommFaG == "K"; ++i)
-        for (int32_t j = i + 1; j <= n; ++j)
-            if (ws.FaGTable(i, j) != ws.FaGTable(j, i)) {
-                ws.KommFaG = "NK";
-                break;
-            }
+    bool symmetric = true;
+    for (int32_t i = 1; i <= n && symmetric; ++i)
+        for (int32_t j = i + 1; j <= n && symmetric; ++j) symmetric = ws.FaGTable(i, j) == ws.FaGTable(j, i);
+    ws.KommFaG = symmetric ? std::string("K") : std::string("NK");
 
     cosets[1][0] = 1;
     for (int32_t i = 2; i <= n; ++i) {
@@ -67,8 +64,14 @@ std::vector<std::string> BuildFaGTable(Workspace &ws) {
     std::vector<std::string> lines{"", "", "   i        Ord( [i] )       HPD( [i] )", G.Separator};
     lines.reserve(static_cast<size_t>(n) + 4);
     for (int32_t c = 1; c <= n; ++c) {
-        lines.push_back("  " + std::to_string(rep(c)) + "         " + std::to_string(cosets[static_cast<size_t>(c)][0]) +
-                        "               " + G.ElemHPD[static_cast<size_t>(rep(c))]);
+        // Appended piece by piece: GCC 12 warns falsely on a chain of + here.
+        std::string line = "  ";
+        line += std::to_string(rep(c));
+        line += "         ";
+        line += std::to_string(cosets[static_cast<size_t>(c)][0]);
+        line += "               ";
+        line += G.ElemHPD[static_cast<size_t>(rep(c))];
+        lines.push_back(std::move(line));
     }
     ws.TableKind = "FaG";
     return lines;

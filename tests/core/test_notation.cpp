@@ -230,7 +230,9 @@ TEST(Notation, RoundTripOverRandomPermutations) {
         std::vector<int32_t> marked = p;
         const std::string text = FormatHPD(marked, degree);
         for (int32_t i = 1; i <= degree; ++i) {
-            if (original[static_cast<size_t>(i)] != i) EXPECT_LT(marked[static_cast<size_t>(i)], 0);
+            if (original[static_cast<size_t>(i)] != i) {
+                EXPECT_LT(marked[static_cast<size_t>(i)], 0);
+            }
         }
 
         const std::string key = EncodeImageKey(original, degree);
