@@ -1,0 +1,218 @@
+// zyklomat-soak RUNS SEED REPLAY [KEEPDIR]: writes random replay sessions,
+// runs each through the replay driver and checks that it ended cleanly and
+// that the element list, the header and the order distribution describe
+// one and the same group. Prints a summary; exit status 1 on any failure.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Rng = std::mt19937;
+
+std::string pick(Rng &rng, const std::vector<std::string> &from) { return from[rng() % from.size()]; }
+
+std::string randomNumberAnswer(Rng &rng) {
+    static const std::vector<std::string> odd = {"0", "-1", "-7", "99999999999", "$7FFFFFFF", "2147483647", "abc",
+                                                 "", " 5", "x10", "5 ", "$", "1e3", "-2147483648"};
+    if (rng() % 3 == 0) return pick(rng, odd);
+    return std::to_string(1 + rng() % 30);
+}
+
+std::string randomGenerator(Rng &rng) {
+    static const std::vector<std::string> fixed = {"(1 2)", "(1 2 3)", "(1 2 3 4)", "(1 2)(3 4)", "(1 2)(2 3)", "(1 2",
+                                                   "()", "( )", "(12 3)", " (12 3)", "(1 0)", "(100 2)", "(1,2,3)",
+                                                   "(1 2) x (3 4)", ")(", "(9 10)", "(1 2 3 4 5 6 7)"};
+    if (rng() % 3 != 0) return pick(rng, fixed);
+    static const std::string alphabet = "()0123456789 ,x$-";
+    std::string text;
+    const size_t length = rng() % 16;
+    for (size_t i = 0; i < length; ++i) text += alphabet[rng() % alphabet.size()];
+    return text;
+}
+
+std::string randomAnswerLine(Rng &rng) {
+    switch (rng() % 8) {
+    case 0: return "cancel";
+    case 1: return "yes";
+    case 2: return "no";
+    case 3: return "close";
+    case 4: return "answer " + randomGenerator(rng);
+    default: return "answer " + randomNumberAnswer(rng);
+    }
+}
+
+std::vector<std::string> groupTemplate(Rng &rng) {
+    static const std::vector<std::vector<std::string>> groups = {
+        {"3", "2", "(1 2)", "(1 2 3)"},
+        {"4", "2", "(1 2)", "(1 3 4)"},
+        {"4", "2", "(1 2 3)", "(1 2 4)"},
+        {"6", "2", "(1 2 3 4 5 6)", "(1 6)(2 5)(3 4)"},
+        {"10", "3", "(1 2 3 4)(5 6 7 8)", "(1 5 3 7)(2 8 4 6)", "(9 10)"},
+        {"5", "1", "(1 2 3 4 5)"},
+        {"1", "0"},
+        {"7", "2", "(1 2)", "(1 2 3 4 5 6 7)"},
+        {"8", "2", "(1 2)", "(1 2 3 4 5 6 7 8)"},
+    };
+    // The large groups are rarer: each costs a second under the sanitizers.
+    size_t g = rng() % groups.size();
+    if (g >= 7 && rng() % 3 != 0) g = rng() % 7;
+    std::vector<std::string> lines{"select 5", "select 1"};
+    for (const std::string &a : groups[g]) lines.push_back("answer " + a);
+    if (g >= 7) lines.push_back(pick(rng, {"yes", "no", "close"}));
+    return lines;
+}
+
+std::string writeSession(Rng &rng) {
+    std::ostringstream script;
+    const int segments = 1 + static_cast<int>(rng() % 7);
+    for (int s = 0; s < segments; ++s) {
+        switch (rng() % 6) {
+        case 0:
+        case 1:
+            for (const std::string &line : groupTemplate(rng)) script << line << "\n";
+            break;
+        case 2: {
+            int item = static_cast<int>(rng() % 6);
+            if (rng() % 50 == 0) item = 6;
+            script << "select " << item << "\n";
+            const int answers = static_cast<int>(rng() % 9);
+            for (int a = 0; a < answers; ++a) script << randomAnswerLine(rng) << "\n";
+            break;
+        }
+        case 3: {
+            script << "click\n";
+            const int answers = static_cast<int>(rng() % 6);
+            for (int a = 0; a < answers; ++a) script << randomAnswerLine(rng) << "\n";
+            break;
+        }
+        case 4: script << "scroll " << (rng() % 6000) << "\n"; break;
+        default: script << "dump\n"; break;
+        }
+    }
+    script << "select 5\nselect 2\ndump\n";
+    return script.str();
+}
+
+// Reads the JSON string array that follows "key":[ in a dump line.
+std::vector<std::string> stringArray(const std::string &dump, const std::string &key) {
+    std::vector<std::string> out;
+    size_t i = dump.find("\"" + key + "\":[");
+    if (i == std::string::npos) return out;
+    i += key.size() + 4;
+    while (i < dump.size() && dump[i] != ']') {
+        if (dump[i] != '"') {
+            ++i;
+            continue;
+        }
+        std::string s;
+        for (++i; i < dump.size() && dump[i] != '"'; ++i) {
+            if (dump[i] == '\\' && i + 1 < dump.size()) {
+                ++i;
+                s += dump[i] == 'n' ? '\n' : dump[i] == 'r' ? '\r' : dump[i] == 't' ? '\t' : dump[i];
+            } else {
+                s += dump[i];
+            }
+        }
+        ++i;
+        out.push_back(s);
+    }
+    return out;
+}
+
+// Empty when consistent, else what is wrong.
+std::string checkConsistent(const std::string &dump) {
+    const auto memo1 = stringArray(dump, "Memo1");
+    const auto memo2 = stringArray(dump, "Memo2");
+    const auto list = stringArray(dump, "ElemList");
+    if (memo1.size() < 5) return "Memo1 does not hold the header of G";
+    const std::string &header = memo1[2];
+    const size_t at = header.find("Ord(G)  =  ");
+    if (at == std::string::npos) return "no order in the header";
+    const std::string orderText = header.substr(at + 11, header.find(' ', at + 11) - at - 11);
+    if (orderText.empty()) return list.empty() && memo2.empty() ? "" : "no group, but a list or distribution";
+    const long order = std::stol(orderText);
+    if (static_cast<long>(list.size()) != std::max(order + 1, 25L)) return "element list length does not match Ord(G)";
+    std::map<long, long> histogram;
+    for (long k = 1; k <= static_cast<long>(list.size()); ++k) {
+        const std::string &line = list[static_cast<size_t>(k - 1)];
+        if (k > order) {
+            if (!line.empty()) return "line after the elements is not empty";
+            continue;
+        }
+        std::istringstream in(line);
+        long number = 0, elementOrder = 0;
+        in >> number >> elementOrder;
+        if (number != k) return "element line " + std::to_string(k) + " has number " + std::to_string(number);
+        if (elementOrder < 1 || order % elementOrder != 0) return "element order does not divide Ord(G)";
+        if (k > 1) ++histogram[elementOrder];
+    }
+    std::map<long, long> shown;
+    for (const std::string &row : memo2) {
+        std::istringstream in(row);
+        long o = 0, count = 0;
+        in >> o >> count;
+        shown[o] = count;
+    }
+    if (shown != histogram) return "order distribution does not match the element list";
+    return "";
+}
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+    if (argc < 4) {
+        std::cerr << "usage: zyklomat-soak RUNS SEED REPLAY [KEEPDIR]\n";
+        return 2;
+    }
+    const long runs = std::atol(argv[1]);
+    Rng rng(static_cast<unsigned>(std::atol(argv[2])));
+    const std::string replay = argv[3];
+    const std::string dir = argc > 4 ? argv[4] : "/tmp";
+    std::map<int, long> statuses;
+    long checked = 0, failures = 0;
+    for (long run = 0; run < runs; ++run) {
+        const std::string script = dir + "/soak-session.replay";
+        const std::string out = dir + "/soak-session.out";
+        const std::string err = dir + "/soak-session.err";
+        std::ofstream(script) << writeSession(rng);
+        const std::string command = "QT_QPA_PLATFORM=offscreen timeout 120 " + replay + " " + script + " > " + out +
+                                    " 2> " + err;
+        const int raw = std::system(command.c_str());
+        const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+        ++statuses[status];
+        std::ifstream errIn(err);
+        const std::string errText((std::istreambuf_iterator<char>(errIn)), std::istreambuf_iterator<char>());
+        std::string problem;
+        if (status != 0 && status != 3 && status != 4) problem = "exit status " + std::to_string(status);
+        else if (errText.find("Sanitizer") != std::string::npos || errText.find("runtime error") != std::string::npos)
+            problem = "sanitizer report";
+        if (problem.empty() && status == 0) {
+            std::ifstream outIn(out);
+            std::string line, last;
+            while (std::getline(outIn, line))
+                if (!line.empty()) last = line;
+            problem = checkConsistent(last);
+            ++checked;
+        }
+        if (!problem.empty()) {
+            ++failures;
+            const std::string keep = dir + "/soak-failure-" + std::to_string(run) + ".replay";
+            std::rename(script.c_str(), keep.c_str());
+            std::cerr << "run " << run << ": " << problem << " (script kept in " << keep << ")\n" << errText << "\n";
+        }
+    }
+    std::cout << "sessions " << runs << ", checked for consistency " << checked << ", failures " << failures
+              << ", exit statuses:";
+    for (const auto &[status, count] : statuses) std::cout << " " << status << "x" << count;
+    std::cout << "\n";
+    return failures == 0 ? 0 : 1;
+}
