@@ -8,24 +8,14 @@
 #include "notation/cycleformat.h"
 #include "notation/cycleparser.h"
 #include "platform/conversions.h"
+#include "support/text.h"
 
 using namespace zyk;
+using zyk::testing::b;
 
 namespace {
 
 // "·" in the tables below stands for one blank, as in the user's notes.
-std::string b(std::string s) {
-    std::string out;
-    for (size_t i = 0; i < s.size();) {
-        if (s.compare(i, 2, "\xC2\xB7") == 0) {
-            out += ' ';
-            i += 2;
-        } else {
-            out += s[i++];
-        }
-    }
-    return out;
-}
 
 std::string normalized(const std::string &text) {
     std::string t = text;

@@ -21,8 +21,7 @@ using zyk::testing::Session;
 namespace {
 
 void enterGroup(Session &s, const std::string &degree, const std::vector<std::string> &gens) {
-    s.dialogs.answer(degree).answer(std::to_string(gens.size()));
-    for (const std::string &g : gens) s.dialogs.answer(g);
+    zyk::testing::QueueGroupInput(s.dialogs, degree, gens);
     RadioButtonClick(s.ctx, 1);
     s.dialogs.messages.clear();
 }

@@ -3,29 +3,17 @@
 #include "app/dispatch.h"
 #include "app/hints.h"
 #include "support/fakes.h"
+#include "support/text.h"
 
 using namespace zyk;
+using zyk::testing::b;
 using zyk::testing::Session;
 
 namespace {
 
-std::string b(std::string s) {
-    std::string out;
-    for (size_t i = 0; i < s.size();) {
-        if (s.compare(i, 2, "\xC2\xB7") == 0) {
-            out += ' ';
-            i += 2;
-        } else {
-            out += s[i++];
-        }
-    }
-    return out;
-}
 
-// Task 1 with the given degree and generators, answered in order.
 void enterGroup(Session &s, const std::string &degree, const std::vector<std::string> &gens) {
-    s.dialogs.answer(degree).answer(std::to_string(gens.size()));
-    for (const std::string &g : gens) s.dialogs.answer(g);
+    zyk::testing::QueueGroupInput(s.dialogs, degree, gens);
     RadioButtonClick(s.ctx, 1);
 }
 

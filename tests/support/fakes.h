@@ -98,4 +98,10 @@ struct Session {
     TaskContext ctx{view, dialogs, ws};
 };
 
+// Answers for task 1 with the given degree and generators.
+inline void QueueGroupInput(QueuedDialogs &dialogs, const std::string &degree, const std::vector<std::string> &gens) {
+    dialogs.answer(degree).answer(std::to_string(gens.size()));
+    for (const std::string &g : gens) dialogs.answer(g);
+}
+
 }  // namespace zyk::testing
