@@ -226,7 +226,8 @@ void tst_TForm1::tableWindowSizeRules() {
     ws.TableKind = kind.toStdString();
     zyk::MulTable &table = kind == "UG" ? ws.UGTable : ws.FaGTable;
     (kind == "UG" ? ws.OrdUG : ws.OrdFaG) = order;
-    ws.KommUG = ws.KommFaG = "K";
+    ws.KommUG = std::string("K");
+    ws.KommFaG = ws.KommUG;
     table.Allocate(order);
     for (int i = 1; i <= order; ++i)
         for (int j = 1; j <= order; ++j) table.Row(i)[j] = static_cast<uint16_t>((i + j - 2) % order + 1);
