@@ -77,6 +77,8 @@ TEST(InputGroup, EchoLinesOfTheFirstExample) {
         "EPG[1]  =  ( 1 2 )",
         "EPG[2]  =  ( 1 2 3 4 )",
     };
+    ASSERT_GE(s.view.memo1History.size(), echo.size());
+    EXPECT_EQ(std::vector<std::string>(s.view.memo1History.begin(), s.view.memo1History.begin() + 16), echo);
     // Generation then replaces Memo1 with the header of G.
     EXPECT_EQ(s.view.caption, "2");
     EXPECT_TRUE(s.view.memo1Bold);
@@ -94,7 +96,6 @@ TEST(InputGroup, EchoLinesOfTheFirstExample) {
     EXPECT_EQ(s.view.labels[8].rfind("Zeit für OperationsTafel  =  ", 0), 0u);
     EXPECT_EQ(s.view.labels[9].rfind("Gesamt-Zeit  =  ", 0), 0u);
     EXPECT_EQ(s.view.memo2.back(), "ZT(G)  =  { 1 }");
-    (void)echo;
 }
 
 // Conversion error right after the input: Memo1 still holds the echo.

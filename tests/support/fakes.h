@@ -15,6 +15,7 @@ namespace zyk::testing {
 class RecordingView : public MainView {
 public:
     std::vector<std::string> memo1, memo2;
+    std::vector<std::string> memo1History;  // every line Memo1 ever received
     bool memo1Bold = true;
     std::string labels[10];
     std::string edit1, caption = "PermakonForm1";
@@ -24,9 +25,10 @@ public:
 
     std::vector<std::string> &lines(Memo m) { return m == Memo::Memo1 ? memo1 : memo2; }
     void ClearMemo(Memo m) override { lines(m).clear(); }
-    void AddLine(Memo m, const std::string &line) override { lines(m).push_back(line); }
+    void AddLine(Memo m, const std::string &line) override { AddLines(m, {line}); }
     void AddLines(Memo m, const std::vector<std::string> &more) override {
         lines(m).insert(lines(m).end(), more.begin(), more.end());
+        if (m == Memo::Memo1) memo1History.insert(memo1History.end(), more.begin(), more.end());
     }
     void SetMemo1Bold(bool bold) override { memo1Bold = bold; }
     void SetLabel(int n, const std::string &text) override { labels[n] = text; }
