@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "app/dispatch.h"
 #include "app/elementlistview.h"
@@ -48,18 +47,22 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     RadioGroup1_->setGeometry(40, 40, 225, 137);
     RadioGroup1_->setFont(PixelFont(11, true));
     RadioGroup1_->setAttribute(Qt::WA_NoMousePropagation);
-    auto *itemsLayout = new QVBoxLayout(RadioGroup1_);
-    itemsLayout->setContentsMargins(8, 4, 4, 4);
-    itemsLayout->setSpacing(0);
     items_ = new QButtonGroup(this);
+    // Seven rows under the caption fill the 137 pixels of the box.
+    const int rowHeight = 16;
+    const int firstRow = 133 - 7 * rowHeight;
+    int widest = 0;
     for (int i = 0; i < 7; ++i) {
         auto *item = new QRadioButton(QString::fromUtf8(kItems[i]), RadioGroup1_);
-        itemsLayout->addWidget(item);
+        item->setGeometry(8, firstRow + i * rowHeight, 214, rowHeight);
+        widest = std::max(widest, item->sizeHint().width());
         items_->addButton(item, i);
     }
-    // A substitute font may be wider than the one the box was drawn for.
-    RadioGroup1_->resize(std::min(std::max(225, RadioGroup1_->sizeHint().width()), 244),
-                         std::max(137, RadioGroup1_->sizeHint().height()));
+    // A substitute font may be wider than the one the box was drawn for;
+    // the box may grow to the right up to Memo1.
+    const int width = std::min(std::max(225, widest + 12), 244);
+    RadioGroup1_->resize(width, 137);
+    for (QAbstractButton *item : items_->buttons()) item->resize(width - 10, rowHeight);
     connect(items_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) RadioButtonClick();
     });

@@ -1,5 +1,6 @@
 #include "tablewin/tform2.h"
 
+#include <QFrame>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -50,7 +51,17 @@ TForm2::TForm2(const zyk::Workspace &ws, QWidget *parent) : QDialog(parent), ws_
     Edit1_->setGeometry(40, 8, 505, 24);
     Edit1_->setFont(PixelFont(13, true));
 
+    StatusBar1_ = new QFrame(this);
+    StatusBar2_ = new QFrame(this);
+    for (QWidget *strip : {StatusBar1_, StatusBar2_}) static_cast<QFrame *>(strip)->setFrameShape(QFrame::StyledPanel);
+
     setTabOrder(Button1_, Edit1_);
+}
+
+void TForm2::resizeEvent(QResizeEvent *event) {
+    QDialog::resizeEvent(event);
+    StatusBar1_->setGeometry(0, height() - 8, width(), 8);
+    StatusBar2_->setGeometry(0, height() - 12, width(), 4);
 }
 
 QString TForm2::Title() const {

@@ -23,6 +23,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     class TablePaintBox;
@@ -32,4 +33,6 @@ private:
     QLineEdit *Edit1_;
     QPushButton *Button1_;
     TablePaintBox *PaintBox1_;
+    QWidget *StatusBar1_;  // two thin strips along the bottom edge
+    QWidget *StatusBar2_;
 };
