@@ -243,3 +243,47 @@ TEST(Subgroup, PropertiesOnRandomGroups) {
         }
     }
 }
+
+TEST(Subgroup, SmallCases) {
+    Session s;
+    enterGroup(s, "4", {"(1 2)", "(1 3 4)"});  // S(4), numbered as in the worked example
+    const BaseGroup &G = s.ws.G;
+    struct Case {
+        std::vector<int32_t> EUG;  // 1-based
+        std::vector<int32_t> expected;
+        std::string kommUG;
+        bool whole;
+    };
+    // 7 = (1 2 3 4), 18 = its square (1 3)(2 4), 6 = its cube; 21 = (1 2)(3 4).
+    const Case cases[] = {
+        {{0, 7}, {0, 1, 7, 18, 6}, "K", false},
+        {{0, 1}, {0, 1}, "K", false},
+        {{0, 21, 18}, {0, 1, 21, 18, 15}, "K", false},
+        {{0, 18, 21}, {0, 1, 18, 21, 15}, "K", false},
+        {{0, 2, 3}, {}, "NK", true},
+        {{0, 3, 2}, {}, "NK", true},
+        {{0, 7, 7, 18}, {0, 1, 7, 18, 6}, "K", false},
+    };
+    for (const Case &c : cases) {
+        SubgroupResult r = GenerateSubgroup(G, c.EUG);
+        EXPECT_EQ(r.KommUG, c.kommUG);
+        EXPECT_EQ(r.wholeGroup, c.whole);
+        if (!c.whole) EXPECT_EQ(r.UGList, c.expected);
+    }
+}
+
+TEST(Subgroup, EverySubgroupOfACommutativeGroupIsNormal) {
+    Session s;
+    enterGroup(s, "7", {"(1 2 3 4)", "(5 6 7)"});
+    const BaseGroup &G = s.ws.G;
+    ASSERT_EQ(G.KommG, "K");
+    for (int32_t g = 1; g <= G.OrdG; ++g) {
+        SubgroupResult r = GenerateSubgroup(G, {0, g});
+        if (r.wholeGroup) continue;
+        std::vector<int32_t> UGElem = r.UGList;
+        UGElem.resize(static_cast<size_t>(G.OrdG) + 1, 0);
+        CosetResult c = BuildCosets(G, UGElem, r.OrdUG);
+        EXPECT_TRUE(c.IsNormal);
+        EXPECT_EQ(c.builtRows, c.OrdFaG);
+    }
+}

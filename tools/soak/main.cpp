@@ -195,13 +195,18 @@ int main(int argc, char *argv[]) {
         if (status != 0 && status != 3 && status != 4) problem = "exit status " + std::to_string(status);
         else if (errText.find("Sanitizer") != std::string::npos || errText.find("runtime error") != std::string::npos)
             problem = "sanitizer report";
-        if (problem.empty() && status == 0) {
+        if (problem.empty()) {
+            // Every dump taken while task 2 is shown must describe one group,
+            // also in a session that ended stuck at a dialog.
             std::ifstream outIn(out);
-            std::string line, last;
-            while (std::getline(outIn, line))
-                if (!line.empty()) last = line;
-            problem = checkConsistent(last);
-            ++checked;
+            std::string line;
+            bool anyChecked = false;
+            while (problem.empty() && std::getline(outIn, line)) {
+                if (line.find("\"RadioIndex\":2,") == std::string::npos) continue;
+                problem = checkConsistent(line);
+                anyChecked = true;
+            }
+            if (anyChecked) ++checked;
         }
         if (!problem.empty()) {
             ++failures;
