@@ -71,14 +71,42 @@ std::vector<std::string> groupTemplate(Rng &rng) {
     return lines;
 }
 
+// Task 3 or 4 answered mostly sensibly, so that sessions reach the cosets,
+// the factor group, the tables and the results, not only the first refusal.
+std::vector<std::string> taskTemplate(Rng &rng) {
+    std::vector<std::string> lines{"select 5"};
+    auto element = [&] { return "answer " + (rng() % 5 == 0 ? randomNumberAnswer(rng) : std::to_string(1 + rng() % 24)); };
+    if (rng() % 2 == 0) {
+        lines.push_back("select 3");
+        const int count = 1 + static_cast<int>(rng() % 2);
+        lines.push_back("answer " + std::to_string(count));
+        for (int i = 0; i < count; ++i) lines.push_back(element());
+        const int questions = 1 + static_cast<int>(rng() % 4);
+        for (int q = 0; q < questions; ++q) lines.push_back(pick(rng, {"yes", "yes", "no", "close"}));
+    } else {
+        lines.push_back("select 4");
+        const int rounds = 1 + static_cast<int>(rng() % 3);
+        for (int r = 0; r < rounds; ++r) {
+            lines.push_back(pick(rng, {"yes", "no", "close"}));
+            lines.push_back(element());
+            lines.push_back(element());
+            lines.push_back(r + 1 < rounds ? "yes" : "no");
+        }
+    }
+    return lines;
+}
+
 std::string writeSession(Rng &rng) {
     std::ostringstream script;
     const int segments = 1 + static_cast<int>(rng() % 7);
     for (int s = 0; s < segments; ++s) {
-        switch (rng() % 6) {
+        switch (rng() % 7) {
         case 0:
         case 1:
             for (const std::string &line : groupTemplate(rng)) script << line << "\n";
+            break;
+        case 6:
+            for (const std::string &line : taskTemplate(rng)) script << line << "\n";
             break;
         case 2: {
             int item = static_cast<int>(rng() % 6);
@@ -180,6 +208,7 @@ int main(int argc, char *argv[]) {
     std::map<int, long> statuses;
     long checked = 0, failures = 0;
     for (long run = 0; run < runs; ++run) {
+        if (run > 0 && run % 1000 == 0) std::cerr << run << " sessions, " << failures << " failures\n";
         const std::string script = dir + "/soak-session.replay";
         const std::string out = dir + "/soak-session.out";
         const std::string err = dir + "/soak-session.err";
