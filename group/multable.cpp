@@ -8,10 +8,4 @@ void MulTable::Allocate(int32_t order) {
     data_ = std::make_unique_for_overwrite<uint16_t[]>(stride_ * stride_);
 }
 
-void MulTable::Release() {
-    data_.reset();
-    order_ = 0;
-    stride_ = 0;
-}
-
 }  // namespace zyk

@@ -10,7 +10,6 @@ class MulTable {
 public:
     // Rows and columns 1..order; contents are left for the caller to write.
     void Allocate(int32_t order);
-    void Release();
 
     int32_t Order() const { return order_; }
     int32_t operator()(int32_t a, int32_t b) const { return data_[static_cast<size_t>(a) * stride_ + static_cast<size_t>(b)]; }

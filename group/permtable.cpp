@@ -4,7 +4,6 @@ namespace zyk {
 
 void PermTable::Reset(int32_t degree, int32_t rows) {
     degree_ = degree;
-    rows_ = rows;
     stride_ = (static_cast<size_t>(degree) + 1 + 7) / 8 * 8;
     data_.assign(static_cast<size_t>(rows) * stride_, 0);
     size_t capacity = 16;
@@ -34,22 +33,10 @@ void PermTable::Index(int32_t k) {
 int32_t PermTable::Find(int32_t k) const {
     size_t i = hashRow(k) & mask_;
     while (slots_[i] != 0) {
-        if (RowsEqual(slots_[i], k)) return slots_[i];
+        if (std::memcmp(Row(slots_[i]), Row(k), stride_) == 0) return slots_[i];
         i = (i + 1) & mask_;
     }
     return 0;
-}
-
-void PermTable::Shrink(int32_t count) {
-    rows_ = count + 1;
-    data_.resize(static_cast<size_t>(rows_) * stride_);
-    data_.shrink_to_fit();
-    std::vector<int32_t>().swap(slots_);
-    size_t capacity = 16;
-    while (capacity < static_cast<size_t>(rows_) * 2) capacity *= 2;
-    slots_.assign(capacity, 0);
-    mask_ = capacity - 1;
-    for (int32_t k = 1; k <= count; ++k) Index(k);
 }
 
 }  // namespace zyk

@@ -14,25 +14,18 @@ public:
     void Reset(int32_t degree, int32_t rows);
 
     int32_t Degree() const { return degree_; }
-    int32_t Rows() const { return rows_; }
     uint8_t *Row(int32_t k) { return data_.data() + static_cast<size_t>(k) * stride_; }
     const uint8_t *Row(int32_t k) const { return data_.data() + static_cast<size_t>(k) * stride_; }
-    bool RowsEqual(int32_t a, int32_t b) const {
-        return std::memcmp(Row(a), Row(b), stride_) == 0;
-    }
 
     // Row k's contents become part of the index under number k.
     void Index(int32_t k);
     // Number of the indexed row equal to row k, or 0.
     int32_t Find(int32_t k) const;
-    // Keeps rows 1..count, drops the rest of the storage and the index.
-    void Shrink(int32_t count);
 
 private:
     uint64_t hashRow(int32_t k) const;
 
     int32_t degree_ = 0;
-    int32_t rows_ = 0;
     size_t stride_ = 8;
     std::vector<uint8_t> data_;
     std::vector<int32_t> slots_;  // open addressing, 0 = empty

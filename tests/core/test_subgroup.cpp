@@ -268,7 +268,9 @@ TEST(Subgroup, SmallCases) {
         SubgroupResult r = GenerateSubgroup(G, c.EUG);
         EXPECT_EQ(r.KommUG, c.kommUG);
         EXPECT_EQ(r.wholeGroup, c.whole);
-        if (!c.whole) EXPECT_EQ(r.UGList, c.expected);
+        if (!c.whole) {
+            EXPECT_EQ(r.UGList, c.expected);
+        }
     }
 }
 
