@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 
 #include "app/tform1.h"
@@ -8,6 +9,7 @@
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zyklomat"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/zyklomat.png")));
     TForm1 Form1;
     TForm2 Form2(Form1.Workspace(), &Form1);
     QtDialogs dialogs(&Form1);
