@@ -17,8 +17,7 @@ protected:
     void paintEvent(QPaintEvent *) override {
         // The title and size are rewritten at every paint; a size change is
         // left to the event loop so that painting never resizes.
-        if (form_->wantedSize() != QSize() && form_->size() != form_->wantedSize())
-            QTimer::singleShot(0, form_, [f = form_] { f->Button1Click(); });
+        if (form_->offRules()) QTimer::singleShot(0, form_, [f = form_] { f->Button1Click(); });
         form_->Edit1_->setText(form_->Title());
         QPainter painter(this);
         const auto cells = form_->Cells();
@@ -81,6 +80,12 @@ std::vector<std::vector<int32_t>> TForm2::Cells() const { return zyk::PaintedCel
 QSize TForm2::wantedSize() const {
     if (ws_.TableKind == "UG") return ws_.OrdUG > 18 ? QSize(900, 780) : QSize();
     return ws_.OrdFaG > 18 ? QSize(900, 768) : QSize();
+}
+
+bool TForm2::offRules() const {
+    const QSize wanted = wantedSize();
+    if (!wanted.isValid()) return false;
+    return size() != wanted || (ws_.TableKind == "UG" && y() != 10);
 }
 
 void TForm2::Button1Click() {

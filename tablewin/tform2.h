@@ -28,6 +28,8 @@ protected:
 private:
     class TablePaintBox;
     QSize wantedSize() const;
+    // Moved or resized away from the enlarged size (and, for UG, the top edge 10).
+    bool offRules() const;
 
     const zyk::Workspace &ws_;
     QLineEdit *Edit1_;

@@ -241,6 +241,14 @@ void tst_TForm1::tableWindowSizeRules() {
     QVERIFY(form.Edit1Text().endsWith(QStringLiteral("=  %1 ,      K").arg(order)));
     QVERIFY(form.Edit1Text().startsWith(kind == "UG" ? QStringLiteral("Operations-Tafel der Untergruppe UG")
                                                       : QStringLiteral("OperationsTafel der FaktorGruppe FaG")));
+    if (order > 18) {
+        // Moved or resized by the user, the window snaps back at the next paint.
+        form.move(form.x(), 200);
+        form.resize(500, 400);
+        form.repaint();
+        QTRY_COMPARE(form.size(), size);
+        if (kind == "UG") QTRY_COMPARE(form.y(), 10);
+    }
     form.Button1()->click();
     QVERIFY(!form.isVisible());
 }
