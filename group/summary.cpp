@@ -26,6 +26,13 @@ bool RequireGroup(TaskContext &ctx) {
     return false;
 }
 
+bool RequireElement(TaskContext &ctx, int32_t element) {
+    if (ctx.ws.G.ValidElement(element)) return true;
+    ctx.Message("Ein Element mit der Nr. " + std::to_string(element) + " gibt es nicht.\rDie Element-Nummern gehen von 1 bis " +
+                std::to_string(ctx.ws.G.OrdG) + " .");
+    return false;
+}
+
 void ShowOrders(TaskContext &ctx) {
     ctx.view.SetMemo1Bold(true);
     ShowGroupHeader(ctx);

@@ -14,6 +14,9 @@ void ShowGroupHeader(TaskContext &ctx);
 // Tasks 2 to 4 need a generated G; without one they say so and stop.
 bool RequireGroup(TaskContext &ctx);
 
+// Tasks 3 and 4 take element numbers; outside 1..OrdG the user is told so.
+bool RequireElement(TaskContext &ctx, int32_t element);
+
 void ShowOrders(TaskContext &ctx);
 
 }  // namespace zyk

@@ -25,10 +25,7 @@ namespace {
 // Reads an element number; outside 1..OrdG the user is told and false returned.
 bool readElement(TaskContext &ctx, const std::string &request, int32_t &element) {
     element = ctx.ReadNumber(request);
-    if (ctx.ws.G.ValidElement(element)) return true;
-    ctx.Message("Ein Element mit der Nr. " + std::to_string(element) + " gibt es nicht.\rDie Element-Nummern gehen von 1 bis " +
-                std::to_string(ctx.ws.G.OrdG) + " .");
-    return false;
+    return RequireElement(ctx, element);
 }
 
 void Multiply(TaskContext &ctx) {

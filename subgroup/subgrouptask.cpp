@@ -35,9 +35,7 @@ int32_t readGenerator(TaskContext &ctx, int32_t i) {
     const std::string request = std::to_string(i) + "-te Erzeugende der UG eingeben:";
     for (;;) {
         const int32_t element = ctx.ReadNumber(request);
-        if (ctx.ws.G.ValidElement(element)) return element;
-        ctx.Message("Ein Element mit der Nr. " + std::to_string(element) + " gibt es nicht.\rDie Element-Nummern gehen von 1 bis " +
-                    std::to_string(ctx.ws.G.OrdG) + " .");
+        if (RequireElement(ctx, element)) return element;
     }
 }
 
