@@ -1,5 +1,6 @@
 #include "group/analysis.h"
 
+#include <cassert>
 #include <numeric>
 
 #include "notation/cycleformat.h"
@@ -19,7 +20,11 @@ int32_t lookupProduct(PermTable &perm, int32_t scratch, int32_t x, int32_t y, in
     const uint8_t *py = perm.Row(y);
     uint8_t *out = perm.Row(scratch);
     for (int32_t p = 1; p <= degree; ++p) out[p] = py[px[p]];
-    return perm.Find(scratch);
+    const int32_t k = perm.Find(scratch);
+    // The closure is complete, so every product is listed; a 0 here would
+    // silently become "element 0" in every later task.
+    assert(k != 0 && "product missing from the element list");
+    return k;
 }
 
 int32_t cycleOrder(const uint8_t *images, int32_t degree) {
@@ -106,6 +111,7 @@ void AnalyseGroup(BaseGroup &G, const ClosureResult &closure) {
         uint8_t *inverse = G.ElemPerm.Row(scratch);
         for (int32_t p = 1; p <= G.PGrad; ++p) inverse[images[p]] = static_cast<uint8_t>(p);
         G.ElemInv[static_cast<size_t>(k)] = G.ElemPerm.Find(scratch);
+        assert(G.ElemInv[static_cast<size_t>(k)] != 0 && "inverse missing from the element list");
     }
 
     // Commuting with every generator is commuting with all of G.

@@ -29,6 +29,9 @@ private:
     // True when the candidate was new and has been appended.
     bool findOrAppend();
     bool commutes(int32_t a, int32_t b) const;
+    // True when each of the first m - 1 effective generators, applied
+    // first, takes every row lo..hi to a listed element.
+    bool closedUnderH(int32_t lo, int32_t hi, const std::vector<int32_t> &genRow, int32_t m);
 
     int32_t degree_;
     PermTable &perm_;
@@ -57,6 +60,16 @@ bool Closure::commutes(int32_t a, int32_t b) const {
     const uint8_t *pb = perm_.Row(b);
     for (int32_t p = 1; p <= degree_ - 1; ++p)
         if (pb[pa[p]] != pa[pb[p]]) return false;
+    return true;
+}
+
+bool Closure::closedUnderH(int32_t lo, int32_t hi, const std::vector<int32_t> &genRow, int32_t m) {
+    for (int32_t y = lo; y <= hi; ++y) {
+        for (int32_t i = 1; i < m; ++i) {
+            compose(genRow[static_cast<size_t>(i)], y);
+            if (perm_.Find(newRow_) == 0) return false;
+        }
+    }
     return true;
 }
 
@@ -106,8 +119,17 @@ ClosureResult Closure::Run(const std::vector<std::string> &genKeys) {
         const int32_t a = r.StageCount[static_cast<size_t>(m - 1)];
         const int32_t b = r.StageCount[static_cast<size_t>(m)];
         const int32_t c = a + 1;
+        // Rows appended by step 2 wait for the powers block (step 1), rows
+        // appended by step 1 wait for H (step 2). The stage ends only when
+        // neither step has rows waiting: then every row has been multiplied
+        // by both kinds of generator, so the list is all of <H, g>.
+        // When a step appends nothing, the list is already closed under g,
+        // and only the rows waiting for H are open. If H's generators map
+        // them into the list, the list is closed under H as well, so the
+        // remaining steps would append nothing: the stage may end without
+        // running them, and no element number changes.
         int32_t s1lo = 2, s1hi = a, s2lo = c, s2hi = b;
-        for (int32_t pass = 1; pass <= kMaxElem; ++pass) {
+        for (int32_t pass = 1; pass <= kMaxElem && (s1lo <= s1hi || s2lo <= s2hi); ++pass) {
             const int32_t before1 = elemCount_;
             for (int32_t x = c; x <= b; ++x) {
                 for (int32_t y = s1lo; y <= s1hi; ++y) {
@@ -118,7 +140,7 @@ ClosureResult Closure::Run(const std::vector<std::string> &genKeys) {
             }
             const int32_t d = s1hi + 1;
             const int32_t e = elemCount_;
-            if (elemCount_ == before1) break;
+            if (elemCount_ == before1 && closedUnderH(s2lo, s2hi, r.GenRow, m)) break;
 
             const int32_t before2 = elemCount_;
             for (int32_t x = 2; x <= a; ++x) {
@@ -128,7 +150,7 @@ ClosureResult Closure::Run(const std::vector<std::string> &genKeys) {
                     if (abort_) return finish(false);
                 }
             }
-            if (elemCount_ == before2) break;
+            if (elemCount_ == before2 && closedUnderH(d, e, r.GenRow, m)) break;
             s1lo = e + 1;
             s1hi = elemCount_;
             s2lo = d;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <numeric>
 #include <random>
+#include <set>
+#include <unordered_map>
 
 #include "group/analysis.h"
 #include "group/closure.h"
@@ -58,27 +61,36 @@ Built build(int32_t degree, const std::vector<Perm> &gens) {
     return b;
 }
 
-// The closure exactly as the element numbers are defined: linear scans over
-// rows SearchFrom..ElemCount. The fast closure must number the same way.
-std::vector<Perm> referenceClosure(int32_t degree, const std::vector<Perm> &gens) {
-    std::vector<Perm> rows{Perm{}, cycles(degree, {})};
-    auto listed = [&](const Perm &cand, size_t from) {
-        for (size_t k = from; k < rows.size(); ++k) {
-            bool equal = true;
-            for (int32_t p = 1; p <= degree - 1 && equal; ++p) equal = rows[k][static_cast<size_t>(p)] == cand[static_cast<size_t>(p)];
-            if (equal) return true;
-        }
-        return false;
+// The closure as the element numbers are defined: every candidate is looked
+// for among rows SearchFrom..ElemCount only, and appended if not found there.
+// With mended = false a stage ends as soon as one step appends nothing, which
+// can miss elements; the mended closure goes on while either step has rows
+// waiting. The fast closure must number exactly as the mended one.
+std::vector<Perm> referenceClosure(int32_t degree, const std::vector<Perm> &gens, bool mended = true) {
+    std::vector<Perm> rows{Perm{}};
+    // The last row holding each permutation: a scan from row `from` finds
+    // the permutation exactly when that row is at or after `from`.
+    std::unordered_map<uint64_t, size_t> lastRow;
+    auto key = [](const Perm &p) {
+        uint64_t k = 0;
+        for (size_t i = 1; i < p.size(); ++i) k = k << 4 | static_cast<uint64_t>(p[i] - 1);
+        return k;
+    };
+    auto add = [&](const Perm &p) {
+        rows.push_back(p);
+        lastRow[key(p)] = rows.size() - 1;
+    };
+    add(cycles(degree, {}));
+    auto tryAdd = [&](const Perm &cand, size_t from) {
+        auto it = lastRow.find(key(cand));
+        if (it != lastRow.end() && it->second >= from) return false;
+        add(cand);
+        return true;
     };
     auto then = [&](size_t x, size_t y) {
         Perm c(static_cast<size_t>(degree) + 1, 0);
         for (int32_t p = 1; p <= degree; ++p) c[static_cast<size_t>(p)] = rows[y][static_cast<size_t>(rows[x][static_cast<size_t>(p)])];
         return c;
-    };
-    auto tryAdd = [&](const Perm &c, size_t from) {
-        if (listed(c, from)) return false;
-        rows.push_back(c);
-        return true;
     };
     std::vector<size_t> stage{0};
     for (const Perm &g : gens) {
@@ -90,17 +102,17 @@ std::vector<Perm> referenceClosure(int32_t degree, const std::vector<Perm> &gens
         if (m == 1) continue;
         const size_t a = stage[m - 1], bEnd = stage[m], c = a + 1;
         size_t s1lo = 2, s1hi = a, s2lo = c, s2hi = bEnd, from = c;
-        for (;;) {
+        while (s1lo <= s1hi || s2lo <= s2hi) {
             const size_t before1 = rows.size();
             for (size_t x = c; x <= bEnd; ++x)
                 for (size_t y = s1lo; y <= s1hi; ++y) tryAdd(then(x, y), from);
             const size_t d = s1hi + 1, e = rows.size() - 1;
             from = c;
-            if (rows.size() == before1) break;
+            if (!mended && rows.size() == before1) break;
             const size_t before2 = rows.size();
             for (size_t x = 2; x <= a; ++x)
                 for (size_t y = s2lo; y <= s2hi; ++y) tryAdd(then(x, y), from);
-            if (rows.size() == before2) break;
+            if (!mended && rows.size() == before2) break;
             s1lo = e + 1;
             s1hi = rows.size() - 1;
             s2lo = d;
@@ -110,6 +122,111 @@ std::vector<Perm> referenceClosure(int32_t degree, const std::vector<Perm> &gens
         stage[m] = rows.size() - 1;
     }
     return rows;
+}
+
+// The order of <gens> by a plain breadth-first closure, or 0 above cap.
+size_t trueOrder(int32_t degree, const std::vector<Perm> &gens, size_t cap) {
+    std::set<Perm> seen{cycles(degree, {})};
+    std::vector<Perm> queue{cycles(degree, {})};
+    for (size_t head = 0; head < queue.size(); ++head) {
+        for (const Perm &g : gens) {
+            Perm next(static_cast<size_t>(degree) + 1, 0);
+            for (int32_t p = 1; p <= degree; ++p)
+                next[static_cast<size_t>(p)] = g[static_cast<size_t>(queue[head][static_cast<size_t>(p)])];
+            if (seen.insert(next).second) {
+                if (seen.size() > cap) return 0;
+                queue.push_back(next);
+            }
+        }
+    }
+    return seen.size();
+}
+
+Perm identity(int32_t degree) { return cycles(degree, {}); }
+
+// A random permutation from one of several families, so that the random
+// groups are not almost all symmetric or alternating.
+Perm randomGenerator(int32_t degree, std::mt19937 &rng) {
+    auto pick = [&](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
+    Perm p = identity(degree);
+    switch (pick(4)) {
+    case 0:  // anything
+        std::shuffle(p.begin() + 1, p.end(), rng);
+        break;
+    case 1: {  // a transposition or a 3-cycle
+        const int32_t a = 1 + pick(degree), b = 1 + pick(degree), c = 1 + pick(degree);
+        if (a != b && b != c && a != c && pick(2) == 0)
+            p = cycles(degree, {{a, b, c}});
+        else
+            std::swap(p[static_cast<size_t>(a)], p[static_cast<size_t>(b)]);
+        break;
+    }
+    case 2: {  // keeps the blocks {1..k}, {k+1..2k}, ...
+        const int32_t k = 2 + pick(2);
+        const int32_t blocks = degree / k;
+        std::vector<int32_t> blockImage(static_cast<size_t>(blocks));
+        std::iota(blockImage.begin(), blockImage.end(), 0);
+        std::shuffle(blockImage.begin(), blockImage.end(), rng);
+        for (int32_t b = 0; b < blocks; ++b) {
+            std::vector<int32_t> inside(static_cast<size_t>(k));
+            std::iota(inside.begin(), inside.end(), 0);
+            std::shuffle(inside.begin(), inside.end(), rng);
+            for (int32_t i = 0; i < k; ++i)
+                p[static_cast<size_t>(b * k + i + 1)] = blockImage[static_cast<size_t>(b)] * k + inside[static_cast<size_t>(i)] + 1;
+        }
+        break;
+    }
+    default: {  // moves only a few points
+        const int32_t support = std::min(degree, 2 + pick(5));
+        std::vector<int32_t> points(static_cast<size_t>(degree));
+        std::iota(points.begin(), points.end(), 1);
+        std::shuffle(points.begin(), points.end(), rng);
+        points.resize(static_cast<size_t>(support));
+        std::vector<int32_t> images = points;
+        std::shuffle(images.begin(), images.end(), rng);
+        for (size_t i = 0; i < points.size(); ++i) p[static_cast<size_t>(points[i])] = images[i];
+        break;
+    }
+    }
+    return p;
+}
+
+struct Case {
+    int32_t degree;
+    std::vector<Perm> gens;
+};
+
+// The two groups where the closure used to stop early, then random groups
+// of degree 3..9 with 2..4 generators and at most 5040 elements.
+const std::vector<Case> &closureCases() {
+    static const std::vector<Case> cases = [] {
+    std::vector<Case> cases{
+        {11, {cycles(11, {{1, 5}, {2, 4}, {3, 10}, {7, 11}}), cycles(11, {{3, 11, 5}, {4, 7, 9}, {6, 8, 10}})}},
+        {6, {cycles(6, {{1, 6, 5, 4, 2}}), cycles(6, {{1, 2, 6, 5}, {3, 4}})}},
+    };
+    std::mt19937 rng(20261216);
+    while (cases.size() < 2500) {
+        const int32_t degree = 3 + static_cast<int32_t>(rng() % 7);
+        const size_t count = 2 + rng() % 3;
+        Case c{degree, {}};
+        for (size_t g = 0; g < count; ++g) c.gens.push_back(randomGenerator(degree, rng));
+        if (trueOrder(degree, c.gens, 5040) != 0) cases.push_back(c);
+    }
+    return cases;
+    }();
+    return cases;
+}
+
+Built buildAnswering(const Case &c, size_t order) {
+    QueuedDialogs dialogs;
+    if (order > static_cast<size_t>(kWarnAbove)) dialogs.no();
+    Built b;
+    b.G.PGrad = c.degree;
+    b.closure = GenerateClosure(keys(c.degree, c.gens), c.degree, b.G.ElemPerm, dialogs);
+    b.G.OrdG = b.closure.ElemCount;
+    BuildElementTexts(b.G);
+    AnalyseGroup(b.G, b.closure);
+    return b;
 }
 
 }  // namespace
@@ -200,40 +317,83 @@ TEST(Closure, DihedralCentreReport) {
     EXPECT_EQ(r.memo2[4], "ZT(G)  =  { 1 , 3 }");
 }
 
-// Random small groups: the numbering equals the literal closure, and the
-// table, orders, inverses and centre agree with plain definitions.
-TEST(Closure, AgreesWithTheLiteralClosureOnRandomGroups) {
-    std::mt19937 rng(7);
-    for (int round = 0; round < 150; ++round) {
-        const int32_t degree = 1 + static_cast<int32_t>(rng() % 6);  // S(7) would stop at the warning
-        const int gens = static_cast<int>(rng() % 4);
-        std::vector<Perm> gs;
-        for (int g = 0; g < gens; ++g) {
-            Perm p(static_cast<size_t>(degree) + 1);
-            std::iota(p.begin(), p.end(), 0);
-            std::shuffle(p.begin() + 1, p.end(), rng);
-            // Small supports give many different subgroups, not only S(n).
-            if (rng() % 2 == 0) {
-                Perm q(static_cast<size_t>(degree) + 1);
-                std::iota(q.begin(), q.end(), 0);
-                const int32_t a = 1 + static_cast<int32_t>(rng() % degree), c = 1 + static_cast<int32_t>(rng() % degree);
-                std::swap(q[static_cast<size_t>(a)], q[static_cast<size_t>(c)]);
-                p = q;
-            }
-            gs.push_back(p);
-        }
-        SCOPED_TRACE("round " + std::to_string(round));
-        const std::vector<Perm> reference = referenceClosure(degree, gs);
-        Built b = build(degree, gs);
-        ASSERT_EQ(b.G.OrdG, static_cast<int32_t>(reference.size() - 1));
+// The element count is the group's true order, the numbering is the mended
+// literal closure's, and where the unmended closure was complete nothing moved.
+TEST(Closure, GivesTheWholeGroupNumberedAsDefined) {
+    int unmendedShort = 0;
+    for (const Case &c : closureCases()) {
+        const size_t order = trueOrder(c.degree, c.gens, 5040);
+        SCOPED_TRACE("degree " + std::to_string(c.degree) + ", order " + std::to_string(order));
+        QueuedDialogs dialogs;
+        if (order > static_cast<size_t>(kWarnAbove)) dialogs.no();
+        PermTable table;
+        const ClosureResult r = GenerateClosure(keys(c.degree, c.gens), c.degree, table, dialogs);
+        ASSERT_TRUE(r.complete);
+        ASSERT_EQ(static_cast<size_t>(r.ElemCount), order);
+
+        const std::vector<Perm> reference = referenceClosure(c.degree, c.gens);
+        ASSERT_EQ(reference.size() - 1, order);
+        for (int32_t k = 1; k <= r.ElemCount; ++k) ASSERT_EQ(row(table, k), reference[static_cast<size_t>(k)]);
+
+        const std::vector<Perm> unmended = referenceClosure(c.degree, c.gens, false);
+        if (unmended.size() - 1 < order) ++unmendedShort;
+        // Found elements keep their numbers; the missing ones come after them.
+        for (size_t k = 1; k < unmended.size(); ++k) ASSERT_EQ(unmended[k], reference[k]);
+    }
+    EXPECT_GE(unmendedShort, 3);  // the random cases, too, exercise the mend
+}
+
+// No product, inverse or centre element ever reads as element 0.
+TEST(Closure, ProductTableHasNoHoles) {
+    const std::vector<Case> &cases = closureCases();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const size_t order = trueOrder(cases[i].degree, cases[i].gens, 5040);
+        if (i >= 2 && order > 720 && i % 20 != 0) continue;
+        SCOPED_TRACE("case " + std::to_string(i));
+        Built b = buildAnswering(cases[i], order);
         const int32_t n = b.G.OrdG;
-        for (int32_t k = 1; k <= n; ++k) ASSERT_EQ(row(b.G.ElemPerm, k), reference[static_cast<size_t>(k)]);
+        for (int32_t x = 1; x <= n; ++x) {
+            const uint16_t *r = b.G.MulTab.Row(x);
+            ASSERT_EQ(std::count(r + 1, r + n + 1, 0), 0) << "row " << x;
+            ASSERT_NE(b.G.ElemInv[static_cast<size_t>(x)], 0);
+        }
+    }
+}
+
+TEST(Closure, GroupsTheEarlyStopMissedKeepTheirFirstNumbers) {
+    const std::vector<Case> &cases = closureCases();
+    const struct {
+        size_t index, found, order;
+    } expected[] = {{0, 657, 660}, {1, 356, 360}};
+    for (const auto &e : expected) {
+        const Case &c = cases[e.index];
+        EXPECT_EQ(referenceClosure(c.degree, c.gens, false).size() - 1, e.found);
+        Built b = buildAnswering(c, e.order);
+        EXPECT_EQ(static_cast<size_t>(b.G.OrdG), e.order);
+    }
+    // A(6): every element order of the alternating group shows up.
+    Built a6 = buildAnswering(cases[1], 360);
+    std::map<int32_t, int> orders;
+    for (int32_t k = 1; k <= a6.G.OrdG; ++k) ++orders[a6.G.ElemOrd[static_cast<size_t>(k)]];
+    EXPECT_EQ(orders, (std::map<int32_t, int>{{1, 1}, {2, 45}, {3, 80}, {4, 90}, {5, 144}}));
+}
+
+// Table, orders, inverses and centre against their plain definitions.
+TEST(Closure, AnalysisAgreesWithTheDefinitions) {
+    int checked = 0;
+    for (const Case &c : closureCases()) {
+        const size_t order = trueOrder(c.degree, c.gens, 200);
+        if (order == 0 || ++checked > 300) continue;
+        Built b = buildAnswering(c, order);
+        const std::vector<Perm> &elems = referenceClosure(c.degree, c.gens);
+        const int32_t n = b.G.OrdG;
+        const int32_t degree = c.degree;
         for (int32_t i = 1; i <= n; ++i) {
             for (int32_t j = 1; j <= n; ++j) {
                 Perm prod(static_cast<size_t>(degree) + 1, 0);
                 for (int32_t p = 1; p <= degree; ++p)
-                    prod[static_cast<size_t>(p)] = reference[static_cast<size_t>(j)][static_cast<size_t>(reference[static_cast<size_t>(i)][static_cast<size_t>(p)])];
-                ASSERT_EQ(reference[static_cast<size_t>(b.G.MulTab(i, j))], prod);
+                    prod[static_cast<size_t>(p)] = elems[static_cast<size_t>(j)][static_cast<size_t>(elems[static_cast<size_t>(i)][static_cast<size_t>(p)])];
+                ASSERT_EQ(elems[static_cast<size_t>(b.G.MulTab(i, j))], prod);
             }
             int32_t e = 1, x = i;
             while (x != 1) {
@@ -249,6 +409,7 @@ TEST(Closure, AgreesWithTheLiteralClosureOnRandomGroups) {
         bool commutative = b.G.Zentrum.size() == static_cast<size_t>(n);
         EXPECT_EQ(b.G.KommG, commutative ? "K" : "NK");
     }
+    EXPECT_GT(checked, 100);
 }
 
 TEST(Closure, WarningAboveThousandAndCapacityStop) {
