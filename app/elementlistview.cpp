@@ -22,11 +22,11 @@ void ElementListView::updatePageStep() {
     scrollBar_->setPageStep(std::max(LinesPerPage() - 1, 0));
 }
 
-void ElementListView::Fill(const QStringList &lines) {
+void ElementListView::Fill(QStringList lines) {
     {
         // Moving the range or position must not repaint a half-built list.
         const QSignalBlocker blocker(scrollBar_);
-        lines_ = lines;
+        lines_ = std::move(lines);
         listCount_ = static_cast<int>(lines_.size()) - 1;
         scrollBar_->setMaximum(std::max(listCount_, 0));
         scrollBar_->setValue(0);

@@ -11,11 +11,12 @@ public:
     ElementListView(QScrollBar *scrollBar, QWidget *parent);
 
     // Replaces the list and shows it from line 0; from now on it is painted.
-    void Fill(const QStringList &lines);
+    void Fill(QStringList lines);
     int LineHeight() const;
     int LinesPerPage() const;
     // The lines of the page at the scroll bar's position, as painted.
     QStringList PageLines() const;
+    const QStringList &Lines() const { return lines_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

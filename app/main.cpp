@@ -3,7 +3,7 @@
 #include <QScreen>
 
 #include "app/tform1.h"
-#include "platform/qtdialogs.h"
+#include "platform/qt/qtdialogs.h"
 #include "tablewin/tform2.h"
 
 int main(int argc, char *argv[]) {
@@ -11,9 +11,9 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Zyklomat"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/zyklomat.png")));
     TForm1 Form1;
-    TForm2 Form2(Form1.Workspace(), &Form1);
+    TForm2 Form2(&Form1);
     QtDialogs dialogs(&Form1);
-    dialogs.SetTableWindow(&Form2);
+    dialogs.SetTableWindow([&Form2](const zyk::OperationTable &table) { Form2.ShowModal(table); });
     Form1.SetDialogs(&dialogs);
     // Also fills the screen where no window manager maximises it.
     Form1.setGeometry(Form1.screen()->availableGeometry());

@@ -11,10 +11,10 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "app/dispatch.h"
 #include "app/elementlistview.h"
-#include "platform/qtfonts.h"
-#include "platform/qtdialogs.h"
+#include "platform/qt/qtdialogs.h"
+#include "platform/qt/qtfonts.h"
+#include "tasks/dispatch.h"
 
 namespace {
 
@@ -182,6 +182,7 @@ QStringList TForm1::MemoLines(zyk::Memo which) const {
 }
 
 bool TForm1::Memo1Bold() const { return Memo1_->font().bold(); }
+QStringList TForm1::ElemList() const { return PaintBox1_->Lines(); }
 QStringList TForm1::ElemListPage() const { return PaintBox1_->PageLines(); }
 
 void TForm1::ClearMemo(zyk::Memo which) {
@@ -217,8 +218,8 @@ void TForm1::SetMemo1Bold(bool bold) {
     Memo1_->setFont(font);
 }
 
-void TForm1::SetLabel(int number, const std::string &text) {
-    QLabel *label = labels_.at(static_cast<size_t>(number));
+void TForm1::SetLabel(zyk::Label which, const std::string &text) {
+    QLabel *label = labels_.at(static_cast<size_t>(which));
     label->setText(toQt(text));
     label->adjustSize();
 }
@@ -228,10 +229,10 @@ void TForm1::SetCaption(const std::string &text) { setWindowTitle(toQt(text)); }
 std::string TForm1::Caption() const { return windowTitle().toStdString(); }
 
 void TForm1::ShowElementList(const std::vector<std::string> &lines) {
-    elemList_.clear();
-    elemList_.reserve(static_cast<qsizetype>(lines.size()));
-    for (const std::string &line : lines) elemList_ << toQt(line);
-    PaintBox1_->Fill(elemList_);
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string &line : lines) list << toQt(line);
+    PaintBox1_->Fill(std::move(list));
     unsetCursor();
 }
 

@@ -40,7 +40,7 @@ public:
     QString Edit1Text() const;
     QStringList MemoLines(zyk::Memo memo) const;
     bool Memo1Bold() const;
-    QStringList ElemList() const { return elemList_; }
+    QStringList ElemList() const;
     QStringList ElemListPage() const;
     QScrollBar *ScrollBar1() const { return ScrollBar1_; }
     ElementListView *PaintBox1() const { return PaintBox1_; }
@@ -51,7 +51,7 @@ public:
     void AddLine(zyk::Memo memo, const std::string &line) override;
     void AddLines(zyk::Memo memo, const std::vector<std::string> &lines) override;
     void SetMemo1Bold(bool bold) override;
-    void SetLabel(int number, const std::string &text) override;
+    void SetLabel(zyk::Label label, const std::string &text) override;
     void SetEdit1(const std::string &text) override;
     void SetCaption(const std::string &text) override;
     std::string Caption() const override;
@@ -79,7 +79,6 @@ private:
     QScrollBar *ScrollBar1_ = nullptr;
     QPlainTextEdit *Memo2_ = nullptr;
 
-    QStringList elemList_;
     std::array<bool, 2> memoHasLines_{true, true};  // an empty document cannot tell "" from nothing
     zyk::Workspace ws_;
     std::unique_ptr<zyk::Dialogs> ownDialogs_;

@@ -10,21 +10,14 @@
 #include "subgroup/cosets.h"
 #include "subgroup/optables.h"
 #include "subgroup/subgroupgen.h"
-#include "subgroup/subgrouptask.h"
+#include "subgroup/subgrouplines.h"
 
 namespace {
 
 using namespace zyk;
 
-// Lets the generation go on at the warning and records nothing.
-class QuietDialogs : public Dialogs {
-public:
-    std::string InputBox(const std::string &, const std::string &, const std::string &d) override { return d; }
-    bool MessageDlgPos(const std::string &, int, int) override { return false; }
-    void ShowMessagePos(const std::string &, int, int) override {}
-    void ShowError(const std::string &) override {}
-    void ShowTableWindow() override {}
-};
+// Goes on at the warning; stops only when the table is full.
+bool goOn(Limit limit) { return limit == Limit::Capacity; }
 
 std::vector<int32_t> cycles(int32_t degree, const std::vector<std::vector<int32_t>> &cs) {
     std::vector<int32_t> p(static_cast<size_t>(degree) + 1);
@@ -60,15 +53,14 @@ Input commutative5040() {
 
 // Everything task 1 computes: closure, element texts, analysis, list lines.
 std::unique_ptr<BaseGroup> buildGroup(const Input &in) {
-    QuietDialogs dialogs;
     auto G = std::make_unique<BaseGroup>();
     G->PGrad = in.degree;
     G->Separator = std::string(80, '-');
-    ClosureResult closure = GenerateClosure(keysOf(in), in.degree, G->ElemPerm, dialogs);
+    ClosureResult closure = GenerateClosure(keysOf(in), in.degree, G->ElemPerm, goOn);
     G->OrdG = closure.ElemCount;
     BuildElementTexts(*G);
     AnalyseGroup(*G, closure);
-    BuildElementList(*G);
+    benchmark::DoNotOptimize(BuildElementList(*G).data());
     return G;
 }
 
@@ -110,25 +102,24 @@ int32_t elementNumber(const BaseGroup &G, const std::string &hpd) {
 // Task 3 from the generators to the FaG list: subgroup, its lines, cosets
 // with the normal test, coset lines, both tables.
 void runTask3(benchmark::State &state, const std::vector<int32_t> &EUG) {
-    Workspace ws;
-    ws.G = std::move(*buildGroup(s7()));
+    const BaseGroup &G = symmetric7();
     for (auto _ : state) {
-        SubgroupResult ug = GenerateSubgroup(ws.G, EUG);
-        ws.OrdUG = ug.OrdUG;
-        ws.UGElem = ug.UGList;
-        ws.UGElem.resize(static_cast<size_t>(ws.G.OrdG) + 1, 0);
-        int32_t centre = UGCentreOrder(ws.G, ws.UGElem, ws.OrdUG, EUG);
+        SubgroupResult ug = GenerateSubgroup(G, EUG);
+        const std::vector<int32_t> &UGElem = ug.UGList;
+        int32_t centre = UGCentreOrder(G, UGElem, ug.OrdUG, EUG);
         std::vector<std::string> lines;
-        for (int32_t i = 1; i <= ws.OrdUG; ++i) lines.push_back(UGElementLine(ws.G, i, ws.UGElem[static_cast<size_t>(i)]));
-        CosetResult cosets = BuildCosets(ws.G, ws.UGElem, ws.OrdUG);
-        ws.OrdFaG = cosets.OrdFaG;
-        ws.CosetTab = std::move(cosets.CosetTab);
-        for (int32_t c = 1; c <= ws.OrdFaG; ++c) lines.push_back(CosetLine(ws.CosetTab[static_cast<size_t>(c)], ws.OrdUG));
-        BuildUGTable(ws);
-        std::vector<std::string> fag = BuildFaGTable(ws);
+        for (int32_t i = 1; i <= ug.OrdUG; ++i) lines.push_back(UGElementLine(G, i, UGElem[static_cast<size_t>(i)]));
+        CosetResult cosets = BuildCosets(G, UGElem, ug.OrdUG);
+        for (int32_t c = 1; c <= cosets.OrdFaG; ++c)
+            lines.push_back(CosetLine(cosets.CosetTab[static_cast<size_t>(c)], ug.OrdUG));
+        OperationTable ugTable = BuildUGTable(G, UGElem, ug.OrdUG, ug.KommUG);
+        OperationTable fagTable = BuildFaGTable(G, cosets.CosetTab, cosets.OrdFaG, ug.OrdUG);
+        std::vector<std::string> fag = FaGListLines(G, cosets.CosetTab, cosets.OrdFaG);
         benchmark::DoNotOptimize(centre);
+        benchmark::DoNotOptimize(ugTable.cells.data());
+        benchmark::DoNotOptimize(fagTable.cells.data());
         benchmark::DoNotOptimize(fag.data());
-        state.counters["OrdUG"] = ws.OrdUG;
+        state.counters["OrdUG"] = ug.OrdUG;
         state.counters["normal"] = cosets.IsNormal;
     }
 }

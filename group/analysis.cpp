@@ -139,7 +139,7 @@ void AnalyseGroup(BaseGroup &G, const ClosureResult &closure) {
     }
     G.GenNrText += "  >";
     G.GenHPDText += " >";
-    G.KommG = closure.GenCommute == 2 ? "K" : "NK";
+    G.KommG = closure.GenCommute == 2;
     G.OrdGText = std::to_string(n);
     G.ZentrumText = "|Zentrum|  =  " + std::to_string(G.Zentrum.size());
 }
@@ -147,7 +147,7 @@ void AnalyseGroup(BaseGroup &G, const ClosureResult &closure) {
 CentreReport ShowCentre(const BaseGroup &G) {
     CentreReport r;
     r.label5 = "Zentrum  ZT(G) der GrundGruppe G";
-    if (G.KommG == "K") {
+    if (G.KommG) {
         r.label6 = "ZT(G)  =  G , da G kommutativ.";
     } else {
         r.label6 = "    i   O(i)   G-Nr    HPD(i)";
@@ -166,14 +166,15 @@ CentreReport ShowCentre(const BaseGroup &G) {
     return r;
 }
 
-void BuildElementList(BaseGroup &G) {
-    G.ListCount = G.OrdG <= 23 ? 24 : G.OrdG;
-    G.ListLines.assign(static_cast<size_t>(G.ListCount) + 1, std::string());
+std::vector<std::string> BuildElementList(const BaseGroup &G) {
+    const int32_t listCount = G.OrdG <= 23 ? 24 : G.OrdG;
+    std::vector<std::string> lines(static_cast<size_t>(listCount) + 1);
     for (int32_t k = 1; k <= G.OrdG; ++k) {
-        G.ListLines[static_cast<size_t>(k - 1)] = "     " + std::to_string(k) + "       " +
-                                                  std::to_string(G.ElemOrd[static_cast<size_t>(k)]) + "        " +
-                                                  G.ElemHPD[static_cast<size_t>(k)];
+        lines[static_cast<size_t>(k - 1)] = "     " + std::to_string(k) + "       " +
+                                            std::to_string(G.ElemOrd[static_cast<size_t>(k)]) + "        " +
+                                            G.ElemHPD[static_cast<size_t>(k)];
     }
+    return lines;
 }
 
 }  // namespace zyk

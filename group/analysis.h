@@ -15,7 +15,7 @@ void BuildElementTexts(BaseGroup &G);
 void AnalyseGroup(BaseGroup &G, const ClosureResult &closure);
 
 // What the centre report writes: Label5, Label6, the lines for Memo2 and
-// the set text, which also becomes NrSetText.
+// the set text (the last of those lines).
 struct CentreReport {
     std::string label5;
     std::string label6;
@@ -24,7 +24,8 @@ struct CentreReport {
 };
 CentreReport ShowCentre(const BaseGroup &G);
 
-// Lines of the element list: element k in slot k-1, empty slots up to ListCount.
-void BuildElementList(BaseGroup &G);
+// Lines of the element list: element k in slot k-1, then empty lines, so
+// that a small group still fills a page.
+std::vector<std::string> BuildElementList(const BaseGroup &G);
 
 }  // namespace zyk

@@ -7,14 +7,10 @@ namespace zyk {
 
 namespace {
 
-const char *const kWarning =
-    "     W a r n u n g !\rDie Gruppe hat mehr als 1000 Elemente.\r"
-    "Die Berechnung  k a n n   l ä n g e r  dauern.\rSoll die Berechnung beendet werden ?";
-
 class Closure {
 public:
-    Closure(int32_t degree, PermTable &perm, Dialogs &dialogs)
-        : degree_(degree), perm_(perm), dialogs_(dialogs) {}
+    Closure(int32_t degree, PermTable &perm, const LimitHandler &onLimit)
+        : degree_(degree), perm_(perm), onLimit_(onLimit) {}
 
     ClosureResult Run(const std::vector<std::string> &genKeys);
 
@@ -35,7 +31,7 @@ private:
 
     int32_t degree_;
     PermTable &perm_;
-    Dialogs &dialogs_;
+    const LimitHandler &onLimit_;
     int32_t elemCount_ = 1;
     int32_t newRow_ = 2;
     bool abort_ = false;
@@ -48,9 +44,9 @@ bool Closure::findOrAppend() {
     ++newRow_;
     if (newRow_ > kMaxElem) {
         abort_ = true;
-        dialogs_.ShowMessagePos(" Gruppen-Ordnung ist zu gross ! O(G) > " + std::to_string(kMaxElem), 22, 194);
+        onLimit_(Limit::Capacity);
     } else if (elemCount_ == kWarnAbove + 1) {
-        if (dialogs_.MessageDlgPos(kWarning, 22, 194)) abort_ = true;
+        if (onLimit_(Limit::Warning)) abort_ = true;
     }
     return true;
 }
@@ -164,9 +160,9 @@ ClosureResult Closure::Run(const std::vector<std::string> &genKeys) {
 }  // namespace
 
 ClosureResult GenerateClosure(const std::vector<std::string> &genKeys, int32_t degree,
-                              PermTable &elements, Dialogs &dialogs) {
+                              PermTable &elements, const LimitHandler &onLimit) {
     elements.Reset(degree, kMaxElem + 1);
-    Closure closure(degree, elements, dialogs);
+    Closure closure(degree, elements, onLimit);
     return closure.Run(genKeys);
 }
 

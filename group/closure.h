@@ -2,11 +2,11 @@
 // Generation of all elements of G from its generators. Element numbers are
 // given in the order the stage-by-stage closure first meets each element.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "group/permtable.h"
-#include "platform/dialogs.h"
 
 namespace zyk {
 
@@ -19,9 +19,16 @@ struct ClosureResult {
     std::vector<int32_t> StageCount;
 };
 
+// The two moments the closure stops to tell the caller.
+enum class Limit {
+    Warning,   // element 1001 was appended; the handler may stop the generation
+    Capacity,  // the table is full; the generation stops whatever the handler says
+};
+// Returns true to stop the generation.
+using LimitHandler = std::function<bool(Limit)>;
+
 // elements is reset to the full capacity; rows 1..ElemCount hold the elements.
-// The capacity message and the warning above 1000 elements go through dialogs.
 ClosureResult GenerateClosure(const std::vector<std::string> &genKeys, int32_t degree,
-                              PermTable &elements, Dialogs &dialogs);
+                              PermTable &elements, const LimitHandler &onLimit);
 
 }  // namespace zyk

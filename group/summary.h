@@ -1,22 +1,12 @@
 #pragma once
-// The five summary lines of G, and task 2: the distribution of element orders.
+// The five summary lines of G that tasks 1 to 4 start their output with.
 #include <string>
 #include <vector>
 
-#include "app/taskcontext.h"
+#include "group/workspace.h"
 
 namespace zyk {
 
 std::vector<std::string> GroupHeaderLines(const BaseGroup &G);
-// Empties Memo1 and writes the summary of G.
-void ShowGroupHeader(TaskContext &ctx);
-
-// Tasks 2 to 4 need a generated G; without one they say so and stop.
-bool RequireGroup(TaskContext &ctx);
-
-// Tasks 3 and 4 take element numbers; outside 1..OrdG the user is told so.
-bool RequireElement(TaskContext &ctx, int32_t element);
-
-void ShowOrders(TaskContext &ctx);
 
 }  // namespace zyk

@@ -28,58 +28,18 @@ struct BaseGroup {
     std::string GenHPDText;
     std::string GenNrText;
     std::string OrdGText;
-    std::string KommG;
+    bool KommG = true;                  // the effective generators commute pairwise
     std::string ZentrumText;
     std::vector<int32_t> Zentrum;       // element numbers of the centre, ascending
-    int32_t ListCount = 0;
-    std::vector<std::string> ListLines;
 
     bool Exists() const { return OrdG > 0; }
     bool ValidElement(int64_t k) const { return k >= 1 && k <= OrdG; }
 };
 
+// What outlives a task: the base group. Everything else a task computes is
+// handed on as a value or shown, and then dropped.
 struct Workspace {
-    // The input of task 1 as it is being typed.
-    int32_t EA = 0;
-    int32_t OpenCount = 0;
-    int32_t CloseCount = 0;
-    int32_t CurLen = 0;
-    int32_t ValResult = 0;
-    int32_t ValCode = 0;
-    int32_t InputError = 0;
-    std::vector<std::string> EPG;
-    std::vector<std::vector<int32_t>> GenImage;
-    std::vector<std::string> GenImageText;
-    std::vector<int32_t> OpenPos;
-    std::vector<int32_t> ClosePos;
-    std::vector<int32_t> CycleCount;
-
-    std::string NrSetText;
-    std::string HPDSetText;
-    std::string InputPrompt;  // never assigned: input boxes have no prompt line
-    std::string TimeText;
-    int64_t StartCount = 0;
-    int64_t StopCount = 0;
-    int64_t TotalMs = 0;
-    int64_t LastMs = 0;
-    int64_t CounterFreq = 0;
-
     BaseGroup G;
-
-    // Task 2.
-    std::vector<int32_t> OrdValue;
-    std::vector<int32_t> OrdCount;
-
-    // Task 3; the table window paints from these.
-    int32_t OrdUG = 0;
-    int32_t OrdFaG = 0;
-    std::string TableKind;
-    std::string KommFaG;
-    std::string KommUG;
-    std::vector<int32_t> UGElem;
-    std::vector<std::vector<int32_t>> CosetTab;
-    MulTable UGTable;   // products of UG's elements, in the order of UGElem
-    MulTable FaGTable;  // coset labels, in coset order
 };
 
 }  // namespace zyk

@@ -3,6 +3,8 @@
 // it with real Qt dialogs; tests and the replay driver answer from a script.
 #include <string>
 
+#include "platform/optable.h"
+
 namespace zyk {
 
 class Dialogs {
@@ -18,8 +20,8 @@ public:
     virtual void ShowMessagePos(const std::string &text, int x, int y) = 0;
     // The application's error box for a task ended by a conversion error.
     virtual void ShowError(const std::string &text) = 0;
-    // The operation-table window, modal until the user closes it.
-    virtual void ShowTableWindow() = 0;
+    // The operation-table window showing table, modal until the user closes it.
+    virtual void ShowTableWindow(const OperationTable &table) = 0;
 };
 
 }  // namespace zyk

@@ -15,7 +15,7 @@ CosetResult BuildCosets(const BaseGroup &G, const std::vector<int32_t> &UGElem, 
     }
     r.IsNormal = true;
     r.builtRows = 1;
-    const bool commutative = G.KommG == "K";
+    const bool commutative = G.KommG;
     int32_t rep = 2;
     for (int32_t c = 2; c <= r.OrdFaG; ++c) {
         while (rep <= G.OrdG && cosetOf[static_cast<size_t>(rep)] != 0) ++rep;

@@ -1,50 +1,47 @@
 #include "subgroup/optables.h"
 
-#include <algorithm>
-
 namespace zyk {
 
-void BuildUGTable(Workspace &ws) {
-    const BaseGroup &G = ws.G;
-    const int32_t n = ws.OrdUG;
-    ws.UGTable.Allocate(n);
-    for (int32_t i = 0; i <= n; ++i) ws.UGTable.Row(0)[i] = 0;
-    for (int32_t i = 1; i <= n; ++i) {
-        uint16_t *row = ws.UGTable.Row(i);
-        const uint16_t *products = G.MulTab.Row(ws.UGElem[static_cast<size_t>(i)]);
-        row[0] = 0;
-        for (int32_t j = 1; j <= n; ++j) row[j] = products[ws.UGElem[static_cast<size_t>(j)]];
+OperationTable BuildUGTable(const BaseGroup &G, const std::vector<int32_t> &UGElem, int32_t OrdUG, bool KommUG) {
+    OperationTable t;
+    t.kind = OperationTable::Kind::UG;
+    t.order = OrdUG;
+    t.commutative = KommUG;
+    t.cells.resize(static_cast<size_t>(OrdUG) * static_cast<size_t>(OrdUG));
+    uint16_t *out = t.cells.data();
+    for (int32_t i = 1; i <= OrdUG; ++i) {
+        const uint16_t *products = G.MulTab.Row(UGElem[static_cast<size_t>(i)]);
+        for (int32_t j = 1; j <= OrdUG; ++j) *out++ = products[UGElem[static_cast<size_t>(j)]];
     }
-    ws.TableKind = "UG";
+    return t;
 }
 
-std::vector<std::string> BuildFaGTable(Workspace &ws) {
-    const BaseGroup &G = ws.G;
-    const int32_t n = ws.OrdFaG;
-    auto &cosets = ws.CosetTab;
+OperationTable BuildFaGTable(const BaseGroup &G, std::vector<std::vector<int32_t>> &cosets, int32_t n,
+                             int32_t OrdUG) {
     auto rep = [&](int32_t c) { return cosets[static_cast<size_t>(c)][1]; };
 
     std::vector<uint16_t> labelOf(static_cast<size_t>(G.OrdG) + 1, 0);
     std::vector<int32_t> indexOfLabel(static_cast<size_t>(G.OrdG) + 1, 0);
     for (int32_t c = 1; c <= n; ++c) {
         indexOfLabel[static_cast<size_t>(rep(c))] = c;
-        for (int32_t k = 1; k <= ws.OrdUG; ++k)
+        for (int32_t k = 1; k <= OrdUG; ++k)
             labelOf[static_cast<size_t>(cosets[static_cast<size_t>(c)][static_cast<size_t>(k)])] = static_cast<uint16_t>(rep(c));
     }
 
-    ws.FaGTable.Allocate(n);
-    for (int32_t j = 0; j <= n; ++j) ws.FaGTable.Row(0)[j] = 0;
+    OperationTable t;
+    t.kind = OperationTable::Kind::FaG;
+    t.order = n;
+    t.cells.resize(static_cast<size_t>(n) * static_cast<size_t>(n));
+    uint16_t *out = t.cells.data();
     for (int32_t i = 1; i <= n; ++i) {
-        uint16_t *row = ws.FaGTable.Row(i);
         const uint16_t *products = G.MulTab.Row(rep(i));
-        row[0] = 0;
-        for (int32_t j = 1; j <= n; ++j) row[j] = labelOf[products[rep(j)]];
+        for (int32_t j = 1; j <= n; ++j) *out++ = labelOf[products[rep(j)]];
     }
 
     bool symmetric = true;
     for (int32_t i = 1; i <= n && symmetric; ++i)
-        for (int32_t j = i + 1; j <= n && symmetric; ++j) symmetric = ws.FaGTable(i, j) == ws.FaGTable(j, i);
-    ws.KommFaG = symmetric ? std::string("K") : std::string("NK");
+        for (int32_t j = i + 1; j <= n && symmetric; ++j) symmetric = t(i, j) == t(j, i);
+    t.commutative = symmetric;
 
     cosets[1][0] = 1;
     for (int32_t i = 2; i <= n; ++i) {
@@ -52,7 +49,7 @@ std::vector<std::string> BuildFaGTable(Workspace &ws) {
         int32_t cur = i;
         for (int32_t guard = 0; guard <= n; ++guard) {
             ++power;
-            const int32_t v = ws.FaGTable(i, cur);
+            const int32_t v = t(i, cur);
             if (v == 1) {
                 cosets[static_cast<size_t>(i)][0] = power;
                 break;
@@ -60,36 +57,25 @@ std::vector<std::string> BuildFaGTable(Workspace &ws) {
             cur = indexOfLabel[static_cast<size_t>(v)];
         }
     }
+    return t;
+}
 
+std::vector<std::string> FaGListLines(const BaseGroup &G, const std::vector<std::vector<int32_t>> &cosets,
+                                      int32_t n) {
     std::vector<std::string> lines{"", "", "   i        Ord( [i] )       HPD( [i] )", G.Separator};
     lines.reserve(static_cast<size_t>(n) + 4);
     for (int32_t c = 1; c <= n; ++c) {
+        const int32_t rep = cosets[static_cast<size_t>(c)][1];
         // Appended piece by piece: GCC 12 warns falsely on a chain of + here.
         std::string line = "  ";
-        line += std::to_string(rep(c));
+        line += std::to_string(rep);
         line += "         ";
         line += std::to_string(cosets[static_cast<size_t>(c)][0]);
         line += "               ";
-        line += G.ElemHPD[static_cast<size_t>(rep(c))];
+        line += G.ElemHPD[static_cast<size_t>(rep)];
         lines.push_back(std::move(line));
     }
-    ws.TableKind = "FaG";
     return lines;
-}
-
-std::vector<std::vector<int32_t>> PaintedCells(const Workspace &ws) {
-    const bool ug = ws.TableKind == "UG";
-    const MulTable &table = ug ? ws.UGTable : ws.FaGTable;
-    const int32_t order = ug ? ws.OrdUG : ws.OrdFaG;
-    // A table is only painted when it was built for the order shown.
-    const int32_t n = std::min({order, table.Order(), 25});
-    std::vector<std::vector<int32_t>> cells;
-    for (int32_t i = 1; i <= n; ++i) {
-        std::vector<int32_t> row;
-        for (int32_t j = 1; j <= n; ++j) row.push_back(table(i, j));
-        cells.push_back(std::move(row));
-    }
-    return cells;
 }
 
 }  // namespace zyk

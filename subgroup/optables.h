@@ -4,18 +4,20 @@
 #include <vector>
 
 #include "group/workspace.h"
+#include "platform/optable.h"
 
 namespace zyk {
 
-// UGTable from ws.UGElem / ws.OrdUG; TableKind becomes "UG".
-void BuildUGTable(Workspace &ws);
+// Products of UG's elements UGElem[1..OrdUG], in that order.
+OperationTable BuildUGTable(const BaseGroup &G, const std::vector<int32_t> &UGElem, int32_t OrdUG, bool KommUG);
 
-// FaGTable, KommFaG and the coset orders in CosetTab column 0 from the
-// complete cosets of a normal UG; TableKind becomes "FaG". Returns the FaG
-// list for Memo2 (heading, separator and one line per coset).
-std::vector<std::string> BuildFaGTable(Workspace &ws);
+// The table of coset labels from the complete cosets of a normal UG (rows
+// 1..OrdFaG of CosetTab); also writes each coset's order into column 0.
+OperationTable BuildFaGTable(const BaseGroup &G, std::vector<std::vector<int32_t>> &CosetTab, int32_t OrdFaG,
+                             int32_t OrdUG);
 
-// The cells the table window paints: the upper left block of at most 25 x 25.
-std::vector<std::vector<int32_t>> PaintedCells(const Workspace &ws);
+// The FaG list for Memo2: heading, separator and one line per coset.
+std::vector<std::string> FaGListLines(const BaseGroup &G, const std::vector<std::vector<int32_t>> &CosetTab,
+                                      int32_t OrdFaG);
 
 }  // namespace zyk

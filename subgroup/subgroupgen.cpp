@@ -4,11 +4,11 @@ namespace zyk {
 
 namespace {
 
-std::string generatorsCommute(const BaseGroup &G, const std::vector<int32_t> &EUG) {
+bool generatorsCommute(const BaseGroup &G, const std::vector<int32_t> &EUG) {
     for (size_t i = 1; i < EUG.size(); ++i)
         for (size_t j = i + 1; j < EUG.size(); ++j)
-            if (G.MulTab(EUG[i], EUG[j]) != G.MulTab(EUG[j], EUG[i])) return "NK";
-    return "K";
+            if (G.MulTab(EUG[i], EUG[j]) != G.MulTab(EUG[j], EUG[i])) return false;
+    return true;
 }
 
 }  // namespace
@@ -16,7 +16,7 @@ std::string generatorsCommute(const BaseGroup &G, const std::vector<int32_t> &EU
 SubgroupResult GenerateSubgroup(const BaseGroup &G, const std::vector<int32_t> &EUG) {
     SubgroupResult r;
     r.KommUG = generatorsCommute(G, EUG);
-    const bool bothSides = r.KommUG == "NK";
+    const bool bothSides = !r.KommUG;
     const int32_t half = G.OrdG / 2;
     r.UGList.assign(1, 0);
     r.UGList.push_back(1);

@@ -11,7 +11,7 @@ namespace zyk {
 struct SubgroupResult {
     std::vector<int32_t> UGList;  // 1-based, UGList[1] = 1
     int32_t OrdUG = 1;
-    std::string KommUG;           // "K" when the typed generators commute pairwise
+    bool KommUG = true;           // the typed generators commute pairwise
     bool wholeGroup = false;      // more than half of G was found: UG = G
 };
 

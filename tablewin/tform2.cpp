@@ -5,9 +5,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
-#include "platform/qtfonts.h"
-#include "subgroup/optables.h"
+#include "group/kommtext.h"
+#include "platform/qt/qtfonts.h"
 
 class TForm2::TablePaintBox : public QWidget {
 public:
@@ -32,7 +33,7 @@ private:
     TForm2 *form_;
 };
 
-TForm2::TForm2(const zyk::Workspace &ws, QWidget *parent) : QDialog(parent), ws_(ws) {
+TForm2::TForm2(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
     setFont(PixelFont(11, true));
@@ -63,29 +64,54 @@ void TForm2::resizeEvent(QResizeEvent *event) {
     StatusBar2_->setGeometry(0, height() - 12, width(), 4);
 }
 
+void TForm2::SetTable(const zyk::OperationTable &table) {
+    table_ = &table;
+    PaintBox1_->update();
+}
+
+void TForm2::ShowModal(const zyk::OperationTable &table) {
+    SetTable(table);
+    exec();
+    table_ = nullptr;
+}
+
+bool TForm2::isUG() const { return table_ && table_->kind == zyk::OperationTable::Kind::UG; }
+
 QString TForm2::Title() const {
-    if (ws_.TableKind == "UG")
+    if (!table_) return QString();
+    const QString komm = QString::fromStdString(zyk::KommText(table_->commutative));
+    if (isUG())
         return QStringLiteral("Operations-Tafel der Untergruppe UG ,         Ord(UG)  =  %1 ,      %2")
-            .arg(ws_.OrdUG)
-            .arg(QString::fromStdString(ws_.KommUG));
+            .arg(table_->order)
+            .arg(komm);
     return QStringLiteral("OperationsTafel der FaktorGruppe FaG ,        Ord(FaG)  =  %1 ,      %2")
-        .arg(ws_.OrdFaG)
-        .arg(QString::fromStdString(ws_.KommFaG));
+        .arg(table_->order)
+        .arg(komm);
 }
 
 QString TForm2::Edit1Text() const { return Edit1_->text(); }
 
-std::vector<std::vector<int32_t>> TForm2::Cells() const { return zyk::PaintedCells(ws_); }
+std::vector<std::vector<int32_t>> TForm2::Cells() const {
+    std::vector<std::vector<int32_t>> cells;
+    if (!table_) return cells;
+    const int32_t n = std::min(table_->order, 25);
+    for (int32_t i = 1; i <= n; ++i) {
+        std::vector<int32_t> row;
+        for (int32_t j = 1; j <= n; ++j) row.push_back((*table_)(i, j));
+        cells.push_back(std::move(row));
+    }
+    return cells;
+}
 
 QSize TForm2::wantedSize() const {
-    if (ws_.TableKind == "UG") return ws_.OrdUG > 18 ? QSize(900, 780) : QSize();
-    return ws_.OrdFaG > 18 ? QSize(900, 768) : QSize();
+    if (!table_ || table_->order <= 18) return QSize();
+    return isUG() ? QSize(900, 780) : QSize(900, 768);
 }
 
 bool TForm2::offRules() const {
     const QSize wanted = wantedSize();
     if (!wanted.isValid()) return false;
-    return size() != wanted || (ws_.TableKind == "UG" && y() != 10);
+    return size() != wanted || (isUG() && y() != 10);
 }
 
 void TForm2::Button1Click() {
@@ -93,7 +119,7 @@ void TForm2::Button1Click() {
     const QSize wanted = wantedSize();
     if (!wanted.isValid()) return;
     if (size() != wanted) resize(wanted);
-    if (ws_.TableKind == "UG" && y() != 10) move(x(), 10);
+    if (isUG() && y() != 10) move(x(), 10);
 }
 
 void TForm2::showEvent(QShowEvent *event) {

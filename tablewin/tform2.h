@@ -1,10 +1,10 @@
 #pragma once
-// The operation-table window: paints the table of UG or of G/UG, whichever
-// TableKind names, at most 25 x 25 cells.
+// The operation-table window: paints the table of UG or of G/UG that it is
+// handed, at most 25 x 25 cells.
 #include <QDialog>
 #include <vector>
 
-#include "group/workspace.h"
+#include "platform/optable.h"
 
 class QLineEdit;
 class QPushButton;
@@ -12,10 +12,16 @@ class QPushButton;
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
-    TForm2(const zyk::Workspace &ws, QWidget *parent = nullptr);
+    explicit TForm2(QWidget *parent = nullptr);
+
+    // The table to paint; it must outlive the window's showing.
+    void SetTable(const zyk::OperationTable &table);
+    // Shows table modally until "Zurück" or the close box.
+    void ShowModal(const zyk::OperationTable &table);
 
     QString Title() const;
     QString Edit1Text() const;
+    // The painted block: rows and columns 1..min(order, 25).
     std::vector<std::vector<int32_t>> Cells() const;
     QPushButton *Button1() const { return Button1_; }
     // Title line and, above order 18, the enlarged size.
@@ -28,10 +34,11 @@ protected:
 private:
     class TablePaintBox;
     QSize wantedSize() const;
+    bool isUG() const;
     // Moved or resized away from the enlarged size (and, for UG, the top edge 10).
     bool offRules() const;
 
-    const zyk::Workspace &ws_;
+    const zyk::OperationTable *table_ = nullptr;
     QLineEdit *Edit1_;
     QPushButton *Button1_;
     TablePaintBox *PaintBox1_;

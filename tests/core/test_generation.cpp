@@ -13,7 +13,7 @@
 #include "support/fakes.h"
 
 using namespace zyk;
-using zyk::testing::QueuedDialogs;
+using zyk::testing::LimitLog;
 
 namespace {
 
@@ -51,10 +51,10 @@ struct Built {
 };
 
 Built build(int32_t degree, const std::vector<Perm> &gens) {
-    QueuedDialogs dialogs;
+    LimitLog limits;
     Built b;
     b.G.PGrad = degree;
-    b.closure = GenerateClosure(keys(degree, gens), degree, b.G.ElemPerm, dialogs);
+    b.closure = GenerateClosure(keys(degree, gens), degree, b.G.ElemPerm, limits.handler());
     b.G.OrdG = b.closure.ElemCount;
     BuildElementTexts(b.G);
     AnalyseGroup(b.G, b.closure);
@@ -217,12 +217,11 @@ const std::vector<Case> &closureCases() {
     return cases;
 }
 
-Built buildAnswering(const Case &c, size_t order) {
-    QueuedDialogs dialogs;
-    if (order > static_cast<size_t>(kWarnAbove)) dialogs.no();
+Built buildAnswering(const Case &c) {
+    LimitLog limits;
     Built b;
     b.G.PGrad = c.degree;
-    b.closure = GenerateClosure(keys(c.degree, c.gens), c.degree, b.G.ElemPerm, dialogs);
+    b.closure = GenerateClosure(keys(c.degree, c.gens), c.degree, b.G.ElemPerm, limits.handler());
     b.G.OrdG = b.closure.ElemCount;
     BuildElementTexts(b.G);
     AnalyseGroup(b.G, b.closure);
@@ -244,7 +243,7 @@ TEST(Closure, SymmetricGroupOfDegree3) {
     EXPECT_EQ(b.G.ElemOrd, (std::vector<int32_t>{0, 1, 2, 3, 3, 2, 2}));
     EXPECT_EQ(b.G.ElemInv, (std::vector<int32_t>{0, 1, 2, 4, 3, 5, 6}));
     EXPECT_EQ(b.G.Zentrum, std::vector<int32_t>{1});
-    EXPECT_EQ(b.G.KommG, "NK");
+    EXPECT_FALSE(b.G.KommG);
     EXPECT_EQ(b.G.GenNrText, "<  2 , 3  >");
     EXPECT_EQ(b.G.GenHPDText, "<  ( 1 2 ),  ( 1 2 3 ) >");
     EXPECT_EQ(b.G.ZentrumText, "|Zentrum|  =  1");
@@ -277,14 +276,14 @@ TEST(Closure, RedundantAndTrivialGenerators) {
     EXPECT_EQ(b.G.OrdG, 4);
     EXPECT_EQ(b.G.GenRow, (std::vector<int32_t>{2, 3}));
     EXPECT_EQ(b.closure.GenCommute, 2);
-    EXPECT_EQ(b.G.KommG, "K");
+    EXPECT_TRUE(b.G.KommG);
 
     for (const auto &gens : {std::vector<Perm>{}, std::vector<Perm>{cycles(3, {}), cycles(3, {})}}) {
         Built t = build(3, gens);
         EXPECT_EQ(t.G.OrdG, 1);
         EXPECT_EQ(t.closure.EffGenCount, 0);
         EXPECT_EQ(t.G.MulTab(1, 1), 1);
-        EXPECT_EQ(t.G.KommG, "K");
+        EXPECT_TRUE(t.G.KommG);
         EXPECT_EQ(t.G.GenNrText, "<    >");
         EXPECT_EQ(t.G.GenHPDText, "<  >");
         EXPECT_EQ(t.G.ElemHPD.size(), 25u);
@@ -296,7 +295,7 @@ TEST(Closure, RedundantAndTrivialGenerators) {
 TEST(Closure, CyclicGroupIsThePowersInOrder) {
     Built b = build(6, {cycles(6, {{1, 2, 3, 4, 5, 6}})});
     ASSERT_EQ(b.G.OrdG, 6);
-    EXPECT_EQ(b.G.KommG, "K");
+    EXPECT_TRUE(b.G.KommG);
     EXPECT_EQ(b.G.ElemOrd, (std::vector<int32_t>{0, 1, 6, 3, 2, 3, 6}));
     EXPECT_EQ(b.G.ElemInv, (std::vector<int32_t>{0, 1, 6, 5, 4, 3, 2}));
     EXPECT_EQ(b.G.Zentrum.size(), 6u);
@@ -324,11 +323,11 @@ TEST(Closure, GivesTheWholeGroupNumberedAsDefined) {
     for (const Case &c : closureCases()) {
         const size_t order = trueOrder(c.degree, c.gens, 5040);
         SCOPED_TRACE("degree " + std::to_string(c.degree) + ", order " + std::to_string(order));
-        QueuedDialogs dialogs;
-        if (order > static_cast<size_t>(kWarnAbove)) dialogs.no();
+        LimitLog limits;
         PermTable table;
-        const ClosureResult r = GenerateClosure(keys(c.degree, c.gens), c.degree, table, dialogs);
+        const ClosureResult r = GenerateClosure(keys(c.degree, c.gens), c.degree, table, limits.handler());
         ASSERT_TRUE(r.complete);
+        EXPECT_EQ(limits.seen.size(), order > static_cast<size_t>(kWarnAbove) ? 1u : 0u);
         ASSERT_EQ(static_cast<size_t>(r.ElemCount), order);
 
         const std::vector<Perm> reference = referenceClosure(c.degree, c.gens);
@@ -350,7 +349,7 @@ TEST(Closure, ProductTableHasNoHoles) {
         const size_t order = trueOrder(cases[i].degree, cases[i].gens, 5040);
         if (i >= 2 && order > 720 && i % 20 != 0) continue;
         SCOPED_TRACE("case " + std::to_string(i));
-        Built b = buildAnswering(cases[i], order);
+        Built b = buildAnswering(cases[i]);
         const int32_t n = b.G.OrdG;
         for (int32_t x = 1; x <= n; ++x) {
             const uint16_t *r = b.G.MulTab.Row(x);
@@ -368,11 +367,11 @@ TEST(Closure, GroupsTheEarlyStopMissedKeepTheirFirstNumbers) {
     for (const auto &e : expected) {
         const Case &c = cases[e.index];
         EXPECT_EQ(referenceClosure(c.degree, c.gens, false).size() - 1, e.found);
-        Built b = buildAnswering(c, e.order);
+        Built b = buildAnswering(c);
         EXPECT_EQ(static_cast<size_t>(b.G.OrdG), e.order);
     }
     // A(6): every element order of the alternating group shows up.
-    Built a6 = buildAnswering(cases[1], 360);
+    Built a6 = buildAnswering(cases[1]);
     std::map<int32_t, int> orders;
     for (int32_t k = 1; k <= a6.G.OrdG; ++k) ++orders[a6.G.ElemOrd[static_cast<size_t>(k)]];
     EXPECT_EQ(orders, (std::map<int32_t, int>{{1, 1}, {2, 45}, {3, 80}, {4, 90}, {5, 144}}));
@@ -384,7 +383,7 @@ TEST(Closure, AnalysisAgreesWithTheDefinitions) {
     for (const Case &c : closureCases()) {
         const size_t order = trueOrder(c.degree, c.gens, 200);
         if (order == 0 || ++checked > 300) continue;
-        Built b = buildAnswering(c, order);
+        Built b = buildAnswering(c);
         const std::vector<Perm> &elems = referenceClosure(c.degree, c.gens);
         const int32_t n = b.G.OrdG;
         const int32_t degree = c.degree;
@@ -407,7 +406,7 @@ TEST(Closure, AnalysisAgreesWithTheDefinitions) {
             EXPECT_EQ(std::count(b.G.Zentrum.begin(), b.G.Zentrum.end(), i) == 1, central);
         }
         bool commutative = b.G.Zentrum.size() == static_cast<size_t>(n);
-        EXPECT_EQ(b.G.KommG, commutative ? "K" : "NK");
+        EXPECT_EQ(b.G.KommG, commutative);
     }
     EXPECT_GT(checked, 100);
 }
@@ -416,40 +415,35 @@ TEST(Closure, WarningAboveThousandAndCapacityStop) {
     const int32_t degree = 8;
     std::vector<Perm> s8{cycles(degree, {{1, 2}}), cycles(degree, {{1, 2, 3, 4, 5, 6, 7, 8}})};
     {
-        QueuedDialogs dialogs;
-        dialogs.no();
+        LimitLog limits;
         PermTable table;
-        ClosureResult r = GenerateClosure(keys(degree, s8), degree, table, dialogs);
+        ClosureResult r = GenerateClosure(keys(degree, s8), degree, table, limits.handler());
         EXPECT_FALSE(r.complete);
         EXPECT_EQ(r.ElemCount, kMaxElem);
-        ASSERT_EQ(dialogs.questions.size(), 1u);
-        EXPECT_NE(dialogs.questions[0].find("mehr als 1000 Elemente"), std::string::npos);
-        EXPECT_EQ(dialogs.messages, std::vector<std::string>{" Gruppen-Ordnung ist zu gross ! O(G) > 5051"});
+        EXPECT_EQ(limits.seen, (std::vector<Limit>{Limit::Warning, Limit::Capacity}));
     }
     {
-        QueuedDialogs dialogs;
-        dialogs.yes();
+        LimitLog limits;
+        limits.stopAtWarning = true;
         PermTable table;
-        ClosureResult r = GenerateClosure(keys(degree, s8), degree, table, dialogs);
+        ClosureResult r = GenerateClosure(keys(degree, s8), degree, table, limits.handler());
         EXPECT_FALSE(r.complete);
         EXPECT_EQ(r.ElemCount, kWarnAbove + 1);
-        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_EQ(limits.seen, std::vector<Limit>{Limit::Warning});
     }
 }
 
 TEST(Closure, ExactlyThousandElementsRaiseNoWarning) {
-    // C(8) x C(125) is out of reach of two digits; 1000 = 8 * 125 = 8 * 5 * 25.
-    // A cyclic group of order 1000 needs cycles 8, 125: instead use 8 * 5^3 as
-    // C8 x C5 x C5 x C5 on 8 + 15 points.
+    // 1000 = 8 * 5^3: C8 x C5 x C5 x C5 on 8 + 15 points.
     const int32_t degree = 23;
     std::vector<Perm> gens{cycles(degree, {{1, 2, 3, 4, 5, 6, 7, 8}}), cycles(degree, {{9, 10, 11, 12, 13}}),
                            cycles(degree, {{14, 15, 16, 17, 18}}), cycles(degree, {{19, 20, 21, 22, 23}})};
-    QueuedDialogs dialogs;
+    LimitLog limits;
     PermTable table;
-    ClosureResult r = GenerateClosure(keys(degree, gens), degree, table, dialogs);
+    ClosureResult r = GenerateClosure(keys(degree, gens), degree, table, limits.handler());
     EXPECT_TRUE(r.complete);
     EXPECT_EQ(r.ElemCount, 1000);
-    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_TRUE(limits.seen.empty());
 }
 
 TEST(FormatDuration, MinutesSecondsRest) {

@@ -4,15 +4,14 @@
 #include <random>
 #include <set>
 
-#include "app/dispatch.h"
 #include "group/analysis.h"
 #include "group/closure.h"
 #include "notation/cycleformat.h"
 #include "subgroup/cosets.h"
 #include "subgroup/optables.h"
 #include "subgroup/subgroupgen.h"
-#include "subgroup/subgrouptask.h"
 #include "support/fakes.h"
+#include "tasks/dispatch.h"
 
 using namespace zyk;
 using zyk::testing::QueuedDialogs;
@@ -61,19 +60,33 @@ std::vector<int32_t> referenceSubgroup(const BaseGroup &G, const std::vector<int
     return list;
 }
 
+// The upper left block of a table, at most 25 x 25, as the window paints it.
+std::vector<std::vector<int32_t>> block(const OperationTable &t) {
+    std::vector<std::vector<int32_t>> cells;
+    for (int32_t i = 1; i <= std::min(t.order, 25); ++i) {
+        cells.emplace_back();
+        for (int32_t j = 1; j <= std::min(t.order, 25); ++j) cells.back().push_back(t(i, j));
+    }
+    return cells;
+}
+
 }  // namespace
 
 TEST(SubgroupTask, NormalSubgroupOfIndexTwoWithBothTables) {
     Session s;
     enterGroup(s, "3", {"(1 2)", "(1 2 3)"});
     std::vector<std::string> captionsAtTables;
-    s.dialogs.onTable = [&] { captionsAtTables.push_back(s.view.caption + "|" + s.ws.TableKind); };
+    s.dialogs.onTable = [&](const OperationTable &t) {
+        captionsAtTables.push_back(s.view.caption + "|" + (t.kind == OperationTable::Kind::UG ? "UG" : "FaG"));
+    };
     s.dialogs.answer("1").answer("3").yes().yes().yes();
     RadioButtonClick(s.ctx, 3);
 
     EXPECT_EQ(s.dialogs.messages.size(), 1u);
-    EXPECT_EQ(s.ws.OrdUG, 3);
-    EXPECT_EQ(s.ws.KommUG, "K");
+    ASSERT_EQ(s.dialogs.tables.size(), 2u);
+    EXPECT_EQ(s.dialogs.tables[0].order, 3);
+    EXPECT_TRUE(s.dialogs.tables[0].commutative);
+    EXPECT_EQ(block(s.dialogs.tables[0]), (std::vector<std::vector<int32_t>>{{1, 3, 4}, {3, 4, 1}, {4, 1, 3}}));
     EXPECT_EQ(s.view.labels[5], "UnterGruppe  UG  =  < 3 >   von G");
     const std::vector<std::string> memo2 = {
         "    1     1        1         ( 1 )",
@@ -100,8 +113,8 @@ TEST(SubgroupTask, NormalSubgroupOfIndexTwoWithBothTables) {
     EXPECT_EQ(s.view.memo1[9], "  UnterGruppe  UG  =  < 3 >  =  <  ( 1 2 3 ) >");
     EXPECT_EQ(captionsAtTables, (std::vector<std::string>{" [2] = { 2 , 6 , 5 }|UG", "|FaG"}));
     EXPECT_EQ(s.view.caption, "");
-    EXPECT_EQ(PaintedCells(s.ws), (std::vector<std::vector<int32_t>>{{1, 2}, {2, 1}}));
-    EXPECT_EQ(s.ws.KommFaG, "K");
+    EXPECT_EQ(block(s.dialogs.tables[1]), (std::vector<std::vector<int32_t>>{{1, 2}, {2, 1}}));
+    EXPECT_TRUE(s.dialogs.tables[1].commutative);
 }
 
 TEST(SubgroupTask, NotNormalAndNoToTheTest) {
@@ -118,8 +131,9 @@ TEST(SubgroupTask, NotNormalAndNoToTheTest) {
     RadioButtonClick(t.ctx, 3);
     EXPECT_EQ(t.view.memo2.size(), 2u);
     EXPECT_EQ(t.dialogs.tableWindows, 1);
-    EXPECT_EQ(t.ws.TableKind, "UG");
-    EXPECT_EQ(PaintedCells(t.ws), (std::vector<std::vector<int32_t>>{{1, 2}, {2, 1}}));
+    ASSERT_EQ(t.dialogs.tables.size(), 1u);
+    EXPECT_EQ(t.dialogs.tables[0].kind, OperationTable::Kind::UG);
+    EXPECT_EQ(block(t.dialogs.tables[0]), (std::vector<std::vector<int32_t>>{{1, 2}, {2, 1}}));
 }
 
 TEST(SubgroupTask, WholeGroupAsksForANewSubgroup) {
@@ -130,7 +144,6 @@ TEST(SubgroupTask, WholeGroupAsksForANewSubgroup) {
     RadioButtonClick(s.ctx, 3);
     EXPECT_EQ(s.dialogs.messages.size(), 1u);  // "Achtung !" only once
     EXPECT_EQ(s.dialogs.questions[0], "    UG  =  G \rSoll eine neue UG bestimmt werden ?");
-    EXPECT_EQ(s.ws.OrdUG, 1);
     EXPECT_EQ(s.view.memo2, std::vector<std::string>{"    1     1        1         ( 1 )"});
 
     Session t;
@@ -144,7 +157,6 @@ TEST(SubgroupTask, WholeGroupAsksForANewSubgroup) {
     EXPECT_EQ(t.view.caption, "UG=G");
     EXPECT_TRUE(t.view.memo2.empty());
     EXPECT_EQ(t.view.labels[5], "");
-    EXPECT_EQ(t.ws.UGElem[2], 4);  // from the run before
 }
 
 TEST(SubgroupTask, BadCountsAndNumbersAreAskedAgain) {
@@ -153,7 +165,7 @@ TEST(SubgroupTask, BadCountsAndNumbersAreAskedAgain) {
     s.dialogs.answer("0").answer("101").answer("1").answer("7").answer("-1").answer("2").no().no();
     RadioButtonClick(s.ctx, 3);
     EXPECT_EQ(s.dialogs.messages.size(), 5u);
-    EXPECT_EQ(s.ws.OrdUG, 2);
+    EXPECT_EQ(s.view.memo2.size(), 2u);  // UG = < 2 > has two elements
     s.dialogs.answer("1").answer("abc");
     RadioButtonClick(s.ctx, 3);
     EXPECT_EQ(s.dialogs.errors.size(), 1u);
@@ -163,14 +175,21 @@ TEST(SubgroupTask, BadCountsAndNumbersAreAskedAgain) {
 TEST(SubgroupTask, TrivialSubgroupGivesTheTableOfG) {
     Session s;
     enterGroup(s, "3", {"(1 2)", "(1 2 3)"});
-    s.dialogs.answer("1").answer("1").yes().no().no();
+    s.dialogs.answer("1").answer("1").yes().no().yes();
     RadioButtonClick(s.ctx, 3);
-    EXPECT_EQ(s.ws.OrdFaG, 6);
+    ASSERT_EQ(s.dialogs.tables.size(), 1u);
+    const OperationTable &fag = s.dialogs.tables[0];
+    EXPECT_EQ(fag.kind, OperationTable::Kind::FaG);
+    ASSERT_EQ(fag.order, 6);
+    for (int32_t i = 1; i <= 6; ++i)
+        for (int32_t j = 1; j <= 6; ++j) EXPECT_EQ(fag(i, j), s.ws.G.MulTab(i, j));
+    EXPECT_FALSE(fag.commutative);
+    // The FaG list gives each coset's order: here each element's own.
     for (int32_t i = 1; i <= 6; ++i) {
-        EXPECT_EQ(s.ws.CosetTab[static_cast<size_t>(i)][0], s.ws.G.ElemOrd[static_cast<size_t>(i)]);
-        for (int32_t j = 1; j <= 6; ++j) EXPECT_EQ(s.ws.FaGTable(i, j), s.ws.G.MulTab(i, j));
+        const std::string &line = s.view.memo2[static_cast<size_t>(16 + i)];
+        const std::string start = "  " + std::to_string(i) + "         " + std::to_string(s.ws.G.ElemOrd[static_cast<size_t>(i)]) + " ";
+        EXPECT_EQ(line.rfind(start, 0), 0u) << line;
     }
-    EXPECT_EQ(s.ws.KommFaG, "NK");
     EXPECT_EQ(s.view.memo2[0], "    1     1        1         ( 1 )");
     EXPECT_EQ(s.view.memo2[7], " [1] = { 1 }");
 }
@@ -224,22 +243,15 @@ TEST(Subgroup, PropertiesOnRandomGroups) {
                 for (int32_t k = 1; k <= r.OrdUG; ++k) ++seen[static_cast<size_t>(c.CosetTab[static_cast<size_t>(row)][static_cast<size_t>(k)])];
             ASSERT_EQ(std::count(seen.begin() + 1, seen.end(), 1), G.OrdG);
 
-            Workspace ws;
-            ws.G = std::move(s.ws.G);
-            ws.OrdUG = r.OrdUG;
-            ws.UGElem = UGElem;
-            ws.OrdFaG = c.OrdFaG;
-            ws.CosetTab = c.CosetTab;
-            BuildFaGTable(ws);
+            const OperationTable fag = BuildFaGTable(G, c.CosetTab, c.OrdFaG, r.OrdUG);
             std::set<int32_t> labels;
-            for (int32_t i = 1; i <= c.OrdFaG; ++i) labels.insert(ws.CosetTab[static_cast<size_t>(i)][1]);
+            for (int32_t i = 1; i <= c.OrdFaG; ++i) labels.insert(c.CosetTab[static_cast<size_t>(i)][1]);
             for (int32_t i = 1; i <= c.OrdFaG; ++i) {
-                ASSERT_EQ(c.OrdFaG % ws.CosetTab[static_cast<size_t>(i)][0], 0);
+                ASSERT_EQ(c.OrdFaG % c.CosetTab[static_cast<size_t>(i)][0], 0);
                 std::set<int32_t> rowLabels;
-                for (int32_t j = 1; j <= c.OrdFaG; ++j) rowLabels.insert(ws.FaGTable(i, j));
+                for (int32_t j = 1; j <= c.OrdFaG; ++j) rowLabels.insert(fag(i, j));
                 ASSERT_EQ(rowLabels, labels);  // a Latin square over the labels
             }
-            s.ws.G = std::move(ws.G);
         }
     }
 }
@@ -251,18 +263,18 @@ TEST(Subgroup, SmallCases) {
     struct Case {
         std::vector<int32_t> EUG;  // 1-based
         std::vector<int32_t> expected;
-        std::string kommUG;
+        bool kommUG;
         bool whole;
     };
     // 7 = (1 2 3 4), 18 = its square (1 3)(2 4), 6 = its cube; 21 = (1 2)(3 4).
     const Case cases[] = {
-        {{0, 7}, {0, 1, 7, 18, 6}, "K", false},
-        {{0, 1}, {0, 1}, "K", false},
-        {{0, 21, 18}, {0, 1, 21, 18, 15}, "K", false},
-        {{0, 18, 21}, {0, 1, 18, 21, 15}, "K", false},
-        {{0, 2, 3}, {}, "NK", true},
-        {{0, 3, 2}, {}, "NK", true},
-        {{0, 7, 7, 18}, {0, 1, 7, 18, 6}, "K", false},
+        {{0, 7}, {0, 1, 7, 18, 6}, true, false},
+        {{0, 1}, {0, 1}, true, false},
+        {{0, 21, 18}, {0, 1, 21, 18, 15}, true, false},
+        {{0, 18, 21}, {0, 1, 18, 21, 15}, true, false},
+        {{0, 2, 3}, {}, false, true},
+        {{0, 3, 2}, {}, false, true},
+        {{0, 7, 7, 18}, {0, 1, 7, 18, 6}, true, false},
     };
     for (const Case &c : cases) {
         SubgroupResult r = GenerateSubgroup(G, c.EUG);
@@ -278,7 +290,7 @@ TEST(Subgroup, EverySubgroupOfACommutativeGroupIsNormal) {
     Session s;
     enterGroup(s, "7", {"(1 2 3 4)", "(5 6 7)"});
     const BaseGroup &G = s.ws.G;
-    ASSERT_EQ(G.KommG, "K");
+    ASSERT_TRUE(G.KommG);
     for (int32_t g = 1; g <= G.OrdG; ++g) {
         SubgroupResult r = GenerateSubgroup(G, {0, g});
         if (r.wholeGroup) continue;

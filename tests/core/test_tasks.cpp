@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/dispatch.h"
-#include "app/hints.h"
 #include "support/fakes.h"
 #include "support/text.h"
+#include "tasks/dispatch.h"
+#include "tasks/hints.h"
 
 using namespace zyk;
 using zyk::testing::b;
@@ -35,7 +35,7 @@ TEST(Dispatcher, EmptiesEverythingButTheListAndRunsNothingWithoutSelection) {
     for (int i : {1, 3, 4, 5, 6, 7, 8, 9}) EXPECT_EQ(s.view.labels[i], "");
     EXPECT_EQ(s.view.elemList, std::vector<std::string>{"keep"});
     EXPECT_EQ(s.view.caption, "title");
-    EXPECT_GT(s.ws.CounterFreq, 0);
+    EXPECT_GT(s.ctx.CounterFreq, 0);
     RadioButtonClick(s.ctx, 5);
     EXPECT_FALSE(s.view.closed);
     RadioButtonClick(s.ctx, 6);

@@ -13,42 +13,64 @@
 
 #include "app/elementlistview.h"
 #include "app/tform1.h"
-#include "platform/qtdialogs.h"
+#include "platform/qt/qtdialogs.h"
 #include "support/fakes.h"
 #include "tablewin/tform2.h"
 
 namespace {
 
 // Answers real modal dialogs as they open: text for an input box, or the
-// caption of the button to press.
+// caption of the button to press. A dialog it cannot answer is closed at
+// once and fails the test; so does an answer left over at the end.
 class DialogAnswerer : public QObject {
 public:
     explicit DialogAnswerer(std::deque<QString> answers) : answers_(std::move(answers)) {
         connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
         timer_.start(20);
     }
-    bool done() const { return answers_.empty(); }
+    ~DialogAnswerer() override {
+        if (!failure_.isEmpty()) QTest::qFail(qPrintable(failure_), __FILE__, __LINE__);
+        else if (!answers_.empty())
+            QTest::qFail(qPrintable(QStringLiteral("no dialog took the answer \"%1\"").arg(answers_.front())), __FILE__,
+                         __LINE__);
+    }
+    bool done() const { return answers_.empty() && failure_.isEmpty(); }
     QStringList seen;
 
 private:
     void poll() {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || answers_.empty() || modal == last_) return;
+        if (!modal || modal == last_) return;
         last_ = modal;
+        // A new dialog object may reuse the address; forget it once it is gone.
+        connect(modal, &QObject::destroyed, this, [this] { last_ = nullptr; });
+        seen << modal->windowTitle();
+        if (answers_.empty()) return fail(QStringLiteral("unexpected dialog \"%1\"").arg(modal->windowTitle()), modal);
         const QString answer = answers_.front();
         answers_.pop_front();
-        seen << modal->windowTitle();
         if (auto *input = qobject_cast<QInputDialog *>(modal)) {
             input->setTextValue(answer);
             input->accept();
-        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            for (QAbstractButton *button : box->buttons())
-                if (button->text() == answer) button->click();
+            return;
         }
-        // A new dialog object may reuse the address; forget it once it is gone.
-        connect(modal, &QObject::destroyed, this, [this] { last_ = nullptr; });
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == answer) {
+                    button->click();
+                    return;
+                }
+            }
+        }
+        fail(QStringLiteral("no button \"%1\" in \"%2\"").arg(answer, modal->windowTitle()), modal);
+    }
+    void fail(const QString &why, QWidget *modal) {
+        if (failure_.isEmpty()) failure_ = why;
+        answers_.clear();
+        if (auto *dialog = qobject_cast<QDialog *>(modal)) dialog->reject();
+        else modal->close();
     }
     std::deque<QString> answers_;
+    QString failure_;
     QTimer timer_;
     QWidget *last_ = nullptr;
 };
@@ -66,14 +88,7 @@ private slots:
     void manyLinesArriveWhole();
     void tableWindowSizeRules_data();
     void tableWindowSizeRules();
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty() || allHidden()); }
-
-private:
-    static bool allHidden() {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible()) return false;
-        return true;
-    }
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
 };
 
 void tst_TForm1::startsWithOnlyTheTitle() {
@@ -94,7 +109,6 @@ void tst_TForm1::startsWithOnlyTheTitle() {
 // "Ja"/"Nein" buttons reach the tasks.
 void tst_TForm1::realDialogsReachTheTasks() {
     TForm1 form;
-    TForm2 table(form.Workspace(), &form);
     form.show();
     QTRY_COMPARE(form.LabelText(2), QStringLiteral("Permutations-Gruppen"));
     {
@@ -222,16 +236,14 @@ void tst_TForm1::tableWindowSizeRules() {
     QFETCH(int, order);
     QFETCH(QSize, size);
     QFETCH(int, cells);
-    zyk::Workspace ws;
-    ws.TableKind = kind.toStdString();
-    zyk::MulTable &table = kind == "UG" ? ws.UGTable : ws.FaGTable;
-    (kind == "UG" ? ws.OrdUG : ws.OrdFaG) = order;
-    ws.KommUG = std::string("K");
-    ws.KommFaG = ws.KommUG;
-    table.Allocate(order);
+    zyk::OperationTable table;
+    table.kind = kind == "UG" ? zyk::OperationTable::Kind::UG : zyk::OperationTable::Kind::FaG;
+    table.order = order;
+    table.commutative = true;
     for (int i = 1; i <= order; ++i)
-        for (int j = 1; j <= order; ++j) table.Row(i)[j] = static_cast<uint16_t>((i + j - 2) % order + 1);
-    TForm2 form(ws);
+        for (int j = 1; j <= order; ++j) table.cells.push_back(static_cast<uint16_t>((i + j - 2) % order + 1));
+    TForm2 form;
+    form.SetTable(table);
     form.show();
     QCOMPARE(form.size(), size);
     if (kind == "UG" && order > 18) QCOMPARE(form.y(), 10);

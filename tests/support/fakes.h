@@ -8,7 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/taskcontext.h"
+#include "group/closure.h"
+#include "tasks/taskcontext.h"
 
 namespace zyk::testing {
 
@@ -31,7 +32,7 @@ public:
         if (m == Memo::Memo1) memo1History.insert(memo1History.end(), more.begin(), more.end());
     }
     void SetMemo1Bold(bool bold) override { memo1Bold = bold; }
-    void SetLabel(int n, const std::string &text) override { labels[n] = text; }
+    void SetLabel(Label label, const std::string &text) override { labels[static_cast<int>(label)] = text; }
     void SetEdit1(const std::string &text) override { edit1 = text; }
     void SetCaption(const std::string &text) override { caption = text; }
     std::string Caption() const override { return caption; }
@@ -58,7 +59,8 @@ public:
     struct Shown { int x, y; };
     std::vector<Shown> messagePositions;
     int tableWindows = 0;
-    std::function<void()> onTable;
+    std::vector<OperationTable> tables;  // every table shown, in order
+    std::function<void(const OperationTable &)> onTable;
 
     QueuedDialogs &answer(std::string text) { answers.emplace_back(std::move(text)); return *this; }
     QueuedDialogs &cancel() { answers.emplace_back(Cancel{}); return *this; }
@@ -86,9 +88,23 @@ public:
         messagePositions.push_back({x, y});
     }
     void ShowError(const std::string &text) override { errors.push_back(text); }
-    void ShowTableWindow() override {
+    void ShowTableWindow(const OperationTable &table) override {
         ++tableWindows;
-        if (onTable) onTable();
+        tables.push_back(table);
+        if (onTable) onTable(table);
+    }
+};
+
+// Answers the closure's limits: goes on at the warning unless told to
+// stop, and records which limits were reached.
+struct LimitLog {
+    bool stopAtWarning = false;
+    std::vector<Limit> seen;
+    LimitHandler handler() {
+        return [this](Limit limit) {
+            seen.push_back(limit);
+            return limit == Limit::Capacity || stopAtWarning;
+        };
     }
 };
 

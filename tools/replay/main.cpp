@@ -3,6 +3,8 @@
 // or script line, 3 a dialog waited for an answer the script did not give,
 // 4 a script line was left that no dialog took.
 #include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScrollBar>
 #include <cstdlib>
 #include <fstream>
@@ -10,31 +12,26 @@
 
 #include "app/tform1.h"
 #include "tablewin/tform2.h"
-#include "tools/replay/json.h"
 #include "tools/replay/script.h"
 #include "tools/replay/scripteddialogs.h"
 
 namespace {
 
 std::string dump(const TForm1 &form, replay::ScriptedDialogs &dialogs) {
-    using replay::Array;
-    using replay::Quote;
-    std::string out = "{";
-    out += R"("caption":)" + Quote(form.windowTitle());
-    for (int i = 1; i <= 9; ++i) out += ",\"Label" + std::to_string(i) + "\":" + Quote(form.LabelText(i));
-    out += R"(,"Edit1":)" + Quote(form.Edit1Text());
-    out += R"(,"Memo1":)" + Array(form.MemoLines(zyk::Memo::Memo1));
-    out += R"(,"Memo2":)" + Array(form.MemoLines(zyk::Memo::Memo2));
-    out += R"(,"Memo1Bold":)" + std::string(form.Memo1Bold() ? "true" : "false");
-    out += R"(,"RadioIndex":)" + std::to_string(form.ItemIndex());
-    out += R"(,"ElemList":)" + Array(form.ElemList());
-    out += R"(,"ScrollPosition":)" + std::to_string(form.ScrollBar1()->value());
-    out += R"(,"ScrollMax":)" + std::to_string(form.ScrollBar1()->maximum());
-    out += R"(,"ElemListPage":)" + Array(form.ElemListPage());
-    out += R"(,"events":[)";
-    const auto events = dialogs.TakeEvents();
-    for (size_t i = 0; i < events.size(); ++i) out += (i > 0 ? "," : "") + events[i];
-    return out + "]}";
+    QJsonObject out;
+    out["caption"] = form.windowTitle();
+    for (int i = 1; i <= 9; ++i) out[QStringLiteral("Label%1").arg(i)] = form.LabelText(i);
+    out["Edit1"] = form.Edit1Text();
+    out["Memo1"] = QJsonArray::fromStringList(form.MemoLines(zyk::Memo::Memo1));
+    out["Memo2"] = QJsonArray::fromStringList(form.MemoLines(zyk::Memo::Memo2));
+    out["Memo1Bold"] = form.Memo1Bold();
+    out["RadioIndex"] = form.ItemIndex();
+    out["ElemList"] = QJsonArray::fromStringList(form.ElemList());
+    out["ScrollPosition"] = form.ScrollBar1()->value();
+    out["ScrollMax"] = form.ScrollBar1()->maximum();
+    out["ElemListPage"] = QJsonArray::fromStringList(form.ElemListPage());
+    out["events"] = dialogs.TakeEvents();
+    return QJsonDocument(out).toJson(QJsonDocument::Compact).toStdString();
 }
 
 bool isAnswer(const std::string &verb) {
@@ -63,7 +60,7 @@ int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zyklomat"));
     TForm1 form;
-    TForm2 table(form.Workspace(), &form);
+    TForm2 table(&form);
 
     bool dumped = false;
     replay::ScriptedDialogs *dialogsPtr = nullptr;

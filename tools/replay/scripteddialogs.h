@@ -1,8 +1,9 @@
 #pragma once
 // Dialogs answered from the script; everything shown is recorded as an event.
+#include <QJsonArray>
+#include <QJsonObject>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/dialogs.h"
 #include "tools/replay/script.h"
@@ -21,16 +22,16 @@ public:
     bool MessageDlgPos(const std::string &text, int x, int y) override;
     void ShowMessagePos(const std::string &text, int x, int y) override;
     void ShowError(const std::string &text) override;
-    void ShowTableWindow() override;
+    void ShowTableWindow(const zyk::OperationTable &table) override;
 
-    // Events since the last call, as JSON objects.
-    std::vector<std::string> TakeEvents();
+    // Events since the last call.
+    QJsonArray TakeEvents();
 
 private:
     Script &script_;
     TForm2 &table_;
     std::function<void(const std::string &)> onStuck_;
-    std::vector<std::string> events_;
+    QJsonArray events_;
 };
 
 }  // namespace replay

@@ -2,8 +2,13 @@
 // runs each through the replay driver and checks that it ended cleanly and
 // that the element list, the header and the order distribution describe
 // one and the same group. Prints a summary; exit status 1 on any failure.
-#include <sys/wait.h>
-
+#include <QByteArray>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -130,34 +135,14 @@ std::string writeSession(Rng &rng) {
     return script.str();
 }
 
-// Reads the JSON string array that follows "key":[ in a dump line.
-std::vector<std::string> stringArray(const std::string &dump, const std::string &key) {
+std::vector<std::string> stringArray(const QJsonObject &dump, const char *key) {
     std::vector<std::string> out;
-    size_t i = dump.find("\"" + key + "\":[");
-    if (i == std::string::npos) return out;
-    i += key.size() + 4;
-    while (i < dump.size() && dump[i] != ']') {
-        if (dump[i] != '"') {
-            ++i;
-            continue;
-        }
-        std::string s;
-        for (++i; i < dump.size() && dump[i] != '"'; ++i) {
-            if (dump[i] == '\\' && i + 1 < dump.size()) {
-                ++i;
-                s += dump[i] == 'n' ? '\n' : dump[i] == 'r' ? '\r' : dump[i] == 't' ? '\t' : dump[i];
-            } else {
-                s += dump[i];
-            }
-        }
-        ++i;
-        out.push_back(s);
-    }
+    for (const QJsonValue &v : dump.value(QLatin1String(key)).toArray()) out.push_back(v.toString().toStdString());
     return out;
 }
 
 // Empty when consistent, else what is wrong.
-std::string checkConsistent(const std::string &dump) {
+std::string checkConsistent(const QJsonObject &dump) {
     const auto memo1 = stringArray(dump, "Memo1");
     const auto memo2 = stringArray(dump, "Memo2");
     const auto list = stringArray(dump, "ElemList");
@@ -210,16 +195,25 @@ int main(int argc, char *argv[]) {
     for (long run = 0; run < runs; ++run) {
         if (run > 0 && run % 1000 == 0) std::cerr << run << " sessions, " << failures << " failures\n";
         const std::string script = dir + "/soak-session.replay";
-        const std::string out = dir + "/soak-session.out";
-        const std::string err = dir + "/soak-session.err";
         std::ofstream(script) << writeSession(rng);
-        const std::string command = "QT_QPA_PLATFORM=offscreen timeout 120 " + replay + " " + script + " > " + out +
-                                    " 2> " + err;
-        const int raw = std::system(command.c_str());
-        const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.start(QString::fromStdString(replay), {QString::fromStdString(script)});
+        int status = 0;
+        if (!process.waitForStarted()) {
+            status = 127;
+        } else if (!process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished();
+            status = 124;
+        } else {
+            status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : 128;
+        }
         ++statuses[status];
-        std::ifstream errIn(err);
-        const std::string errText((std::istreambuf_iterator<char>(errIn)), std::istreambuf_iterator<char>());
+        const std::string errText = process.readAllStandardError().toStdString();
+        const QByteArray outText = process.readAllStandardOutput();
         std::string problem;
         if (status != 0 && status != 3 && status != 4) problem = "exit status " + std::to_string(status);
         else if (errText.find("Sanitizer") != std::string::npos || errText.find("runtime error") != std::string::npos)
@@ -227,12 +221,17 @@ int main(int argc, char *argv[]) {
         if (problem.empty()) {
             // Every dump taken while task 2 is shown must describe one group,
             // also in a session that ended stuck at a dialog.
-            std::ifstream outIn(out);
-            std::string line;
             bool anyChecked = false;
-            while (problem.empty() && std::getline(outIn, line)) {
-                if (line.find("\"RadioIndex\":2,") == std::string::npos) continue;
-                problem = checkConsistent(line);
+            for (const QByteArray &line : outText.split('\n')) {
+                if (line.isEmpty() || !problem.empty()) continue;
+                QJsonParseError error{};
+                const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
+                if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+                    problem = "dump is no JSON object: " + error.errorString().toStdString();
+                    break;
+                }
+                if (doc.object().value(QLatin1String("RadioIndex")).toInt() != 2) continue;
+                problem = checkConsistent(doc.object());
                 anyChecked = true;
             }
             if (anyChecked) ++checked;

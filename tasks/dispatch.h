@@ -1,6 +1,6 @@
 #pragma once
 // The task dispatcher: empties the window and runs the selected task.
-#include "app/taskcontext.h"
+#include "tasks/taskcontext.h"
 
 namespace zyk {
 

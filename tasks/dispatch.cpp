@@ -1,11 +1,11 @@
-#include "app/dispatch.h"
+#include "tasks/dispatch.h"
 
-#include "app/hints.h"
-#include "group/inputgroup.h"
-#include "group/summary.h"
-#include "operations/operationstask.h"
 #include "platform/stopwatch.h"
-#include "subgroup/subgrouptask.h"
+#include "tasks/hints.h"
+#include "tasks/inputgroup.h"
+#include "tasks/operationstask.h"
+#include "tasks/showorders.h"
+#include "tasks/subgrouptask.h"
 
 namespace zyk {
 
@@ -13,10 +13,11 @@ void RadioButtonClick(TaskContext &ctx, int itemIndex) {
     MainView &view = ctx.view;
     view.ClearMemo(Memo::Memo1);
     view.SetEdit1(std::string());
-    view.SetLabel(2, "Permutations-Gruppen");
-    for (int label : {1, 3, 4, 5, 6, 7, 8, 9}) view.SetLabel(label, std::string());
+    view.SetLabel(Label::Title, "Permutations-Gruppen");
+    for (Label label : kAllLabels)
+        if (label != Label::Title) view.SetLabel(label, std::string());
     view.ClearMemo(Memo::Memo2);
-    QueryPerformanceFrequency(ctx.ws.CounterFreq);
+    QueryPerformanceFrequency(ctx.CounterFreq);
 
     try {
         switch (itemIndex) {

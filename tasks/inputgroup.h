@@ -1,6 +1,8 @@
 #pragma once
 // Task 1: input of the degree and the generators, then the generation of G.
-#include "app/taskcontext.h"
+#include <cstdint>
+
+#include "tasks/taskcontext.h"
 
 namespace zyk {
 

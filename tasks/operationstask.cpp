@@ -1,24 +1,10 @@
-#include "operations/operationstask.h"
+#include "tasks/operationstask.h"
 
-#include "group/summary.h"
+#include "operations/products.h"
+#include "tasks/guards.h"
+#include "tasks/headings.h"
 
 namespace zyk {
-
-std::string OperationLine(const BaseGroup &G, int32_t a, const std::string &op, int32_t b, int32_t c) {
-    auto hpd = [&](int32_t k) -> const std::string & { return G.ElemHPD[static_cast<size_t>(k)]; };
-    return "  " + std::to_string(a) + op + std::to_string(b) + "  =  " + hpd(a) + op + hpd(b) + "  =  " + hpd(c) +
-           "  =  " + std::to_string(c);
-}
-
-int32_t Product(const BaseGroup &G, int32_t a, int32_t b) { return G.MulTab(a, b); }
-
-int32_t LeftQuotient(const BaseGroup &G, int32_t a, int32_t b) {
-    return G.MulTab(G.ElemInv[static_cast<size_t>(b)], a);
-}
-
-int32_t RightQuotient(const BaseGroup &G, int32_t a, int32_t b) {
-    return G.MulTab(a, G.ElemInv[static_cast<size_t>(b)]);
-}
 
 namespace {
 
@@ -42,16 +28,15 @@ void Divide(TaskContext &ctx) {
     if (!readElement(ctx, "Divisor eingeben:", b)) return;
     const BaseGroup &G = ctx.ws.G;
     ctx.view.AddLine(Memo::Memo1, OperationLine(G, a, "  L/  ", b, LeftQuotient(G, a, b)));
-    if (G.KommG == "NK") ctx.view.AddLine(Memo::Memo1, OperationLine(G, a, "  /R  ", b, RightQuotient(G, a, b)));
+    if (!G.KommG) ctx.view.AddLine(Memo::Memo1, OperationLine(G, a, "  /R  ", b, RightQuotient(G, a, b)));
 }
 
 }  // namespace
 
 void OperationsTask(TaskContext &ctx) {
     ctx.view.SetMemo1Bold(true);
-    ctx.view.SetLabel(1, "Werte für die Grund-Gruppe G");
-    ctx.view.SetLabel(4, "Element-Liste der Grund-Gruppe G");
-    ctx.view.SetLabel(3, " Nr / Ord / Element");
+    ctx.view.SetLabel(Label::InputHeading, "Werte für die Grund-Gruppe G");
+    ShowListHeadings(ctx.view);
     ShowGroupHeader(ctx);
     if (!RequireGroup(ctx)) return;
     ctx.view.AddLines(Memo::Memo1, {"", "", "Produkte und Divisionen in der Grund-Gruppe :", ""});

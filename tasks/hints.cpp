@@ -1,4 +1,4 @@
-#include "app/hints.h"
+#include "tasks/hints.h"
 
 namespace zyk {
 
@@ -70,7 +70,7 @@ const std::vector<std::string> &HintLines() {
 }
 
 void ShowHints(TaskContext &ctx) {
-    ctx.view.SetLabel(1, "Programm-Hinweise");
+    ctx.view.SetLabel(Label::InputHeading, "Programm-Hinweise");
     ctx.view.SetMemo1Bold(false);
     ctx.view.AddLines(Memo::Memo1, HintLines());
 }

@@ -1,10 +1,8 @@
-#include "platform/qtdialogs.h"
+#include "platform/qt/qtdialogs.h"
 
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
-
-#include "tablewin/tform2.h"
 
 QString DialogText(const std::string &text) {
     QString result = QString::fromStdString(text);
@@ -43,6 +41,6 @@ void QtDialogs::ShowError(const std::string &text) {
     QMessageBox::critical(owner_, QStringLiteral("Zyklomat"), DialogText(text));
 }
 
-void QtDialogs::ShowTableWindow() {
-    if (table_) table_->exec();
+void QtDialogs::ShowTableWindow(const zyk::OperationTable &table) {
+    if (showTable_) showTable_(table);
 }

@@ -1,8 +1,10 @@
 #pragma once
-// Task 4: products and left/right divisions of elements chosen by number.
+// Products and left/right quotients of elements of G by number, and the
+// line task 4 writes for each.
+#include <cstdint>
 #include <string>
 
-#include "app/taskcontext.h"
+#include "group/workspace.h"
 
 namespace zyk {
 
@@ -12,7 +14,5 @@ std::string OperationLine(const BaseGroup &G, int32_t a, const std::string &op, 
 int32_t Product(const BaseGroup &G, int32_t a, int32_t b);
 int32_t LeftQuotient(const BaseGroup &G, int32_t a, int32_t b);   // inverse(b) x a
 int32_t RightQuotient(const BaseGroup &G, int32_t a, int32_t b);  // a x inverse(b)
-
-void OperationsTask(TaskContext &ctx);
 
 }  // namespace zyk

@@ -1,26 +1,29 @@
 #pragma once
 // The dialogs of the program, built from Qt's own.
 #include <QString>
+#include <functional>
 
 #include "platform/dialogs.h"
 
 class QWidget;
-class TForm2;
 
 class QtDialogs : public zyk::Dialogs {
 public:
+    using TableWindow = std::function<void(const zyk::OperationTable &)>;
+
     explicit QtDialogs(QWidget *owner) : owner_(owner) {}
-    void SetTableWindow(TForm2 *window) { table_ = window; }
+    // Who shows an operation table modally.
+    void SetTableWindow(TableWindow show) { showTable_ = std::move(show); }
 
     std::string InputBox(const std::string &caption, const std::string &prompt, const std::string &deflt) override;
     bool MessageDlgPos(const std::string &text, int x, int y) override;
     void ShowMessagePos(const std::string &text, int x, int y) override;
     void ShowError(const std::string &text) override;
-    void ShowTableWindow() override;
+    void ShowTableWindow(const zyk::OperationTable &table) override;
 
 private:
     QWidget *owner_;
-    TForm2 *table_ = nullptr;
+    TableWindow showTable_;
 };
 
 // "\r" breaks a dialog text into lines.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/taskcontext.h"
+#include "tasks/taskcontext.h"
 
 namespace zyk {
 

@@ -1,0 +1,23 @@
+#pragma once
+// What the table window is handed: one operation table as a value.
+#include <cstdint>
+#include <vector>
+
+namespace zyk {
+
+struct OperationTable {
+    enum class Kind { UG, FaG };
+
+    Kind kind = Kind::UG;
+    int32_t order = 0;
+    bool commutative = false;
+    // The products, row-major over rows and columns 1..order: element
+    // numbers of G in the UG table, coset labels in the FaG table.
+    std::vector<uint16_t> cells;
+
+    int32_t operator()(int32_t row, int32_t column) const {
+        return cells[static_cast<size_t>(row - 1) * static_cast<size_t>(order) + static_cast<size_t>(column - 1)];
+    }
+};
+
+}  // namespace zyk

@@ -1,0 +1,133 @@
+#include "tasks/inputgroup.h"
+
+#include "group/analysis.h"
+#include "group/closure.h"
+#include "group/duration.h"
+#include "notation/brackets.h"
+#include "notation/cycleformat.h"
+#include "notation/cycleparser.h"
+#include "platform/stopwatch.h"
+#include "tasks/headings.h"
+
+namespace zyk {
+
+namespace {
+
+const char *const kWarning =
+    "     W a r n u n g !\rDie Gruppe hat mehr als 1000 Elemente.\r"
+    "Die Berechnung  k a n n   l ä n g e r  dauern.\rSoll die Berechnung beendet werden ?";
+
+// One generator as typed and, once normalised, what the parser needs.
+struct TypedGenerator {
+    std::string text;
+    int32_t cycles = 0;
+};
+
+TypedGenerator readGenerator(TaskContext &ctx, int32_t i) {
+    const std::string request = std::to_string(i) + "-te Erzeugende eingeben:";
+    for (;;) {
+        TypedGenerator typed{ctx.Input(request)};
+        BracketScan scan = ScanBrackets(typed.text);
+        if (scan.OpenCount != scan.CloseCount) {
+            ctx.view.SetEdit1(" Falsche Eingabe EPG[" + std::to_string(i) + "]  =  " + typed.text);
+            continue;
+        }
+        ctx.view.AddLine(Memo::Memo1, "EPG[" + std::to_string(i) + "]  =  " + typed.text);
+        typed.cycles = scan.OpenCount;
+        ctx.view.SetEdit1(std::string());
+        NormalizeSpacing(typed.text, scan);
+        return typed;
+    }
+}
+
+// The image arrays of all generators, or nothing when one was rejected.
+bool parseGenerators(TaskContext &ctx, const std::vector<TypedGenerator> &EPG, int32_t degree,
+                     std::vector<std::vector<int32_t>> &images) {
+    bool accepted = true;
+    images.assign(EPG.size(), {});
+    for (size_t i = 1; i < EPG.size(); ++i) {
+        ParsedGenerator parsed = ParseCycles(EPG[i].text, static_cast<int32_t>(i), EPG[i].cycles, degree);
+        images[i] = std::move(parsed.image);
+        ctx.view.AddLine(Memo::Memo1, parsed.memoLine);
+        for (const std::string &message : parsed.messages)
+            ctx.dialogs.ShowMessagePos(message, kParserMessageX, kParserMessageY);
+        if (parsed.rejected) accepted = false;
+    }
+    return accepted;
+}
+
+// Generation, analysis and output. G is replaced only when it completes.
+void GenerateGroup(TaskContext &ctx, int32_t degree, const std::vector<std::string> &genKeys) {
+    MainView &view = ctx.view;
+    int64_t start = 0, stop = 0;
+    QueryPerformanceCounter(start);
+    BaseGroup next;
+    next.PGrad = degree;
+    next.Separator = std::string(80, '-');
+    const ClosureResult closure = GenerateClosure(genKeys, degree, next.ElemPerm, [&ctx](Limit limit) {
+        if (limit == Limit::Warning) return ctx.Ask(kWarning);
+        ctx.Message(" Gruppen-Ordnung ist zu gross ! O(G) > " + std::to_string(kMaxElem));
+        return true;
+    });
+    if (!closure.complete) return;
+    next.OrdG = closure.ElemCount;
+    BuildElementTexts(next);
+    QueryPerformanceCounter(stop);
+    const int64_t preparationMs = PhaseMilliseconds(start, stop, ctx.CounterFreq);
+    view.SetLabel(Label::TimePreparation, "Zeit für Vorbereitung  =  " + FormatDuration(preparationMs));
+
+    QueryPerformanceCounter(start);
+    AnalyseGroup(next, closure);
+    const std::vector<std::string> list = BuildElementList(next);
+    ctx.ws.G = std::move(next);
+    ShowListHeadings(view);
+    view.ShowElementList(list);
+    QueryPerformanceCounter(stop);
+    const int64_t tableMs = PhaseMilliseconds(start, stop, ctx.CounterFreq);
+
+    view.SetLabel(Label::TimeTable, "Zeit für OperationsTafel  =  " + FormatDuration(tableMs));
+    view.SetLabel(Label::TimeTotal, "Gesamt-Zeit  =  " + FormatDuration(preparationMs + tableMs));
+    ShowGroupHeader(ctx);
+    const CentreReport centre = ShowCentre(ctx.ws.G);
+    view.SetLabel(Label::ResultHeading, centre.label5);
+    view.SetLabel(Label::ResultColumns, centre.label6);
+    view.AddLines(Memo::Memo2, centre.memo2);
+}
+
+}  // namespace
+
+void InputGroup(TaskContext &ctx) {
+    MainView &view = ctx.view;
+    view.SetMemo1Bold(true);
+    view.SetLabel(Label::ResultHeading, "Berechnung  der  Grund-Gruppe   l ä u f t  !");
+
+    int32_t degree = 0;
+    std::vector<TypedGenerator> EPG;
+    std::vector<std::vector<int32_t>> images;
+    do {
+        view.SetLabel(Label::InputHeading, "Eingabewerte für die Permutations-Grundgruppe G");
+        view.SetEdit1(std::string());
+        degree = ctx.ReadNumberInRange("Permutations-Grad eingeben:", 1, kMaxDegree,
+                                       "Der Permutations-Grad muss zwischen 1 und " + std::to_string(kMaxDegree) +
+                                           " liegen,\rda die Punkte höchstens zweistellig geschrieben werden !");
+        view.AddLine(Memo::Memo1, "Permutations-Grad = " + view.Caption());
+        const int32_t EA = ctx.ReadNumberInRange("Anzahl  der Erzeugenden eingeben:", 0, kMaxGeneratorCount,
+                                                 "Die Anzahl der Erzeugenden muss zwischen 0 und " +
+                                                     std::to_string(kMaxGeneratorCount) + " liegen !");
+        view.AddLine(Memo::Memo1, "Erzeugenden-Anzahl der Grundgruppe  = " + view.Caption());
+        view.AddLines(Memo::Memo1, {std::string(80, '-'), "Erzeugende Permutationen  EPG[i]  der GrundGruppe :", ""});
+        EPG.assign(static_cast<size_t>(EA) + 1, TypedGenerator{});
+        for (int32_t i = 1; i <= EA; ++i) EPG[static_cast<size_t>(i)] = readGenerator(ctx, i);
+        view.AddLines(Memo::Memo1, {"", "", "Permutationen (Menge der PFE(i) für i=1,2,...,PGrad):"});
+    } while (!parseGenerators(ctx, EPG, degree, images));
+
+    std::vector<std::string> echo{"", "Permutationen(HPD) :"};
+    for (size_t i = 1; i < EPG.size(); ++i) echo.push_back("EPG[" + std::to_string(i) + "]  =  " + EPG[i].text);
+    view.AddLines(Memo::Memo1, echo);
+
+    std::vector<std::string> genKeys(EPG.size());
+    for (size_t g = 1; g < EPG.size(); ++g) genKeys[g] = EncodeImageKey(images[g], degree);
+    GenerateGroup(ctx, degree, genKeys);
+}
+
+}  // namespace zyk

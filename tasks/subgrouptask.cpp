@@ -1,0 +1,110 @@
+#include "tasks/subgrouptask.h"
+
+#include "group/kommtext.h"
+#include "subgroup/cosets.h"
+#include "subgroup/optables.h"
+#include "subgroup/subgroupgen.h"
+#include "subgroup/subgrouplines.h"
+#include "tasks/guards.h"
+#include "tasks/headings.h"
+
+namespace zyk {
+
+namespace {
+
+int32_t readElement(TaskContext &ctx, const std::string &request) {
+    for (;;) {
+        const int32_t element = ctx.ReadNumber(request);
+        if (RequireElement(ctx, element)) return element;
+    }
+}
+
+// Asks for generators until they give a subgroup other than G. EUG is
+// filled 1-based; false when the user wants no new subgroup after UG = G.
+bool readSubgroup(TaskContext &ctx, std::vector<int32_t> &EUG, SubgroupResult &ug) {
+    MainView &view = ctx.view;
+    const BaseGroup &G = ctx.ws.G;
+    for (;;) {
+        const int32_t count = ctx.ReadNumberInRange("Anzahl der Erzeugenden von UG:", 1, kMaxSubgroupGenerators,
+                                                    "Die Anzahl der Erzeugenden von UG muss zwischen 1 und " +
+                                                        std::to_string(kMaxSubgroupGenerators) + " liegen !");
+        view.AddLines(Memo::Memo1, {" Erzeugenden-Anzahl EAUG der Unter-Gruppe  = " + view.Caption(), "",
+                                    "Erzeugende Elemente  EUG[i]>1 (!)  der Unter-Gruppe UG :"});
+        EUG.assign(static_cast<size_t>(count) + 1, 0);
+        for (int32_t i = 1; i <= count; ++i) {
+            const int32_t e = readElement(ctx, std::to_string(i) + "-te Erzeugende der UG eingeben:");
+            EUG[static_cast<size_t>(i)] = e;
+            view.AddLine(Memo::Memo1, "EUG[" + std::to_string(i) + "]  =  " + view.Caption() + "  =  " +
+                                          G.ElemHPD[static_cast<size_t>(e)]);
+        }
+        view.SetCaption(std::string());
+        ug = GenerateSubgroup(G, EUG);
+        if (!ug.wholeGroup) return true;
+        view.SetCaption("UG=G");
+        if (!ctx.Ask("    UG  =  G \rSoll eine neue UG bestimmt werden ?")) return false;
+    }
+}
+
+}  // namespace
+
+void SubgroupTask(TaskContext &ctx) {
+    MainView &view = ctx.view;
+    const BaseGroup &G = ctx.ws.G;
+    view.SetMemo1Bold(true);
+    view.SetLabel(Label::InputHeading, "Eingabewerte für eine Unter-Gruppe UG");
+    ShowListHeadings(view);
+    ShowGroupHeader(ctx);
+    if (!RequireGroup(ctx)) return;
+    ctx.Message("Achtung !\rVon nun an sind die Permutationen nur noch\rdurch ihr Element-Listen-Nr. einzugeben.");
+
+    std::vector<int32_t> EUG;
+    SubgroupResult ug;
+    if (!readSubgroup(ctx, EUG, ug)) return;
+    const int32_t OrdUG = ug.OrdUG;
+    const std::vector<int32_t> &UGElem = ug.UGList;
+    const int32_t centre = UGCentreOrder(G, UGElem, OrdUG, EUG);
+
+    std::vector<std::string> elementLines;
+    elementLines.reserve(static_cast<size_t>(OrdUG));
+    for (int32_t i = 1; i <= OrdUG; ++i) elementLines.push_back(UGElementLine(G, i, UGElem[static_cast<size_t>(i)]));
+    view.AddLines(Memo::Memo2, elementLines);
+
+    const std::string numbers = GeneratorNumbersText(EUG);
+    view.SetLabel(Label::ResultHeading, "UnterGruppe  UG" + numbers + "   von G");
+    view.SetLabel(Label::ResultColumns, "    i   O(i)   G-Nr    HPD(i)");
+
+    ShowGroupHeader(ctx);
+    view.AddLines(Memo::Memo1,
+                  {"", "UnterGruppe UG :", G.Separator,
+                   "  PermGrad(G)   =   " + std::to_string(G.PGrad) + " ,       " + KommText(ug.KommUG) +
+                       " ,      Ord(UG)  =  " + std::to_string(OrdUG) + "      |UGZentrum|  =  " + std::to_string(centre),
+                   "  UnterGruppe  UG" + numbers + GeneratorCyclesText(G, EUG)});
+
+    bool normal = false;
+    CosetResult cosets;
+    if (ctx.Ask("Soll der Normalteiler-Test\rfür UG durchgeführt werden ?")) {
+        cosets = BuildCosets(G, UGElem, OrdUG);
+        normal = cosets.IsNormal;
+        view.AddLines(Memo::Memo2, {"", normal ? " UG ist Normalteiler in G" : " UG ist  k e i n  Normalteiler"});
+        if (normal) {
+            std::vector<std::string> lines{"", " FaktorGruppe  G/UG :   Index = Ord(G/UG) = " + std::to_string(cosets.OrdFaG),
+                                           G.Separator, " NebenKlassen von G/UG:"};
+            lines.reserve(static_cast<size_t>(cosets.OrdFaG) + 4);
+            for (int32_t c = 1; c <= cosets.OrdFaG; ++c)
+                lines.push_back(CosetLine(cosets.CosetTab[static_cast<size_t>(c)], OrdUG));
+            view.AddLines(Memo::Memo2, lines);
+            // Each line passed through the title; only the last one stays visible.
+            view.SetCaption(lines.back());
+        }
+    }
+    const OperationTable UGTable = BuildUGTable(G, UGElem, OrdUG, ug.KommUG);
+    if (ctx.Ask("Soll die OperationsTafel\rfür UG angezeigt werden ?")) ctx.dialogs.ShowTableWindow(UGTable);
+
+    if (!normal) return;
+    const OperationTable FaGTable = BuildFaGTable(G, cosets.CosetTab, cosets.OrdFaG, OrdUG);
+    view.AddLines(Memo::Memo2, FaGListLines(G, cosets.CosetTab, cosets.OrdFaG));
+    view.SetCaption(std::string());
+    if (ctx.Ask("Soll die OperationsTafel\rfür FaG angezeigt werden ?")) ctx.dialogs.ShowTableWindow(FaGTable);
+}
+
+}  // namespace zyk
