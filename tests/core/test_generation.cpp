@@ -198,8 +198,7 @@ struct Case {
 
 // The two groups where the closure used to stop early, then random groups
 // of degree 3..9 with 2..4 generators and at most 5040 elements.
-const std::vector<Case> &closureCases() {
-    static const std::vector<Case> cases = [] {
+std::vector<Case> makeClosureCases() {
     std::vector<Case> cases{
         {11, {cycles(11, {{1, 5}, {2, 4}, {3, 10}, {7, 11}}), cycles(11, {{3, 11, 5}, {4, 7, 9}, {6, 8, 10}})}},
         {6, {cycles(6, {{1, 6, 5, 4, 2}}), cycles(6, {{1, 2, 6, 5}, {3, 4}})}},
@@ -213,7 +212,10 @@ const std::vector<Case> &closureCases() {
         if (trueOrder(degree, c.gens, 5040) != 0) cases.push_back(c);
     }
     return cases;
-    }();
+}
+
+const std::vector<Case> &closureCases() {
+    static const std::vector<Case> cases = makeClosureCases();
     return cases;
 }
 

@@ -210,7 +210,7 @@ TEST(Subgroup, PropertiesOnRandomGroups) {
         for (int round = 0; round < 40; ++round) {
             std::vector<int32_t> EUG{0};
             const int count = 1 + static_cast<int>(rng() % 3);
-            for (int i = 0; i < count; ++i) EUG.push_back(1 + static_cast<int32_t>(rng() % G.OrdG));
+            for (int i = 0; i < count; ++i) EUG.push_back(1 + static_cast<int32_t>(rng() % static_cast<uint32_t>(G.OrdG)));
             bool marker = false;
             const std::vector<int32_t> reference = referenceSubgroup(G, EUG, marker);
             SubgroupResult r = GenerateSubgroup(G, EUG);
