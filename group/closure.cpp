@@ -25,6 +25,12 @@ private:
     // True when the candidate was new and has been appended.
     bool findOrAppend();
     bool commutes(int32_t a, int32_t b) const;
+    // Candidates "x then y" for x in xlo..xhi, y in ylo..yhi; false on a stop.
+    bool multiplyBlock(int32_t xlo, int32_t xhi, int32_t ylo, int32_t yhi);
+    // g, g², ... until a power is already listed; false on a stop.
+    bool appendPowers(int32_t g);
+    // The passes of one stage; false on a stop.
+    bool closeStage(int32_t a, int32_t b, const std::vector<int32_t> &genRow, int32_t m);
     // True when each of the first m - 1 effective generators, applied
     // first, takes every row lo..hi to a listed element.
     bool closedUnderH(int32_t lo, int32_t hi, const std::vector<int32_t> &genRow, int32_t m);
@@ -69,6 +75,57 @@ bool Closure::closedUnderH(int32_t lo, int32_t hi, const std::vector<int32_t> &g
     return true;
 }
 
+bool Closure::multiplyBlock(int32_t xlo, int32_t xhi, int32_t ylo, int32_t yhi) {
+    for (int32_t x = xlo; x <= xhi; ++x) {
+        for (int32_t y = ylo; y <= yhi; ++y) {
+            compose(x, y);
+            findOrAppend();
+            if (abort_) return false;
+        }
+    }
+    return true;
+}
+
+bool Closure::appendPowers(int32_t g) {
+    bool appended = false;
+    do {
+        compose(g, elemCount_);
+        appended = findOrAppend();
+        if (abort_) return false;
+    } while (appended);
+    return true;
+}
+
+// Rows 1..a hold H, rows a+1..b the powers block of the new generator.
+// Rows appended by step 2 wait for the powers block (step 1), rows appended
+// by step 1 wait for H (step 2). The stage ends only when neither step has
+// rows waiting: then every row has been multiplied by both kinds of
+// generator, so the list is all of <H, g>.
+// When a step appends nothing, the list is already closed under g, and only
+// the rows waiting for H are open. If H's generators map them into the list,
+// the list is closed under H as well, so the remaining steps would append
+// nothing: the stage may end without running them, and no number changes.
+bool Closure::closeStage(int32_t a, int32_t b, const std::vector<int32_t> &genRow, int32_t m) {
+    const int32_t c = a + 1;
+    int32_t s1lo = 2, s1hi = a, s2lo = c, s2hi = b;
+    for (int32_t pass = 1; pass <= kMaxElem && (s1lo <= s1hi || s2lo <= s2hi); ++pass) {
+        const int32_t before1 = elemCount_;
+        if (!multiplyBlock(c, b, s1lo, s1hi)) return false;
+        const int32_t d = s1hi + 1;
+        const int32_t e = elemCount_;
+        if (elemCount_ == before1 && closedUnderH(s2lo, s2hi, genRow, m)) break;
+
+        const int32_t before2 = elemCount_;
+        if (!multiplyBlock(2, a, s2lo, s2hi)) return false;
+        if (elemCount_ == before2 && closedUnderH(d, e, genRow, m)) break;
+        s1lo = e + 1;
+        s1hi = elemCount_;
+        s2lo = d;
+        s2hi = e;
+    }
+    return true;
+}
+
 ClosureResult Closure::Run(const std::vector<std::string> &genKeys) {
     ClosureResult r;
     r.GenRow.push_back(0);
@@ -90,18 +147,14 @@ ClosureResult Closure::Run(const std::vector<std::string> &genKeys) {
         DecodeImageKey(genKeys[i], work, degree_);
         uint8_t *row = perm_.Row(newRow_);
         for (int32_t p = 1; p <= degree_; ++p) row[p] = static_cast<uint8_t>(work[static_cast<size_t>(p)]);
-        bool appended = findOrAppend();
+        const bool appended = findOrAppend();
         if (abort_) return finish(false);
-        if (!appended) continue;
+        if (!appended) continue;  // already listed: the generator is redundant
 
         ++m;
         const int32_t g = elemCount_;
         r.GenRow.push_back(g);
-        do {
-            compose(g, elemCount_);
-            appended = findOrAppend();
-            if (abort_) return finish(false);
-        } while (appended);
+        if (!appendPowers(g)) return finish(false);
         r.StageCount.push_back(elemCount_);
         if (m == 1) continue;
 
@@ -111,47 +164,8 @@ ClosureResult Closure::Run(const std::vector<std::string> &genKeys) {
                 break;
             }
         }
-
         const int32_t a = r.StageCount[static_cast<size_t>(m - 1)];
-        const int32_t b = r.StageCount[static_cast<size_t>(m)];
-        const int32_t c = a + 1;
-        // Rows appended by step 2 wait for the powers block (step 1), rows
-        // appended by step 1 wait for H (step 2). The stage ends only when
-        // neither step has rows waiting: then every row has been multiplied
-        // by both kinds of generator, so the list is all of <H, g>.
-        // When a step appends nothing, the list is already closed under g,
-        // and only the rows waiting for H are open. If H's generators map
-        // them into the list, the list is closed under H as well, so the
-        // remaining steps would append nothing: the stage may end without
-        // running them, and no element number changes.
-        int32_t s1lo = 2, s1hi = a, s2lo = c, s2hi = b;
-        for (int32_t pass = 1; pass <= kMaxElem && (s1lo <= s1hi || s2lo <= s2hi); ++pass) {
-            const int32_t before1 = elemCount_;
-            for (int32_t x = c; x <= b; ++x) {
-                for (int32_t y = s1lo; y <= s1hi; ++y) {
-                    compose(x, y);
-                    findOrAppend();
-                    if (abort_) return finish(false);
-                }
-            }
-            const int32_t d = s1hi + 1;
-            const int32_t e = elemCount_;
-            if (elemCount_ == before1 && closedUnderH(s2lo, s2hi, r.GenRow, m)) break;
-
-            const int32_t before2 = elemCount_;
-            for (int32_t x = 2; x <= a; ++x) {
-                for (int32_t y = s2lo; y <= s2hi; ++y) {
-                    compose(x, y);
-                    findOrAppend();
-                    if (abort_) return finish(false);
-                }
-            }
-            if (elemCount_ == before2 && closedUnderH(d, e, r.GenRow, m)) break;
-            s1lo = e + 1;
-            s1hi = elemCount_;
-            s2lo = d;
-            s2hi = e;
-        }
+        if (!closeStage(a, elemCount_, r.GenRow, m)) return finish(false);
         r.StageCount[static_cast<size_t>(m)] = elemCount_;
     }
     return finish(true);
