@@ -108,6 +108,7 @@ TEST(ParseCycles, ReadsTheDocumentedExamples) {
         {"(·1,·2·)", 3, images({2, 1, 3}), 0, 0},
         {"", 3, images({1, 2, 3}), 0, 0},
         {"(·1·2·)x(·3·4·)", 4, images({2, 1, 4, 3}), 0, 0},
+        {"(·2·1·)·(·3·1·)", 3, images({3, 1, 1}), 0, 1},
     };
     for (const ParseCase &c : cases) {
         SCOPED_TRACE(c.text);
@@ -136,6 +137,12 @@ TEST(ParseCycles, MemoLineAndMessageTexts) {
     ParsedGenerator dup = ParseCycles(b("(·1·2·1·)"), 2, 1, 3);
     ASSERT_EQ(dup.messages.size(), 1u);
     EXPECT_EQ(dup.messages[0], "Ein Element der 2-ten Permutation\r ist doppelt vorhanden  - also keine HPD !!");
+    // The equal images stand in the last two places.
+    ParsedGenerator last = ParseCycles(b("(·2·1·)·(·3·1·)"), 1, 2, 3);
+    EXPECT_EQ(last.imageText, b("{·3,·1,·1·}"));
+    EXPECT_EQ(last.memoLine, b("Perm(1)··=··{·3,·1,·1·}"));
+    ASSERT_EQ(last.messages.size(), 1u);
+    EXPECT_EQ(last.messages[0], "Ein Element der 1-ten Permutation\r ist doppelt vorhanden  - also keine HPD !!");
 }
 
 TEST(ParseCycles, ConversionErrorWhenTheFirstPointIsNoNumber) {
