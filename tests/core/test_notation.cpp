@@ -7,6 +7,7 @@
 #include "notation/brackets.h"
 #include "notation/cycleformat.h"
 #include "notation/cycleparser.h"
+#include "notation/textaccess.h"
 #include "platform/conversions.h"
 #include "support/text.h"
 
@@ -14,6 +15,81 @@ using namespace zyk;
 using zyk::testing::b;
 
 namespace {
+
+// The rewrite as it was when every blank moved the rest of the text: the
+// linear one must give the same for any text, including the drift of the
+// positions when brackets do not alternate.
+namespace reference {
+
+void insertBlank(std::string &text, long p) {
+    long at = std::clamp<long>(p, 1, static_cast<long>(text.size()) + 1);
+    text.insert(static_cast<size_t>(at - 1), 1, ' ');
+}
+
+void shift(std::vector<int32_t> &pos, long from, long to, int32_t by) {
+    for (long k = std::max<long>(from, 1); k <= to && k < static_cast<long>(pos.size()); ++k) pos[k] += by;
+}
+
+void referenceNormalizeSpacing(std::string &text, BracketScan &scan) {
+    auto &open = scan.OpenPos;
+    auto &close = scan.ClosePos;
+    const long opens = open[0];
+    const long closes = close[0];
+
+    for (long b = 1; b <= opens; ++b) {
+        long p = open[b];
+        if (CharAt(text, p) == '(' && CharAt(text, p + 1) != ' ') {
+            insertBlank(text, p + 1);
+            if (b < opens) {
+                shift(open, b + 1, opens, 1);
+                shift(close, b, closes, 1);
+            } else {
+                shift(close, b, b, 1);
+            }
+        }
+    }
+
+    for (long b = 1; b <= closes; ++b) {
+        long p = close[b];
+        if (CharAt(text, p) == ')' && CharAt(text, p - 1) != ' ') {
+            insertBlank(text, p);
+            if (b < closes) {
+                shift(close, b, closes, 1);
+                shift(open, b + 1, opens, 1);
+            } else {
+                shift(close, b, b, 1);
+            }
+        }
+    }
+
+    if (opens > 1) {
+        for (long b = 2; b <= opens; ++b) {
+            long p = open[b];
+            if (CharAt(text, p) == '(' && CharAt(text, p - 1) == ')') {
+                insertBlank(text, p);
+                shift(open, b, opens, 1);
+                shift(close, b, opens, 1);
+            }
+        }
+    }
+
+    scan.CurLen = static_cast<int32_t>(text.size());
+    const long last = static_cast<long>(text.size()) - 2;
+    for (long b = 2; b <= last; ++b) {
+        while (CharAt(text, b) == ' ' && CharAt(text, b + 1) == ' ') {
+            text.erase(static_cast<size_t>(b - 1), 1);
+            --scan.CurLen;
+            for (long k = 1; k <= closes; ++k)
+                if (close[k] > b) --close[k];
+            for (long k = 1; k <= opens; ++k)
+                if (open[k] > b) --open[k];
+        }
+    }
+}
+
+}  // namespace reference
+
+using reference::referenceNormalizeSpacing;
 
 // "·" in the tables below stands for one blank, as in the user's notes.
 
@@ -35,6 +111,108 @@ ParsedGenerator parseTyped(const std::string &typed, int32_t degree, int32_t gen
     BracketScan scan = ScanBrackets(t);
     NormalizeSpacing(t, scan);
     return ParseCycles(t, generator, scan.OpenCount, degree);
+}
+
+// Texts of every sort: bracket soup, blank runs, digits, letters and bytes
+// no user types. Each text draws its own mix, so some are mostly brackets
+// and some mostly blanks.
+std::string randomSoup(std::mt19937 &rng) {
+    static const std::string kinds[] = {"(", ")", " ", "0123456789", "abxyzAX$+-",
+                                        std::string(",;.\t\r\0\x7f\x80\xff", 9)};
+    int weight[6];
+    int total = 0;
+    for (int &w : weight) total += (w = static_cast<int>(rng() % 6));
+    if (total == 0) return {};
+    static const size_t lengths[] = {4, 12, 40, 200};
+    const size_t length = rng() % (lengths[rng() % 4] + 1);
+    std::string t;
+    for (size_t i = 0; i < length; ++i) {
+        int pick = static_cast<int>(rng() % static_cast<unsigned>(total));
+        int k = 0;
+        while (pick >= weight[k]) pick -= weight[k++];
+        t += kinds[k][rng() % kinds[k].size()];
+    }
+    return t;
+}
+
+// Texts shaped like answers: cycles of small points with blanks doubled,
+// missing or replaced, now and then a stray character, a third digit or 0.
+std::string randomAnswer(std::mt19937 &rng) {
+    static const char *gaps[] = {"", " ", " ", "  ", "   ", ",", ", ", "x"};
+    auto gap = [&] { return std::string(gaps[rng() % 8]); };
+    std::string t = rng() % 4 == 0 ? gap() : std::string();
+    const int cycles = static_cast<int>(rng() % 5);
+    for (int c = 0; c < cycles; ++c) {
+        t += "(" + gap();
+        const int points = static_cast<int>(rng() % 5);
+        for (int k = 0; k < points; ++k) {
+            if (k > 0) t += rng() % 6 == 0 ? gap() : std::string(" ");
+            t += std::to_string(rng() % 20 == 0 ? rng() % 1000 : rng() % 13);
+        }
+        t += gap() + ")";
+        if (rng() % 3 == 0) t += gap();
+    }
+    return t;
+}
+
+std::string randomText(std::mt19937 &rng) { return rng() % 2 ? randomSoup(rng) : randomAnswer(rng); }
+
+struct Layout {
+    std::string text;
+    std::vector<int32_t> open, close;
+};
+
+Layout normalizedLayout(const std::string &typed) {
+    Layout l{typed, {}, {}};
+    BracketScan scan = ScanBrackets(l.text);
+    NormalizeSpacing(l.text, scan);
+    EXPECT_EQ(scan.CurLen, static_cast<int32_t>(l.text.size()));
+    l.open = std::move(scan.OpenPos);
+    l.close = std::move(scan.ClosePos);
+    return l;
+}
+
+// Names the first place where two long results part, instead of printing
+// both of them whole.
+template <class Seq>
+std::string firstDifference(const Seq &got, const Seq &want) {
+    const size_t n = std::min(got.size(), want.size());
+    for (size_t i = 0; i < n; ++i)
+        if (got[i] != want[i]) return "differ at " + std::to_string(i);
+    if (got.size() == want.size()) return {};
+    return "lengths " + std::to_string(got.size()) + " and " + std::to_string(want.size());
+}
+
+// Cycles that alternate keep their positions in step: the k-th cycle of
+// width w starts at (k-1)(w+1)+1.
+Layout repeatedLayout(const std::string &cycle, int32_t count) {
+    Layout l;
+    const int32_t w = static_cast<int32_t>(cycle.size());
+    l.open = l.close = {count};
+    for (int32_t k = 1; k <= count; ++k) {
+        l.text += (k > 1 ? " " : "") + cycle;
+        l.open.push_back((k - 1) * (w + 1) + 1);
+        l.close.push_back((k - 1) * (w + 1) + w);
+    }
+    return l;
+}
+
+// Nested brackets are no cycles: the positions drift from the middle on,
+// and most ")" come out in pairs.
+Layout nestedLayout(int32_t depth) {
+    Layout l;
+    for (int32_t k = 0; k < depth; ++k) l.text += "( ";
+    l.text += depth > 1 && depth % 2 == 1 ? "))" : ")";
+    for (int32_t k = 0; k < (depth - 2) / 2; ++k) l.text += " ))";
+    if (depth > 1) l.text += " )";
+    const int32_t h = std::min(depth, (depth + 1) / 2 + 1);
+    const int32_t g = (depth + 1) / 2;
+    l.open = l.close = {depth};
+    for (int32_t k = 1; k <= depth; ++k) {
+        l.open.push_back(k <= h ? 2 * k - 1 : 2 * h - 1 + 3 * (k - h));
+        l.close.push_back(k <= g ? 2 * k + depth : 2 * g + depth + 3 * (k - g));
+    }
+    return l;
 }
 
 }  // namespace
@@ -83,6 +261,25 @@ TEST(NormalizeSpacing, KeepsBracketPositionsInStep) {
     EXPECT_EQ(scan.OpenPos, (std::vector<int32_t>{2, 1, 11}));
     EXPECT_EQ(scan.ClosePos, (std::vector<int32_t>{2, 9, 21}));
     EXPECT_EQ(scan.CurLen, 21);
+}
+
+TEST(NormalizeSpacing, SameAsTheReferenceOnRandomTexts) {
+    std::mt19937 rng(20240611);
+    for (int round = 0; round < 40000; ++round) {
+        const std::string typed = randomText(rng);
+        std::string expectedText = typed, actualText = typed;
+        BracketScan expected = ScanBrackets(typed);
+        BracketScan actual = expected;
+        referenceNormalizeSpacing(expectedText, expected);
+        NormalizeSpacing(actualText, actual);
+        SCOPED_TRACE('"' + typed + '"');
+        ASSERT_EQ(actualText, expectedText);
+        ASSERT_EQ(actual.OpenPos, expected.OpenPos);
+        ASSERT_EQ(actual.ClosePos, expected.ClosePos);
+        ASSERT_EQ(actual.CurLen, expected.CurLen);
+        ASSERT_EQ(actual.OpenCount, expected.OpenCount);
+        ASSERT_EQ(actual.CloseCount, expected.CloseCount);
+    }
 }
 
 struct ParseCase {
@@ -179,6 +376,57 @@ TEST(ParseCycles, OneLeadingBlankStillReadsOneDigitPoints) {
     ParsedGenerator r = parseTyped(b("·(1·3)"), 4);
     EXPECT_FALSE(r.rejected);
     EXPECT_EQ(r.image, images({3, 2, 1, 4}));
+}
+
+// A step that grows with the square of the length would take minutes here.
+TEST(Notation, MegabyteAnswersOfEachKind) {
+    {
+        const Layout got = normalizedLayout([] {
+            std::string t;
+            for (int k = 0; k < 500'000; ++k) t += "()";
+            return t;
+        }());
+        const Layout want = repeatedLayout("( )", 500'000);
+        EXPECT_EQ(firstDifference(got.text, want.text), "");
+        EXPECT_EQ(firstDifference(got.open, want.open), "");
+        EXPECT_EQ(firstDifference(got.close, want.close), "");
+        EXPECT_THROW(ParseCycles(got.text, 1, 500'000, 5), ConversionError);
+    }
+    {
+        // The closed form of the drift is checked on small depths first.
+        for (int32_t depth = 1; depth <= 40; ++depth) {
+            const size_t d = static_cast<size_t>(depth);
+            std::string text = std::string(d, '(') + std::string(d, ')');
+            BracketScan scan = ScanBrackets(text);
+            referenceNormalizeSpacing(text, scan);
+            const Layout want = nestedLayout(depth);
+            ASSERT_EQ(text, want.text) << depth;
+            ASSERT_EQ(scan.OpenPos, want.open) << depth;
+            ASSERT_EQ(scan.ClosePos, want.close) << depth;
+        }
+        const Layout got = normalizedLayout(std::string(500'000, '(') + std::string(500'000, ')'));
+        const Layout want = nestedLayout(500'000);
+        EXPECT_EQ(firstDifference(got.text, want.text), "");
+        EXPECT_EQ(firstDifference(got.open, want.open), "");
+        EXPECT_EQ(firstDifference(got.close, want.close), "");
+        EXPECT_THROW(ParseCycles(got.text, 1, 500'000, 5), ConversionError);
+    }
+    {
+        const Layout got = normalizedLayout([] {
+            std::string t;
+            for (int k = 0; k < 200'000; ++k) t += "(1 2)";
+            return t;
+        }());
+        const Layout want = repeatedLayout("( 1 2 )", 200'000);
+        EXPECT_EQ(firstDifference(got.text, want.text), "");
+        EXPECT_EQ(firstDifference(got.open, want.open), "");
+        EXPECT_EQ(firstDifference(got.close, want.close), "");
+        const ParsedGenerator r = ParseCycles(got.text, 1, 200'000, 2);
+        EXPECT_EQ(r.image, images({2, 1}));
+        EXPECT_EQ(r.memoLine, b("Perm(1)··=··{·2,·1·}"));
+        EXPECT_TRUE(r.messages.empty());
+        EXPECT_EQ(r.valResult, 2);
+    }
 }
 
 TEST(FormatHPD, WritesCyclesFromTheirSmallestPoint) {
