@@ -77,11 +77,11 @@ ParsedGenerator ParseCycles(std::string_view text, int32_t generator, int32_t cy
         if (misread == Misreading::None || kind < misread) misread = kind;
     };
 
-    std::string rest(text);
+    std::string_view rest = text;
     for (int32_t k = 1; k <= cycles; ++k) {
         size_t close = rest.find(')');
-        const long e = close == std::string::npos ? 0 : static_cast<long>(close + 1);
-        const std::string_view cycle = std::string_view(rest).substr(0, static_cast<size_t>(e));
+        const long e = close == std::string_view::npos ? 0 : static_cast<long>(close + 1);
+        const std::string_view cycle = rest.substr(0, static_cast<size_t>(e));
 
         std::string token = charText(cycle, 3);
         long q = 5;
@@ -122,7 +122,7 @@ ParsedGenerator ParseCycles(std::string_view text, int32_t generator, int32_t cy
         }
         if (!anyInside) note(Misreading::OutsideDegree);
 
-        if (k < cycles) rest.erase(0, std::min(rest.size(), static_cast<size_t>(e + 1)));
+        if (k < cycles) rest.remove_prefix(std::min(rest.size(), static_cast<size_t>(e + 1)));
     }
 
     for (long p = 1; p <= n; ++p)
