@@ -154,29 +154,36 @@ void blankBetweenCycles(std::string &text, std::vector<int32_t> &open, std::vect
     text = t.finish();
 }
 
+// A position moves down once for every dropped blank that stood before it.
+void movePastDropped(const std::vector<int32_t> &gone, size_t length, std::vector<int32_t> &open,
+                     std::vector<int32_t> &close) {
+    std::vector<int32_t> before(length + 1, 0);  // dropped among the first s characters
+    for (int32_t s : gone) ++before[static_cast<size_t>(s)];
+    for (size_t s = 1; s <= length; ++s) before[s] += before[s - 1];
+    auto moved = [&](int32_t v) {
+        if (v < 2) return v;
+        return v - before[static_cast<size_t>(std::min<long>(v - 1, static_cast<long>(length)))];
+    };
+    for (size_t k = 1; k < open.size(); ++k) open[k] = moved(open[k]);
+    for (size_t k = 1; k < close.size(); ++k) close[k] = moved(close[k]);
+}
+
 // The bounds are fixed before anything is dropped, so up to two blanks stay
 // at the front, and two at the end when nothing before them went.
 void shrinkBlankRuns(std::string &text, std::vector<int32_t> &open, std::vector<int32_t> &close) {
+    if (text.find("  ") == std::string::npos) return;
     const long last = static_cast<long>(text.size()) - 2;
     std::string out;
     out.reserve(text.size());
-    // dropped[s]: blanks dropped among the first s characters.
-    std::vector<int32_t> dropped(text.size() + 1, 0);
+    std::vector<int32_t> gone;  // 1-based, ascending
     for (size_t i = 0; i < text.size(); ++i) {
         const long b = static_cast<long>(out.size()) + 1;
-        const bool drop = b >= 2 && b <= last && text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ';
-        if (!drop) out += text[i];
-        dropped[i + 1] = static_cast<int32_t>(i + 1 - out.size());
+        if (b >= 2 && b <= last && text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ')
+            gone.push_back(static_cast<int32_t>(i + 1));
+        else
+            out += text[i];
     }
-    if (out.size() != text.size()) {
-        // A position moves down once for every dropped blank that stood before it.
-        auto moved = [&](int32_t v) {
-            if (v < 2) return v;
-            return v - dropped[static_cast<size_t>(std::min<long>(v - 1, static_cast<long>(text.size())))];
-        };
-        for (size_t k = 1; k < open.size(); ++k) open[k] = moved(open[k]);
-        for (size_t k = 1; k < close.size(); ++k) close[k] = moved(close[k]);
-    }
+    if (!gone.empty()) movePastDropped(gone, text.size(), open, close);
     text = std::move(out);
 }
 

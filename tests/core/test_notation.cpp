@@ -632,6 +632,18 @@ TEST(Notation, MegabyteAnswersOfEachKind) {
         EXPECT_TRUE(r.messages.empty());
         EXPECT_EQ(r.valResult, 2);
     }
+    {
+        // Every run of blanks shrinks, the last one too, since blanks went before it.
+        const Layout got = normalizedLayout([] {
+            std::string t;
+            for (int k = 0; k < 80'000; ++k) t += b("(··1···2··)··");
+            return t;
+        }());
+        const Layout want = repeatedLayout("( 1 2 )", 80'000);
+        EXPECT_EQ(firstDifference(got.text, want.text + " "), "");
+        EXPECT_EQ(firstDifference(got.open, want.open), "");
+        EXPECT_EQ(firstDifference(got.close, want.close), "");
+    }
 }
 
 TEST(FormatHPD, WritesCyclesFromTheirSmallestPoint) {
