@@ -12,7 +12,7 @@ namespace {
 
 using namespace zyk;
 
-enum Kind { kEmptyCycles, kNested, kTranspositions };
+enum Kind { kEmptyCycles, kNested, kTranspositions, kBlankRuns };
 
 std::string typedText(Kind kind, size_t bytes) {
     switch (kind) {
@@ -26,6 +26,11 @@ std::string typedText(Kind kind, size_t bytes) {
     case kTranspositions: {
         std::string t;
         while (t.size() + 5 <= bytes) t += "(1 2)";
+        return t;
+    }
+    case kBlankRuns: {
+        std::string t;
+        while (t.size() + 13 <= bytes) t += "(  1   2  )  ";
         return t;
     }
     }
@@ -62,6 +67,6 @@ void BM_Parse(benchmark::State &state) {
 
 BENCHMARK(BM_Normalize)
     ->ArgNames({"kind", "bytes"})
-    ->ArgsProduct({{kEmptyCycles, kNested, kTranspositions}, {100'000, 1'000'000}})
+    ->ArgsProduct({{kEmptyCycles, kNested, kTranspositions, kBlankRuns}, {100'000, 1'000'000}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Parse)->ArgName("bytes")->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
