@@ -1,5 +1,7 @@
 #include "notation/cycleparser.h"
 
+#include <algorithm>
+
 #include "notation/textaccess.h"
 #include "platform/conversions.h"
 
@@ -61,6 +63,132 @@ std::string misreadingMessage(Misreading kind, int32_t generator) {
     return {};
 }
 
+// Of several misreadings in one text, the kind listed first is reported.
+Misreading worse(Misreading a, Misreading b) {
+    if (a == Misreading::None) return b;
+    if (b == Misreading::None) return a;
+    return std::min(a, b);
+}
+
+// Points outside the row are read but have nowhere to go.
+void store(std::vector<int32_t> &image, long point, int32_t value) {
+    if (point >= 1 && point < static_cast<long>(image.size())) image[static_cast<size_t>(point)] = value;
+}
+
+// The reader trusts the layout: one or two characters from q on, then q
+// moves past them and one separator.
+std::string pointAt(std::string_view cycle, long &q) {
+    std::string token = charText(cycle, q);
+    if (IsDigitAt(cycle, q + 1)) {
+        token += charText(cycle, q + 1);
+        q += 3;
+    } else {
+        q += 2;
+    }
+    return token;
+}
+
+// The first point must be a number, the others are taken as far as they read.
+std::vector<long long> readCycle(std::string_view cycle, ParsedGenerator &r) {
+    const long e = static_cast<long>(cycle.size());
+    long q = 3;
+    const int32_t first = StrToInt(pointAt(cycle, q));
+    r.valResult = first;
+    r.valCode = 0;
+
+    std::vector<long long> read{first};
+    long current = first;
+    while (q < e - 1) {
+        const ValOutcome v = Val(pointAt(cycle, q));
+        r.valResult = v.value;
+        r.valCode = v.code;
+        store(r.image, current, v.value);
+        current = v.value;
+        read.push_back(v.value);
+    }
+    store(r.image, current, first);
+    return read;
+}
+
+Misreading misreadingOf(std::string_view cycle, const std::vector<long long> &read, long degree) {
+    Misreading m = Misreading::None;
+    const WrittenPoints written = writtenPoints(cycle);
+    if (written.tooLong) m = worse(m, Misreading::TooManyDigits);
+    else if (written.values != read) m = worse(m, Misreading::Shifted);
+    bool anyInside = false;
+    for (long long p : read) {
+        if (p == 0) m = worse(m, Misreading::Zero);
+        if (p >= 1 && p <= degree) anyInside = true;
+    }
+    if (!anyInside) m = worse(m, Misreading::OutsideDegree);
+    return m;
+}
+
+// A cycle ends at the first ")"; the character behind it goes with it, so
+// the next cycle must start right after one separator.
+Misreading readCycles(std::string_view text, int32_t cycles, long degree, ParsedGenerator &r) {
+    Misreading misread = Misreading::None;
+    size_t start = 0;
+    for (int32_t k = 1; k <= cycles; ++k) {
+        const std::string_view rest = text.substr(start);
+        const size_t close = rest.find(')');
+        const size_t e = close == std::string_view::npos ? 0 : close + 1;
+        const std::string_view cycle = rest.substr(0, e);
+        const std::vector<long long> read = readCycle(cycle, r);
+        misread = worse(misread, misreadingOf(cycle, read, degree));
+        start += std::min(rest.size(), e + 1);
+    }
+    return misread;
+}
+
+// Unmentioned points, and images that read as 0 or less, stay where they are.
+void fillFixedPoints(std::vector<int32_t> &image) {
+    for (size_t p = 1; p < image.size(); ++p)
+        if (image[p] < 1) image[p] = static_cast<int32_t>(p);
+}
+
+void writeImageText(ParsedGenerator &r, int32_t generator) {
+    r.imageText = "{ ";
+    for (size_t p = 1; p < r.image.size(); ++p) {
+        if (p > 1) r.imageText += ", ";
+        r.imageText += std::to_string(r.image[p]);
+    }
+    r.imageText += " }";
+    r.memoLine = "Perm(" + std::to_string(generator) + ")  =  " + r.imageText;
+}
+
+void checkRange(ParsedGenerator &r, int32_t generator) {
+    const long degree = static_cast<long>(r.image.size()) - 1;
+    for (long p = 1; p <= degree; ++p) {
+        if (r.image[static_cast<size_t>(p)] > degree) {
+            r.messages.push_back("Das " + std::to_string(p) + "-te Element der " + std::to_string(generator) +
+                                 "\r-ten Permutation ist größer als PGrad !!");
+            r.rejected = true;
+            return;
+        }
+    }
+}
+
+// Each image is counted once: a position gets the message when the same
+// image appears again further on, so k equal images give k - 1 messages.
+void checkDuplicates(ParsedGenerator &r, int32_t generator) {
+    const long degree = static_cast<long>(r.image.size()) - 1;
+    // Two digits at most: every image lies below degree + 100.
+    std::vector<bool> seenLater(static_cast<size_t>(degree + 100), false);
+    int repeats = 0;
+    for (long j = degree; j >= 1; --j) {
+        const size_t img = static_cast<size_t>(r.image[static_cast<size_t>(j)]);
+        if (img >= seenLater.size()) continue;
+        if (seenLater[img]) ++repeats;
+        seenLater[img] = true;
+    }
+    for (int k = 0; k < repeats; ++k) {
+        r.messages.push_back("Ein Element der " + std::to_string(generator) +
+                             "-ten Permutation\r ist doppelt vorhanden  - also keine HPD !!");
+        r.rejected = true;
+    }
+}
+
 }  // namespace
 
 ParsedGenerator ParseCycles(std::string_view text, int32_t generator, int32_t cycles,
@@ -68,107 +196,16 @@ ParsedGenerator ParseCycles(std::string_view text, int32_t generator, int32_t cy
     ParsedGenerator r;
     const long n = degree < 0 ? 0 : degree;
     r.image.assign(static_cast<size_t>(n + 1), 0);
-    auto store = [&](long point, int32_t value) {
-        if (point >= 1 && point <= n) r.image[static_cast<size_t>(point)] = value;
-    };
-
-    Misreading misread = Misreading::None;
-    auto note = [&](Misreading kind) {
-        if (misread == Misreading::None || kind < misread) misread = kind;
-    };
-
-    std::string rest(text);
-    for (int32_t k = 1; k <= cycles; ++k) {
-        size_t close = rest.find(')');
-        const long e = close == std::string::npos ? 0 : static_cast<long>(close + 1);
-        const std::string_view cycle = std::string_view(rest).substr(0, static_cast<size_t>(e));
-
-        std::string token = charText(cycle, 3);
-        long q = 5;
-        if (IsDigitAt(cycle, 4)) {
-            token += charText(cycle, 4);
-            q = 6;
-        }
-        const int32_t first = StrToInt(token);
-        r.valResult = first;
-        r.valCode = 0;
-
-        std::vector<long long> read{first};
-        long current = first;
-        while (q < e - 1) {
-            token = charText(cycle, q);
-            if (IsDigitAt(cycle, q + 1)) {
-                token += charText(cycle, q + 1);
-                q += 3;
-            } else {
-                q += 2;
-            }
-            ValOutcome v = Val(token);
-            r.valResult = v.value;
-            r.valCode = v.code;
-            store(current, v.value);
-            current = v.value;
-            read.push_back(v.value);
-        }
-        store(current, first);
-
-        WrittenPoints written = writtenPoints(cycle);
-        if (written.tooLong) note(Misreading::TooManyDigits);
-        else if (written.values != read) note(Misreading::Shifted);
-        bool anyInside = false;
-        for (long long p : read) {
-            if (p == 0) note(Misreading::Zero);
-            if (p >= 1 && p <= n) anyInside = true;
-        }
-        if (!anyInside) note(Misreading::OutsideDegree);
-
-        if (k < cycles) rest.erase(0, std::min(rest.size(), static_cast<size_t>(e + 1)));
-    }
-
-    for (long p = 1; p <= n; ++p)
-        if (r.image[static_cast<size_t>(p)] < 1) r.image[static_cast<size_t>(p)] = static_cast<int32_t>(p);
-
-    r.imageText = "{ ";
-    for (long p = 1; p <= n; ++p) {
-        if (p > 1) r.imageText += ", ";
-        r.imageText += std::to_string(r.image[static_cast<size_t>(p)]);
-    }
-    r.imageText += " }";
-    r.memoLine = "Perm(" + std::to_string(generator) + ")  =  " + r.imageText;
-
+    const Misreading misread = readCycles(text, cycles, n, r);
+    fillFixedPoints(r.image);
+    writeImageText(r, generator);
     if (misread != Misreading::None) {
         r.messages.push_back(misreadingMessage(misread, generator));
         r.rejected = true;
         return r;
     }
-
-    for (long p = 1; p <= n; ++p) {
-        if (r.image[static_cast<size_t>(p)] > n) {
-            r.messages.push_back("Das " + std::to_string(p) + "-te Element der " + std::to_string(generator) +
-                                 "\r-ten Permutation ist größer als PGrad !!");
-            r.rejected = true;
-            break;
-        }
-    }
-    // Each image is counted once: a position gets the message when the same
-    // image appears again further on.
-    std::vector<int32_t> seenAfter(static_cast<size_t>(std::max<long>(n, 0) + 100), 0);
-    std::vector<bool> repeatsLater(static_cast<size_t>(n + 1), false);
-    for (long j = n; j >= 1; --j) {
-        int32_t img = r.image[static_cast<size_t>(j)];
-        size_t slot = static_cast<size_t>(img);
-        if (slot < seenAfter.size()) {
-            repeatsLater[static_cast<size_t>(j)] = seenAfter[slot] > 0;
-            ++seenAfter[slot];
-        }
-    }
-    for (long j = 1; j <= n - 1; ++j) {
-        if (repeatsLater[static_cast<size_t>(j)]) {
-            r.messages.push_back("Ein Element der " + std::to_string(generator) +
-                                 "-ten Permutation\r ist doppelt vorhanden  - also keine HPD !!");
-            r.rejected = true;
-        }
-    }
+    checkRange(r, generator);
+    checkDuplicates(r, generator);
     return r;
 }
 

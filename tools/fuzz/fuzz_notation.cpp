@@ -1,5 +1,6 @@
 // Any text with any degree 1..99 gives an accepted permutation, a refusal
-// or the conversion error; never a crash or an access out of bounds.
+// or the conversion error; never a crash or an access out of bounds. The
+// blank rewrite gives what the old character-by-character one gave.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,14 +10,21 @@
 #include "notation/cycleformat.h"
 #include "notation/cycleparser.h"
 #include "platform/conversions.h"
+#include "reference_spacing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (size < 1) return 0;
     const int32_t degree = 1 + data[0] % 99;
     std::string text(reinterpret_cast<const char *>(data + 1), size - 1);
     zyk::BracketScan scan = zyk::ScanBrackets(text);
-    if (scan.OpenCount != scan.CloseCount) return 0;
+    std::string expected = text;
+    zyk::BracketScan expectedScan = scan;
+    zyk::reference::NormalizeSpacing(expected, expectedScan);
     zyk::NormalizeSpacing(text, scan);
+    if (text != expected || scan.OpenPos != expectedScan.OpenPos || scan.ClosePos != expectedScan.ClosePos ||
+        scan.CurLen != expectedScan.CurLen)
+        std::abort();
+    if (scan.OpenCount != scan.CloseCount) return 0;
     try {
         zyk::ParsedGenerator r = zyk::ParseCycles(text, 1, scan.OpenCount, degree);
         if (r.image.size() != static_cast<size_t>(degree) + 1) std::abort();
