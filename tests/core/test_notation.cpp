@@ -27,7 +27,7 @@ void insertBlank(std::string &text, long p) {
 }
 
 void shift(std::vector<int32_t> &pos, long from, long to, int32_t by) {
-    for (long k = std::max<long>(from, 1); k <= to && k < static_cast<long>(pos.size()); ++k) pos[k] += by;
+    for (long k = std::max<long>(from, 1); k <= to && k < static_cast<long>(pos.size()); ++k) pos[static_cast<size_t>(k)] += by;
 }
 
 void referenceNormalizeSpacing(std::string &text, BracketScan &scan) {
@@ -37,7 +37,7 @@ void referenceNormalizeSpacing(std::string &text, BracketScan &scan) {
     const long closes = close[0];
 
     for (long b = 1; b <= opens; ++b) {
-        long p = open[b];
+        long p = open[static_cast<size_t>(b)];
         if (CharAt(text, p) == '(' && CharAt(text, p + 1) != ' ') {
             insertBlank(text, p + 1);
             if (b < opens) {
@@ -50,7 +50,7 @@ void referenceNormalizeSpacing(std::string &text, BracketScan &scan) {
     }
 
     for (long b = 1; b <= closes; ++b) {
-        long p = close[b];
+        long p = close[static_cast<size_t>(b)];
         if (CharAt(text, p) == ')' && CharAt(text, p - 1) != ' ') {
             insertBlank(text, p);
             if (b < closes) {
@@ -64,7 +64,7 @@ void referenceNormalizeSpacing(std::string &text, BracketScan &scan) {
 
     if (opens > 1) {
         for (long b = 2; b <= opens; ++b) {
-            long p = open[b];
+            long p = open[static_cast<size_t>(b)];
             if (CharAt(text, p) == '(' && CharAt(text, p - 1) == ')') {
                 insertBlank(text, p);
                 shift(open, b, opens, 1);
@@ -80,9 +80,9 @@ void referenceNormalizeSpacing(std::string &text, BracketScan &scan) {
             text.erase(static_cast<size_t>(b - 1), 1);
             --scan.CurLen;
             for (long k = 1; k <= closes; ++k)
-                if (close[k] > b) --close[k];
+                if (close[static_cast<size_t>(k)] > b) --close[static_cast<size_t>(k)];
             for (long k = 1; k <= opens; ++k)
-                if (open[k] > b) --open[k];
+                if (open[static_cast<size_t>(k)] > b) --open[static_cast<size_t>(k)];
         }
     }
 }

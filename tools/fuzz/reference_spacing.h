@@ -18,7 +18,7 @@ inline void insertBlank(std::string &text, long p) {
 }
 
 inline void shift(std::vector<int32_t> &pos, long from, long to, int32_t by) {
-    for (long k = std::max<long>(from, 1); k <= to && k < static_cast<long>(pos.size()); ++k) pos[k] += by;
+    for (long k = std::max<long>(from, 1); k <= to && k < static_cast<long>(pos.size()); ++k) pos[static_cast<size_t>(k)] += by;
 }
 
 inline void NormalizeSpacing(std::string &text, BracketScan &scan) {
@@ -28,7 +28,7 @@ inline void NormalizeSpacing(std::string &text, BracketScan &scan) {
     const long closes = close[0];
 
     for (long b = 1; b <= opens; ++b) {
-        long p = open[b];
+        long p = open[static_cast<size_t>(b)];
         if (CharAt(text, p) == '(' && CharAt(text, p + 1) != ' ') {
             insertBlank(text, p + 1);
             if (b < opens) {
@@ -41,7 +41,7 @@ inline void NormalizeSpacing(std::string &text, BracketScan &scan) {
     }
 
     for (long b = 1; b <= closes; ++b) {
-        long p = close[b];
+        long p = close[static_cast<size_t>(b)];
         if (CharAt(text, p) == ')' && CharAt(text, p - 1) != ' ') {
             insertBlank(text, p);
             if (b < closes) {
@@ -55,7 +55,7 @@ inline void NormalizeSpacing(std::string &text, BracketScan &scan) {
 
     if (opens > 1) {
         for (long b = 2; b <= opens; ++b) {
-            long p = open[b];
+            long p = open[static_cast<size_t>(b)];
             if (CharAt(text, p) == '(' && CharAt(text, p - 1) == ')') {
                 insertBlank(text, p);
                 shift(open, b, opens, 1);
@@ -71,9 +71,9 @@ inline void NormalizeSpacing(std::string &text, BracketScan &scan) {
             text.erase(static_cast<size_t>(b - 1), 1);
             --scan.CurLen;
             for (long k = 1; k <= closes; ++k)
-                if (close[k] > b) --close[k];
+                if (close[static_cast<size_t>(k)] > b) --close[static_cast<size_t>(k)];
             for (long k = 1; k <= opens; ++k)
-                if (open[k] > b) --open[k];
+                if (open[static_cast<size_t>(k)] > b) --open[static_cast<size_t>(k)];
         }
     }
 }
