@@ -44,7 +44,7 @@ QString ElementListMenu::ToolTipOfLine(int index) const {
     return QStringLiteral("Element Nr. %1\nOrdnung:  %2\nHPD:  %3\nInverses Element:  Nr. %4\n%5")
         .arg(e.number)
         .arg(e.order)
-        .arg(QString::fromStdString(e.cycles))
+        .arg(QString::fromStdString(e.cycles).trimmed())
         .arg(e.inverse)
         .arg(e.inCentre ? QStringLiteral("liegt im Zentrum ZT(G)") : QStringLiteral("liegt nicht im Zentrum ZT(G)"));
 }
@@ -74,7 +74,7 @@ QString ElementListMenu::SaveTo(const QString &path) const {
             text += QStringLiteral("%1;%2;%3\n")
                         .arg(details_[k].number)
                         .arg(details_[k].order)
-                        .arg(QString::fromStdString(details_[k].cycles));
+                        .arg(QString::fromStdString(details_[k].cycles).trimmed());
     } else {
         return QStringLiteral(
                    "Die Datei\n%1\nwurde nicht gespeichert: Die Element-Liste kann nur als .txt oder .csv "

@@ -130,7 +130,7 @@ void TableActions::Print() {
     QPrintDialog dialog(&printer, form_);
     dialog.setWindowTitle(QStringLiteral("Operations-Tafel drucken"));
     if (dialog.exec() != QDialog::Accepted) return;
-    if (!PrintTable(printer, *table, form_->Title(), block_->Colors(), form_->PaintBox1()->font()))
+    if (PrintTable(printer, *table, form_->Title(), block_->Colors(), form_->PaintBox1()->font()) == 0)
         QMessageBox::warning(form_, QStringLiteral("Zyklomat"),
                              QStringLiteral("Der Drucker konnte nicht angesprochen werden; es wurde nichts gedruckt."));
 }

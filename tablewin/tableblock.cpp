@@ -31,7 +31,7 @@ QString cyclesOf(const zyk::OperationTable &t, int32_t value) {
     if (t.headCycles.size() != t.heads.size()) return QString();
     const auto at = std::find(t.heads.begin(), t.heads.end(), value);
     if (at == t.heads.end()) return QString();
-    return QString::fromStdString(t.headCycles[static_cast<size_t>(at - t.heads.begin())]);
+    return QString::fromStdString(t.headCycles[static_cast<size_t>(at - t.heads.begin())]).trimmed();
 }
 
 // "3  =  ( 1 2 )", or for a coset "Nebenklasse [3], Vertreter 3  =  ( 1 2 )".

@@ -30,8 +30,10 @@ QColor ElementColor(int32_t element) {
     const double hue = std::fmod(static_cast<double>(n) * 137.50776405, 360.0) / 360.0;
     static constexpr double kSaturation[] = {0.55, 0.9, 0.35};
     static constexpr double kValue[] = {0.95, 0.7, 0.85};
-    return QColor::fromHsvF(static_cast<float>(hue), static_cast<float>(kSaturation[n % 3]),
-                            static_cast<float>(kValue[n % 3]));
+    // Rounded to 8 bits a channel, as every painted pixel is.
+    return QColor(QColor::fromHsvF(static_cast<float>(hue), static_cast<float>(kSaturation[n % 3]),
+                                   static_cast<float>(kValue[n % 3]))
+                      .rgb());
 }
 
 QColor TextColorOn(const QColor &background) {

@@ -87,10 +87,10 @@ std::vector<PrintPage> SplitIntoPages(int32_t order, int32_t rowsPerPage, int32_
     return pages;
 }
 
-bool PrintTable(QPrinter &printer, const zyk::OperationTable &table, const QString &title, bool colors,
-                const QFont &font) {
+int PrintTable(QPrinter &printer, const zyk::OperationTable &table, const QString &title, bool colors,
+               const QFont &font) {
     QPainter painter;
-    if (!painter.begin(&printer)) return false;
+    if (!painter.begin(&printer)) return 0;
     // Lay out in screen pixels (96 per inch), so the page looks like the window.
     const double scale = printer.resolution() / 96.0;
     painter.scale(scale, scale);
@@ -131,5 +131,5 @@ bool PrintTable(QPrinter &printer, const zyk::OperationTable &table, const QStri
         }
         painter.restore();
     }
-    return painter.end();
+    return painter.end() ? static_cast<int>(pages.size()) : 0;
 }

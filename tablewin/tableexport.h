@@ -45,6 +45,6 @@ struct PrintPage {
 // Pages across, then down; a page holds rowsPerPage rows and columnsPerPage
 // columns with the heads counted.
 std::vector<PrintPage> SplitIntoPages(int32_t order, int32_t rowsPerPage, int32_t columnsPerPage);
-// Prints the whole table; false if the printer could not be started.
-bool PrintTable(QPrinter &printer, const zyk::OperationTable &table, const QString &title, bool colors,
-                const QFont &font);
+// Prints the whole table; the number of pages, 0 if the printer could not be started.
+int PrintTable(QPrinter &printer, const zyk::OperationTable &table, const QString &title, bool colors,
+               const QFont &font);
