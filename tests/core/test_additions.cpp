@@ -1,4 +1,4 @@
-// What task 1 and task 3 hand the windows beyond the specified texts: the
+// What task 1 and task 3 hand the windows besides their texts: the
 // details of each element and the heads of the operation tables.
 #include <gtest/gtest.h>
 
