@@ -51,6 +51,14 @@ QStringList ElementListView::PageLines() const {
     return page;
 }
 
+int ElementListView::PageLineIndex(int d) const {
+    if (!bound_ || d < 0 || d > LinesPerPage()) return -1;
+    const int index = topLine() + d;
+    return index < lines_.size() ? index : -1;
+}
+
+int ElementListView::LineAt(int y) const { return y < 10 ? -1 : PageLineIndex((y - 10) / LineHeight()); }
+
 void ElementListView::paintEvent(QPaintEvent *event) {
     if (!bound_) return;
     QPainter painter(this);

@@ -17,6 +17,9 @@ public:
     // The lines of the page at the scroll bar's position, as painted.
     QStringList PageLines() const;
     const QStringList &Lines() const { return lines_; }
+    // The index in Lines() of line d of the page, and of the line at height y; -1 if none.
+    int PageLineIndex(int d) const;
+    int LineAt(int y) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

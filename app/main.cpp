@@ -1,17 +1,22 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QSettings>
 
 #include "app/tform1.h"
 #include "platform/qt/qtdialogs.h"
+#include "tablewin/tableactions.h"
 #include "tablewin/tform2.h"
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zyklomat"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/zyklomat.png")));
+    // The user's remembered choices; only the program itself uses them.
+    QSettings settings(QStringLiteral("Zyklomat"), QStringLiteral("Zyklomat"));
     TForm1 Form1;
     TForm2 Form2(&Form1);
+    Form2.Actions()->SetSettings(&settings);
     QtDialogs dialogs(&Form1);
     dialogs.SetTableWindow([&Form2](const zyk::OperationTable &table) { Form2.ShowModal(table); });
     Form1.SetDialogs(&dialogs);

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "app/elementlistmenu.h"
 #include "app/elementlistview.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtfonts.h"
@@ -107,6 +108,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     PaintBox1_->setGeometry(456, 296, 497 - 17, 417);  // the scroll bar covers its right edge
     PaintBox1_->setFont(PixelFont(11, false));
     connect(ScrollBar1_, &QScrollBar::valueChanged, PaintBox1_, qOverload<>(&QWidget::update));
+    listMenu_ = new ElementListMenu(PaintBox1_);
 
     Memo2_ = new QPlainTextEdit(QStringLiteral("Memo2"), this);
     Memo2_->setObjectName(QStringLiteral("Memo2"));
@@ -235,5 +237,7 @@ void TForm1::ShowElementList(const std::vector<std::string> &lines) {
     PaintBox1_->Fill(std::move(list));
     unsetCursor();
 }
+
+void TForm1::ShowElementDetails(const std::vector<zyk::ElementDetail> &details) { listMenu_->SetDetails(details); }
 
 void TForm1::CloseWindow() { close(); }

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QScrollBar;
+class ElementListMenu;
 class ElementListView;
 
 class TForm1 : public QWidget, public zyk::MainView {
@@ -44,6 +45,7 @@ public:
     QStringList ElemListPage() const;
     QScrollBar *ScrollBar1() const { return ScrollBar1_; }
     ElementListView *PaintBox1() const { return PaintBox1_; }
+    ElementListMenu *ListMenu() const { return listMenu_; }
     QButtonGroup *Items() const { return items_; }
 
     // MainView
@@ -56,6 +58,7 @@ public:
     void SetCaption(const std::string &text) override;
     std::string Caption() const override;
     void ShowElementList(const std::vector<std::string> &lines) override;
+    void ShowElementDetails(const std::vector<zyk::ElementDetail> &details) override;
     void CloseWindow() override;
 
 public slots:
@@ -76,6 +79,7 @@ private:
     QLineEdit *Edit1_ = nullptr;
     std::array<QLabel *, 10> labels_{};  // Label1..Label9 at their numbers
     ElementListView *PaintBox1_ = nullptr;
+    ElementListMenu *listMenu_ = nullptr;
     QScrollBar *ScrollBar1_ = nullptr;
     QPlainTextEdit *Memo2_ = nullptr;
 

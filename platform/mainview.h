@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/elementdetail.h"
+
 namespace zyk {
 
 enum class Memo { Memo1, Memo2 };
@@ -39,6 +41,8 @@ public:
     virtual std::string Caption() const = 0;
     // Copies the lines into the painted element list and shows it from line 0.
     virtual void ShowElementList(const std::vector<std::string> &lines) = 0;
+    // What the list tells about each element beyond its line, element k at [k - 1].
+    virtual void ShowElementDetails(const std::vector<ElementDetail> &details) = 0;
     virtual void CloseWindow() = 0;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the table window is handed: one operation table as a value.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace zyk {
@@ -14,6 +15,11 @@ struct OperationTable {
     // The products, row-major over rows and columns 1..order: element
     // numbers of G in the UG table, coset labels in the FaG table.
     std::vector<uint16_t> cells;
+    // The element (UG) or coset label (FaG) heading row and column i at
+    // [i - 1], and its cycle text (of the representative for a label); every
+    // cell holds one of these heads. Empty when the builder gave none.
+    std::vector<int32_t> heads;
+    std::vector<std::string> headCycles;
 
     int32_t operator()(int32_t row, int32_t column) const {
         return cells[static_cast<size_t>(row - 1) * static_cast<size_t>(order) + static_cast<size_t>(column - 1)];

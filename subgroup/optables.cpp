@@ -2,6 +2,21 @@
 
 namespace zyk {
 
+namespace {
+
+// Heads in table order with their cycle texts; head(i) is the element of row i.
+template <typename Head>
+void fillHeads(OperationTable &t, const BaseGroup &G, Head head) {
+    t.heads.reserve(static_cast<size_t>(t.order));
+    t.headCycles.reserve(static_cast<size_t>(t.order));
+    for (int32_t i = 1; i <= t.order; ++i) {
+        t.heads.push_back(head(i));
+        t.headCycles.push_back(G.ElemHPD[static_cast<size_t>(head(i))]);
+    }
+}
+
+}  // namespace
+
 OperationTable BuildUGTable(const BaseGroup &G, const std::vector<int32_t> &UGElem, int32_t OrdUG, bool KommUG) {
     OperationTable t;
     t.kind = OperationTable::Kind::UG;
@@ -13,6 +28,7 @@ OperationTable BuildUGTable(const BaseGroup &G, const std::vector<int32_t> &UGEl
         const uint16_t *products = G.MulTab.Row(UGElem[static_cast<size_t>(i)]);
         for (int32_t j = 1; j <= OrdUG; ++j) *out++ = products[UGElem[static_cast<size_t>(j)]];
     }
+    fillHeads(t, G, [&](int32_t i) { return UGElem[static_cast<size_t>(i)]; });
     return t;
 }
 
@@ -37,6 +53,8 @@ OperationTable BuildFaGTable(const BaseGroup &G, std::vector<std::vector<int32_t
         const uint16_t *products = G.MulTab.Row(rep(i));
         for (int32_t j = 1; j <= n; ++j) *out++ = labelOf[products[rep(j)]];
     }
+
+    fillHeads(t, G, rep);
 
     bool symmetric = true;
     for (int32_t i = 1; i <= n && symmetric; ++i)

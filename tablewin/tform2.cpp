@@ -9,6 +9,8 @@
 
 #include "group/kommtext.h"
 #include "platform/qt/qtfonts.h"
+#include "tablewin/tableactions.h"
+#include "tablewin/tableblock.h"
 
 class TForm2::TablePaintBox : public QWidget {
 public:
@@ -21,12 +23,7 @@ protected:
         if (form_->offRules()) QTimer::singleShot(0, form_, [f = form_] { f->Button1Click(); });
         form_->Edit1_->setText(form_->Title());
         QPainter painter(this);
-        const auto cells = form_->Cells();
-        const int ascent = fontMetrics().ascent();
-        for (size_t i = 0; i < cells.size(); ++i)
-            for (size_t j = 0; j < cells[i].size(); ++j)
-                painter.drawText(32 * static_cast<int>(j + 1), 10 + 26 * static_cast<int>(i + 1) + ascent,
-                                 QString::number(cells[i][j]));
+        form_->block_->Paint(painter);
     }
 
 private:
@@ -56,7 +53,12 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent) {
     for (QWidget *strip : {StatusBar1_, StatusBar2_}) static_cast<QFrame *>(strip)->setFrameShape(QFrame::StyledPanel);
 
     setTabOrder(Button1_, Edit1_);
+
+    block_ = new TableBlock(PaintBox1_, this);
+    actions_ = new TableActions(this, block_);
 }
+
+QWidget *TForm2::PaintBox1() const { return PaintBox1_; }
 
 void TForm2::resizeEvent(QResizeEvent *event) {
     QDialog::resizeEvent(event);
@@ -66,6 +68,7 @@ void TForm2::resizeEvent(QResizeEvent *event) {
 
 void TForm2::SetTable(const zyk::OperationTable &table) {
     table_ = &table;
+    block_->SetTable(table_);
     PaintBox1_->update();
 }
 
@@ -73,6 +76,7 @@ void TForm2::ShowModal(const zyk::OperationTable &table) {
     SetTable(table);
     exec();
     table_ = nullptr;
+    block_->SetTable(nullptr);
 }
 
 bool TForm2::isUG() const { return table_ && table_->kind == zyk::OperationTable::Kind::UG; }
@@ -91,17 +95,7 @@ QString TForm2::Title() const {
 
 QString TForm2::Edit1Text() const { return Edit1_->text(); }
 
-std::vector<std::vector<int32_t>> TForm2::Cells() const {
-    std::vector<std::vector<int32_t>> cells;
-    if (!table_) return cells;
-    const int32_t n = std::min(table_->order, 25);
-    for (int32_t i = 1; i <= n; ++i) {
-        std::vector<int32_t> row;
-        for (int32_t j = 1; j <= n; ++j) row.push_back((*table_)(i, j));
-        cells.push_back(std::move(row));
-    }
-    return cells;
-}
+std::vector<std::vector<int32_t>> TForm2::Cells() const { return block_->Cells(); }
 
 QSize TForm2::wantedSize() const {
     if (!table_ || table_->order <= 18) return QSize();

@@ -8,6 +8,8 @@
 
 class QLineEdit;
 class QPushButton;
+class TableActions;
+class TableBlock;
 
 class TForm2 : public QDialog {
     Q_OBJECT
@@ -21,9 +23,13 @@ public:
 
     QString Title() const;
     QString Edit1Text() const;
-    // The painted block: rows and columns 1..min(order, 25).
+    // The painted block: min(order, 25) rows and columns from its top-left cell.
     std::vector<std::vector<int32_t>> Cells() const;
     QPushButton *Button1() const { return Button1_; }
+    QWidget *PaintBox1() const;
+    // The shown block and the context menu's actions.
+    TableBlock *Block() const { return block_; }
+    TableActions *Actions() const { return actions_; }
     // Title line and, above order 18, the enlarged size.
     void Button1Click();
 
@@ -44,4 +50,6 @@ private:
     TablePaintBox *PaintBox1_;
     QWidget *StatusBar1_;  // two thin strips along the bottom edge
     QWidget *StatusBar2_;
+    TableBlock *block_;
+    TableActions *actions_;
 };

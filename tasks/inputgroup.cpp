@@ -3,6 +3,7 @@
 #include "group/analysis.h"
 #include "group/closure.h"
 #include "group/duration.h"
+#include "group/elementdetails.h"
 #include "notation/brackets.h"
 #include "notation/cycleformat.h"
 #include "notation/cycleparser.h"
@@ -82,6 +83,7 @@ void GenerateGroup(TaskContext &ctx, int32_t degree, const std::vector<std::stri
     ctx.ws.G = std::move(next);
     ShowListHeadings(view);
     view.ShowElementList(list);
+    view.ShowElementDetails(BuildElementDetails(ctx.ws.G));
     QueryPerformanceCounter(stop);
     const int64_t tableMs = PhaseMilliseconds(start, stop, ctx.CounterFreq);
 

@@ -21,6 +21,7 @@ public:
     std::string labels[10];
     std::string edit1, caption = "PermakonForm1";
     std::vector<std::string> elemList;
+    std::vector<ElementDetail> elemDetails;
     int elementListFills = 0;
     bool closed = false;
 
@@ -40,6 +41,7 @@ public:
         elemList = lines;
         ++elementListFills;
     }
+    void ShowElementDetails(const std::vector<ElementDetail> &details) override { elemDetails = details; }
     void CloseWindow() override { closed = true; }
 };
 

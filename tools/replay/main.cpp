@@ -1,23 +1,62 @@
 // zyklomat-replay [SCRIPT]: runs the real windows with scripted answers and
 // writes the window's state as JSON lines. Exit status: 0 done, 2 bad usage
 // or script line, 3 a dialog waited for an answer the script did not give,
-// 4 a script line was left that no dialog took.
+// 4 a script line was left that no dialog took. Besides the answers, a
+// script can copy and hover in the main window ("copy list", "hover list L")
+// and, while a table window is open, give it "copy table", "copy latex",
+// "hover I J", "colors on|off", "view R C", "save PATH" and "dump"; the
+// first other line closes it with "Zurück".
 #include <QApplication>
+#include <QClipboard>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScrollBar>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 
+#include "app/elementlistmenu.h"
 #include "app/tform1.h"
+#include "tablewin/tableactions.h"
+#include "tablewin/tableblock.h"
 #include "tablewin/tform2.h"
 #include "tools/replay/script.h"
 #include "tools/replay/scripteddialogs.h"
 
 namespace {
 
-std::string dump(const TForm1 &form, replay::ScriptedDialogs &dialogs) {
+// What the table window shows while it is open.
+QJsonObject tableView(const TForm2 &table) {
+    const TableBlock &block = *table.Block();
+    QJsonValue colors = QJsonValue::Null;
+    if (block.Colors()) {
+        QJsonArray rows;
+        for (const auto &row : block.Backgrounds()) {
+            QJsonArray r;
+            for (const QColor &c : row) r.append(c.name());
+            rows.append(r);
+        }
+        colors = rows;
+    }
+    return QJsonObject{{"title", table.Edit1Text()},
+                       {"top", block.Top()},
+                       {"left", block.Left()},
+                       {"cells", replay::CellsJson(block.Cells())},
+                       {"colors", colors}};
+}
+
+// Two whole numbers after the verb, as in "hover 3 4".
+std::optional<std::pair<int, int>> twoNumbers(const std::string &arg) {
+    std::istringstream in(arg);
+    int a = 0, b = 0;
+    std::string rest;
+    if (!(in >> a >> b) || (in >> rest)) return std::nullopt;
+    return std::make_pair(a, b);
+}
+
+std::string dump(const TForm1 &form, replay::ScriptedDialogs &dialogs, const TForm2 &table, const QString &toolTip) {
     QJsonObject out;
     out["caption"] = form.windowTitle();
     for (int i = 1; i <= 9; ++i) out[QStringLiteral("Label%1").arg(i)] = form.LabelText(i);
@@ -31,6 +70,9 @@ std::string dump(const TForm1 &form, replay::ScriptedDialogs &dialogs) {
     out["ScrollMax"] = form.ScrollBar1()->maximum();
     out["ElemListPage"] = QJsonArray::fromStringList(form.ElemListPage());
     out["events"] = dialogs.TakeEvents();
+    out["Clipboard"] = QApplication::clipboard()->text();
+    out["ToolTip"] = toolTip;
+    if (table.isVisible()) out["TableView"] = tableView(table);
     return QJsonDocument(out).toJson(QJsonDocument::Compact).toStdString();
 }
 
@@ -63,9 +105,10 @@ int main(int argc, char *argv[]) {
     TForm2 table(&form);
 
     bool dumped = false;
+    QString toolTip;
     replay::ScriptedDialogs *dialogsPtr = nullptr;
     auto finish = [&](int status) {
-        if (!dumped) std::cout << dump(form, *dialogsPtr) << "\n";
+        if (!dumped) std::cout << dump(form, *dialogsPtr, table, toolTip) << "\n";
         std::cout.flush();
         std::_Exit(status);
     };
@@ -74,6 +117,39 @@ int main(int argc, char *argv[]) {
         finish(3);
     });
     dialogsPtr = &dialogs;
+    auto badLine = [&](const std::string &line) {
+        std::cerr << "zyklomat-replay: unknown script line: " << line << "\n";
+        finish(2);
+    };
+    dialogs.SetTableLines([&](const std::string &line) {
+        const std::string verb = replay::Script::Verb(line);
+        const std::string arg = line.size() > verb.size() ? line.substr(verb.size() + 1) : std::string();
+        if (verb == "dump") {
+            std::cout << dump(form, dialogs, table, toolTip) << "\n";
+            dumped = true;
+        } else if (verb == "copy" && (arg == "table" || arg == "latex")) {
+            if (arg == "table")
+                table.Actions()->CopyTable();
+            else
+                table.Actions()->CopyLatex();
+        } else if (verb == "hover" && twoNumbers(arg)) {
+            const auto [i, j] = *twoNumbers(arg);
+            toolTip = table.Block()->ToolTip(i, j);
+        } else if (verb == "colors") {
+            if (arg != "on" && arg != "off") badLine(line);
+            table.Actions()->ColorsAction()->setChecked(arg == "on");
+        } else if (verb == "view") {
+            const auto at = twoNumbers(arg);
+            if (!at) badLine(line);
+            table.Block()->MoveTo(at->first, at->second);
+        } else if (verb == "save") {
+            const QString path = QString::fromStdString(arg);
+            dialogs.Record(QJsonObject{{"kind", "Save"}, {"path", path}, {"message", table.Actions()->SaveTo(path)}});
+        } else {
+            return false;
+        }
+        return true;
+    });
     form.SetDialogs(&dialogs);
     form.showMaximized();
     form.ActivateFirstTime();
@@ -90,13 +166,16 @@ int main(int argc, char *argv[]) {
         } else if (verb == "scroll") {
             form.ScrollBar1()->setValue(std::atoi(arg.c_str()));
         } else if (verb == "dump") {
-            std::cout << dump(form, dialogs) << "\n";
+            std::cout << dump(form, dialogs, table, toolTip) << "\n";
             dumped = true;
+        } else if (verb == "copy" && arg == "list") {
+            form.ListMenu()->Copy();
+        } else if (verb == "hover" && arg.rfind("list ", 0) == 0) {
+            toolTip = form.ListMenu()->ToolTipOfPageLine(std::atoi(arg.c_str() + 5));
         } else if (isAnswer(verb)) {
             if (leftOver.empty()) leftOver = line;
         } else {
-            std::cerr << "zyklomat-replay: unknown script line: " << line << "\n";
-            finish(2);
+            badLine(line);
         }
     }
     if (!script.Empty() && leftOver.empty()) leftOver = script.Peek();

@@ -10,7 +10,9 @@ namespace {
 
 QString qt(const std::string &text) { return QString::fromStdString(text); }
 
-QJsonArray cellsJson(const std::vector<std::vector<int32_t>> &rows) {
+}  // namespace
+
+QJsonArray CellsJson(const std::vector<std::vector<int32_t>> &rows) {
     QJsonArray cells;
     for (const auto &row : rows) {
         QJsonArray r;
@@ -19,8 +21,6 @@ QJsonArray cellsJson(const std::vector<std::vector<int32_t>> &rows) {
     }
     return cells;
 }
-
-}  // namespace
 
 ScriptedDialogs::ScriptedDialogs(Script &script, TForm2 &table, std::function<void(const std::string &)> onStuck)
     : script_(script), table_(table), onStuck_(std::move(onStuck)) {}
@@ -68,7 +68,8 @@ void ScriptedDialogs::ShowTableWindow(const zyk::OperationTable &table) {
                                {"title", table_.Edit1Text()},
                                {"width", table_.width()},
                                {"height", table_.height()},
-                               {"cells", cellsJson(table_.Cells())}});
+                               {"cells", CellsJson(table_.Cells())}});
+    while (runTableLine_ && !script_.Empty() && runTableLine_(script_.Peek())) script_.Take();
     table_.Button1()->click();
 }
 

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/dialogs.h"
 #include "tools/replay/script.h"
@@ -11,6 +12,9 @@
 class TForm2;
 
 namespace replay {
+
+// Table cells [i][j] as a JSON array of rows.
+QJsonArray CellsJson(const std::vector<std::vector<int32_t>> &rows);
 
 class ScriptedDialogs : public zyk::Dialogs {
 public:
@@ -26,12 +30,17 @@ public:
 
     // Events since the last call.
     QJsonArray TakeEvents();
+    void Record(const QJsonObject &event) { events_.append(event); }
+    // Runs a script line meant for the open table window; false if the line
+    // is none, and the window then closes with "Zurück".
+    void SetTableLines(std::function<bool(const std::string &)> run) { runTableLine_ = std::move(run); }
 
 private:
     Script &script_;
     TForm2 &table_;
     std::function<void(const std::string &)> onStuck_;
     QJsonArray events_;
+    std::function<bool(const std::string &)> runTableLine_;
 };
 
 }  // namespace replay

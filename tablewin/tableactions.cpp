@@ -1,0 +1,144 @@
+#include "tablewin/tableactions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QImageWriter>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSettings>
+
+#include "platform/qt/savefile.h"
+#include "tablewin/tableblock.h"
+#include "tablewin/tableexport.h"
+#include "tablewin/tform2.h"
+
+namespace {
+
+const QString kFilters = QStringLiteral("CSV-Datei (*.csv);;LaTeX-Datei (*.tex);;PNG-Bild (*.png);;SVG-Grafik (*.svg)");
+
+}  // namespace
+
+TableActions::TableActions(TForm2 *form, TableBlock *block) : QObject(form), form_(form), block_(block) {
+    QAction *copy = addAction(QStringLiteral("Tabelle kopieren"), "copyTable");
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    form->addAction(copy);
+    connect(copy, &QAction::triggered, this, &TableActions::CopyTable);
+    connect(addAction(QStringLiteral("Als LaTeX kopieren"), "copyLatex"), &QAction::triggered, this,
+            &TableActions::CopyLatex);
+    addSeparator();
+    connect(addAction(QStringLiteral("Speichern unter …"), "saveTable"), &QAction::triggered, this,
+            &TableActions::SaveAs);
+    connect(addAction(QStringLiteral("Drucken …"), "printTable"), &QAction::triggered, this, &TableActions::Print);
+    addSeparator();
+    colors_ = addAction(QStringLiteral("Farben"), "colors");
+    colors_->setCheckable(true);
+    connect(colors_, &QAction::toggled, this, [this](bool on) {
+        block_->SetColors(on);
+        if (settings_) settings_->setValue(ColorsKey(), on);
+    });
+    form->installEventFilter(this);
+    form->PaintBox1()->installEventFilter(this);
+}
+
+QAction *TableActions::addAction(const QString &text, const char *name) {
+    auto *action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    menu_ << action;
+    return action;
+}
+
+void TableActions::addSeparator() {
+    auto *separator = new QAction(this);
+    separator->setSeparator(true);
+    menu_ << separator;
+}
+
+void TableActions::SetSettings(QSettings *settings) {
+    settings_ = settings;
+    if (settings_) colors_->setChecked(settings_->value(ColorsKey(), false).toBool());
+}
+
+void TableActions::CopyTable() const {
+    if (const zyk::OperationTable *table = block_->Table()) QApplication::clipboard()->setText(TableTabText(*table));
+}
+
+void TableActions::CopyLatex() const {
+    if (const zyk::OperationTable *table = block_->Table())
+        QApplication::clipboard()->setText(TableLatexText(*table, form_->Title()));
+}
+
+QString TableActions::SaveTo(const QString &path) const {
+    const zyk::OperationTable *table = block_->Table();
+    if (!table) return QString();
+    const QString suffix = FileSuffix(path);
+    if (suffix == QLatin1String("csv") || suffix == QLatin1String("tex")) {
+        const QByteArray bytes =
+            (suffix == QLatin1String("csv") ? TableCsvText(*table) : TableLatexText(*table, form_->Title())).toUtf8();
+        return SaveAtomically(path, [&](QIODevice &file) { return file.write(bytes) == bytes.size(); });
+    }
+    if (suffix == QLatin1String("png") || suffix == QLatin1String("svg")) {
+        BlockPicture picture{table,
+                             block_->Top(),
+                             block_->Left(),
+                             block_->Size(),
+                             block_->Colors(),
+                             form_->PaintBox1()->font(),
+                             form_->palette().color(QPalette::Window),
+                             form_->palette().color(QPalette::WindowText),
+                             form_->Title()};
+        if (suffix == QLatin1String("svg"))
+            return SaveAtomically(path, [&](QIODevice &file) { return WriteBlockSvg(file, picture); });
+        const QImage image = BlockImage(picture);
+        return SaveAtomically(path, [&](QIODevice &file) { return QImageWriter(&file, "png").write(image); });
+    }
+    return QStringLiteral(
+               "Die Datei\n%1\nwurde nicht gespeichert: Eine Operations-Tafel kann nur als .csv, .tex, "
+               ".png oder .svg gespeichert werden.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+void TableActions::SaveAs() {
+    if (!block_->Table()) return;
+    const bool ug = block_->Table()->kind == zyk::OperationTable::Kind::UG;
+    QString filter;
+    QString path = QFileDialog::getSaveFileName(form_, QStringLiteral("Operations-Tafel speichern unter"),
+                                                QDir::home().filePath(ug ? QStringLiteral("Operationstafel-UG.csv")
+                                                                         : QStringLiteral("Operationstafel-FaG.csv")),
+                                                kFilters, &filter);
+    if (path.isEmpty()) return;
+    // A name typed without extension takes the one of the chosen file type.
+    if (FileSuffix(path).isEmpty()) {
+        const qsizetype star = filter.indexOf(QLatin1String("*."));
+        if (star >= 0) path += filter.mid(star + 1, 4);
+    }
+    const QString message = SaveTo(path);
+    if (!message.isEmpty()) QMessageBox::warning(form_, QStringLiteral("Zyklomat"), message);
+}
+
+void TableActions::Print() {
+    const zyk::OperationTable *table = block_->Table();
+    if (!table) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(form_->Title());
+    QPrintDialog dialog(&printer, form_);
+    dialog.setWindowTitle(QStringLiteral("Operations-Tafel drucken"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (PrintTable(printer, *table, form_->Title(), block_->Colors(), form_->PaintBox1()->font()) == 0)
+        QMessageBox::warning(form_, QStringLiteral("Zyklomat"),
+                             QStringLiteral("Der Drucker konnte nicht angesprochen werden; es wurde nichts gedruckt."));
+}
+
+bool TableActions::eventFilter(QObject *, QEvent *event) {
+    if (event->type() != QEvent::ContextMenu || !block_->Table()) return false;
+    QMenu menu(form_);
+    menu.addActions(menu_);
+    menu.exec(static_cast<QContextMenuEvent *>(event)->globalPos());
+    return true;
+}

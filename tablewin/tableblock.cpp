@@ -1,0 +1,252 @@
+#include "tablewin/tableblock.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPainter>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "tablewin/tablecolors.h"
+
+namespace {
+
+constexpr int kFar = 1 << 20;  // a move that the clamp turns into "to the edge"
+
+bool isFaG(const zyk::OperationTable &t) { return t.kind == zyk::OperationTable::Kind::FaG; }
+
+// The head of row i (column i): the builder's, else row 1 and column 1
+// hold them, since element 1 and label 1 stand first.
+int32_t rowHead(const zyk::OperationTable &t, int32_t i) {
+    return t.heads.size() == static_cast<size_t>(t.order) ? t.heads[static_cast<size_t>(i - 1)] : t(i, 1);
+}
+int32_t columnHead(const zyk::OperationTable &t, int32_t j) {
+    return t.heads.size() == static_cast<size_t>(t.order) ? t.heads[static_cast<size_t>(j - 1)] : t(1, j);
+}
+
+QString cyclesOf(const zyk::OperationTable &t, int32_t value) {
+    if (t.headCycles.size() != t.heads.size()) return QString();
+    const auto at = std::find(t.heads.begin(), t.heads.end(), value);
+    if (at == t.heads.end()) return QString();
+    return QString::fromStdString(t.headCycles[static_cast<size_t>(at - t.heads.begin())]).trimmed();
+}
+
+// "3  =  ( 1 2 )", or for a coset "Nebenklasse [3], Vertreter 3  =  ( 1 2 )".
+QString described(const zyk::OperationTable &t, int32_t value) {
+    QString text = isFaG(t) ? QStringLiteral("Nebenklasse [%1], Vertreter %1").arg(value) : QString::number(value);
+    const QString cycles = cyclesOf(t, value);
+    if (!cycles.isEmpty()) text += QStringLiteral("  =  ") + cycles;
+    return text;
+}
+
+QString named(const zyk::OperationTable &t, int32_t value) {
+    return isFaG(t) ? QStringLiteral("[%1]").arg(value) : QString::number(value);
+}
+
+}  // namespace
+
+QPoint CellCorner(int i, int j) { return QPoint(32 * j, 10 + 26 * i); }
+QRect CellRect(int i, int j) { return QRect(32 * j - 4, 26 * i + 4, 32, 26); }
+
+void PaintCells(QPainter &painter, const zyk::OperationTable &table, const std::vector<int32_t> &rows,
+                const std::vector<int32_t> &columns, bool colors) {
+    const int ascent = painter.fontMetrics().ascent();
+    const QPen plain = painter.pen();
+    for (size_t a = 0; a < rows.size(); ++a) {
+        for (size_t b = 0; b < columns.size(); ++b) {
+            const int i = static_cast<int>(a + 1), j = static_cast<int>(b + 1);
+            const int32_t value = table(rows[a], columns[b]);
+            if (colors) {
+                const QColor background = ElementColor(value);
+                painter.fillRect(CellRect(i, j), background);
+                painter.setPen(TextColorOn(background));
+            }
+            const QPoint corner = CellCorner(i, j);
+            painter.drawText(corner.x(), corner.y() + ascent, QString::number(value));
+        }
+    }
+    painter.setPen(plain);
+}
+
+QString CellToolTip(const zyk::OperationTable &t, int32_t row, int32_t column) {
+    if (row < 1 || column < 1 || row > t.order || column > t.order) return QString();
+    const int32_t a = rowHead(t, row), b = columnHead(t, column), product = t(row, column);
+    return QStringLiteral("Zeile:  %1\nSpalte:  %2\nProdukt:  %3 x %4  =  %5\nerst %3, dann %4 anwenden")
+        .arg(described(t, a), described(t, b), named(t, a), named(t, b), described(t, product));
+}
+
+TableBlock::TableBlock(QWidget *paintBox, QWidget *form) : QObject(form), paintBox_(paintBox), form_(form) {
+    strip_ = new QLabel(form);
+    strip_->setObjectName(QStringLiteral("StatusStrip"));
+    strip_->setFrameShape(QFrame::StyledPanel);
+    strip_->setAutoFillBackground(true);
+    strip_->setIndent(6);
+    strip_->hide();
+    paintBox->installEventFilter(this);
+    form->installEventFilter(this);
+
+    // Window shortcuts: the keys reach the block whichever control has the
+    // focus; they are active only while there is more than one block.
+    addKey(QKeySequence(Qt::Key_Up), -1, 0);
+    addKey(QKeySequence(Qt::Key_Down), 1, 0);
+    addKey(QKeySequence(Qt::Key_Left), 0, -1);
+    addKey(QKeySequence(Qt::Key_Right), 0, 1);
+    addKey(QKeySequence(Qt::Key_PageUp), -(kCells - 1), 0);
+    addKey(QKeySequence(Qt::Key_PageDown), kCells - 1, 0);
+    addKey(QKeySequence(Qt::ALT | Qt::Key_PageUp), 0, -(kCells - 1));
+    addKey(QKeySequence(Qt::ALT | Qt::Key_PageDown), 0, kCells - 1);
+    addKey(QKeySequence(Qt::Key_Home), 0, -kFar);
+    addKey(QKeySequence(Qt::Key_End), 0, kFar);
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_Home), -kFar, -kFar);
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_End), kFar, kFar);
+}
+
+void TableBlock::addKey(const QKeySequence &keys, int rows, int columns) {
+    auto *action = new QAction(form_);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setEnabled(false);
+    connect(action, &QAction::triggered, this, [this, rows, columns] { MoveBy(rows, columns); });
+    form_->addAction(action);
+    keys_.push_back(action);
+}
+
+void TableBlock::SetTable(const zyk::OperationTable *table) {
+    table_ = table;
+    top_ = left_ = 1;
+    wheelRest_ = QPoint();
+    const bool movable = table_ && table_->order > kCells;
+    for (QAction *key : keys_) key->setEnabled(movable);
+    afterChange();
+}
+
+int TableBlock::Size() const { return table_ ? std::min(table_->order, kCells) : 0; }
+int TableBlock::last() const { return table_ ? std::max(table_->order - kCells + 1, 1) : 1; }
+
+void TableBlock::MoveTo(int top, int left) {
+    top = std::clamp(top, 1, last());
+    left = std::clamp(left, 1, last());
+    if (top == top_ && left == left_) return;
+    top_ = top;
+    left_ = left;
+    afterChange();
+}
+
+void TableBlock::SetColors(bool on) {
+    if (on == colors_) return;
+    colors_ = on;
+    afterChange();
+}
+
+void TableBlock::placeStrip() {
+    // Above the two thin strips along the bottom edge.
+    strip_->setGeometry(0, form_->height() - 12 - 22, form_->width(), 22);
+}
+
+void TableBlock::afterChange() {
+    const bool moved = top_ != 1 || left_ != 1;
+    placeStrip();
+    strip_->setText(StatusText());
+    strip_->setVisible(moved);
+    if (moved) strip_->raise();
+    paintBox_->update();
+    emit Changed();
+}
+
+std::vector<int32_t> TableBlock::visibleRows() const {
+    std::vector<int32_t> rows(static_cast<size_t>(Size()));
+    for (size_t a = 0; a < rows.size(); ++a) rows[a] = top_ + static_cast<int32_t>(a);
+    return rows;
+}
+
+std::vector<int32_t> TableBlock::visibleColumns() const {
+    std::vector<int32_t> columns(static_cast<size_t>(Size()));
+    for (size_t b = 0; b < columns.size(); ++b) columns[b] = left_ + static_cast<int32_t>(b);
+    return columns;
+}
+
+std::vector<std::vector<int32_t>> TableBlock::Cells() const {
+    std::vector<std::vector<int32_t>> cells;
+    for (int32_t r : visibleRows()) {
+        std::vector<int32_t> row;
+        for (int32_t c : visibleColumns()) row.push_back((*table_)(r, c));
+        cells.push_back(std::move(row));
+    }
+    return cells;
+}
+
+std::vector<std::vector<QColor>> TableBlock::Backgrounds() const {
+    std::vector<std::vector<QColor>> colors;
+    if (!colors_) return colors;
+    for (const auto &row : Cells()) {
+        std::vector<QColor> out;
+        for (int32_t value : row) out.push_back(ElementColor(value));
+        colors.push_back(std::move(out));
+    }
+    return colors;
+}
+
+QString TableBlock::ToolTip(int i, int j) const {
+    if (!table_ || i < 1 || j < 1 || i > Size() || j > Size()) return QString();
+    return CellToolTip(*table_, top_ + i - 1, left_ + j - 1);
+}
+
+QPoint TableBlock::CellAt(const QPoint &pos) const {
+    for (int i = 1; i <= Size(); ++i)
+        for (int j = 1; j <= Size(); ++j)
+            if (CellRect(i, j).contains(pos)) return QPoint(j, i);
+    return QPoint();
+}
+
+QString TableBlock::StatusText() const {
+    if (!table_) return QString();
+    const QString what = isFaG(*table_) ? QStringLiteral("Nebenklasse") : QStringLiteral("Element");
+    const auto head = [&](int32_t value) {
+        return isFaG(*table_) ? QStringLiteral("%1 [%2]").arg(what).arg(value)
+                              : QStringLiteral("%1 %2").arg(what).arg(value);
+    };
+    return QStringLiteral("Links oben: Zeile %1 (%2), Spalte %3 (%4)   -   Zeilen %1 bis %5, Spalten %3 bis %6 von %7")
+        .arg(top_)
+        .arg(head(rowHead(*table_, top_)))
+        .arg(left_)
+        .arg(head(columnHead(*table_, left_)))
+        .arg(top_ + Size() - 1)
+        .arg(left_ + Size() - 1)
+        .arg(table_->order);
+}
+
+void TableBlock::Paint(QPainter &painter) const {
+    if (table_) PaintCells(painter, *table_, visibleRows(), visibleColumns(), colors_);
+}
+
+bool TableBlock::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == form_ && event->type() == QEvent::Resize) {
+        placeStrip();
+    } else if (watched == paintBox_ && event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QPoint cell = CellAt(help->pos());
+        const QString text = ToolTip(cell.y(), cell.x());
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, paintBox_, CellRect(cell.y(), cell.x()));
+        return true;
+    } else if (watched == paintBox_ && event->type() == QEvent::Wheel) {
+        // Outside a larger table the wheel is left to whoever holds the box.
+        if (!table_ || table_->order <= kCells) return false;
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        QPoint delta = wheel->angleDelta();
+        if (wheel->modifiers() & Qt::ShiftModifier) delta = QPoint(delta.y() != 0 ? delta.y() : delta.x(), 0);
+        delta += wheelRest_;
+        // One notch (120) moves as many lines as the platform scrolls.
+        const int lines = QApplication::wheelScrollLines();
+        const int columns = delta.x() / 120, rows = delta.y() / 120;
+        wheelRest_ = QPoint(delta.x() % 120, delta.y() % 120);
+        MoveBy(-rows * lines, -columns * lines);
+        return true;
+    }
+    return false;
+}

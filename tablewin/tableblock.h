@@ -1,0 +1,90 @@
+#pragma once
+// The part of an operation table that the window shows: a block of at most
+// 25 x 25 cells whose top-left cell the user can move over a larger table,
+// painted plain or in the colours of its elements.
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "platform/optable.h"
+
+class QAction;
+class QLabel;
+class QPainter;
+class QWidget;
+
+// Cell geometry in the paint box, block rows and columns from 1: the
+// number's top-left corner and the square around it that the colour fills.
+QPoint CellCorner(int i, int j);
+QRect CellRect(int i, int j);
+
+// Paints table rows rows[a] x columns columns[b] at block cell (a + 1, b + 1),
+// numbers in the painter's font and pen, or on their element's colour.
+void PaintCells(QPainter &painter, const zyk::OperationTable &table, const std::vector<int32_t> &rows,
+                const std::vector<int32_t> &columns, bool colors);
+
+// The tooltip of table cell (row, column), both from 1: the two factors and
+// the product with their cycle texts, and which is applied first.
+QString CellToolTip(const zyk::OperationTable &table, int32_t row, int32_t column);
+
+class TableBlock : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kCells = 25;
+
+    // Moves with the keys while form is active, the wheel over paintBox.
+    TableBlock(QWidget *paintBox, QWidget *form);
+
+    // Shows table (or nothing) from its top-left block.
+    void SetTable(const zyk::OperationTable *table);
+    const zyk::OperationTable *Table() const { return table_; }
+
+    int Top() const { return top_; }
+    int Left() const { return left_; }
+    // Rows and columns of the block: min(order, 25).
+    int Size() const;
+    // Clamped so that the block stays inside the table.
+    void MoveTo(int top, int left);
+    void MoveBy(int rows, int columns) { MoveTo(top_ + rows, left_ + columns); }
+
+    bool Colors() const { return colors_; }
+    void SetColors(bool on);
+
+    // The block's numbers and, with colours on, backgrounds, [i - 1][j - 1].
+    std::vector<std::vector<int32_t>> Cells() const;
+    std::vector<std::vector<QColor>> Backgrounds() const;
+    // Tooltip of block cell (i, j) from 1; "" outside the block.
+    QString ToolTip(int i, int j) const;
+    // Block cell under a paint-box point, (0, 0) if none.
+    QPoint CellAt(const QPoint &pos) const;
+    // What the status strip says while the block is moved.
+    QString StatusText() const;
+    QLabel *StatusStrip() const { return strip_; }
+    void Paint(QPainter &painter) const;
+
+signals:
+    void Changed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::vector<int32_t> visibleRows() const;
+    std::vector<int32_t> visibleColumns() const;
+    int last() const;
+    void addKey(const QKeySequence &keys, int rows, int columns);
+    void placeStrip();
+    void afterChange();
+
+    QWidget *paintBox_;
+    QWidget *form_;
+    QLabel *strip_;
+    std::vector<QAction *> keys_;
+    const zyk::OperationTable *table_ = nullptr;
+    int top_ = 1;
+    int left_ = 1;
+    bool colors_ = false;
+    QPoint wheelRest_;  // wheel deltas below one step, kept for the next event
+};

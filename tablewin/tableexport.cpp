@@ -1,0 +1,135 @@
+#include "tablewin/tableexport.h"
+
+#include <QIODevice>
+#include <QPainter>
+#include <QPrinter>
+#include <QStringList>
+#include <QSvgGenerator>
+#include <algorithm>
+
+#include "tablewin/tableblock.h"
+
+namespace {
+
+QString grid(const zyk::OperationTable &t, QChar separator) {
+    QString text;
+    for (int32_t i = 1; i <= t.order; ++i) {
+        for (int32_t j = 1; j <= t.order; ++j) {
+            if (j > 1) text += separator;
+            text += QString::number(t(i, j));
+        }
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+std::vector<int32_t> range(int32_t first, int32_t last) {
+    std::vector<int32_t> out;
+    for (int32_t k = first; k <= last; ++k) out.push_back(k);
+    return out;
+}
+
+QSize blockSize(int32_t size) { return QSize(32 * (size + 1), 26 * (size + 1) + 14); }
+
+void paintBlock(QPainter &painter, const BlockPicture &p) {
+    painter.fillRect(QRect(QPoint(0, 0), blockSize(p.size)), p.background);
+    painter.setFont(p.font);
+    painter.setPen(p.text);
+    PaintCells(painter, *p.table, range(p.top, p.top + p.size - 1), range(p.left, p.left + p.size - 1), p.colors);
+}
+
+}  // namespace
+
+QString TableTabText(const zyk::OperationTable &table) { return grid(table, QLatin1Char('\t')); }
+QString TableCsvText(const zyk::OperationTable &table) { return grid(table, QLatin1Char(';')); }
+
+QString TableLatexText(const zyk::OperationTable &t, const QString &title) {
+    QString text = QStringLiteral("% ") + title + QLatin1Char('\n');
+    const QString rest(std::max(t.order - 1, 0), QLatin1Char('c'));
+    text += QStringLiteral("\\begin{tabular}{c%1%2}\n").arg(t.order > 1 ? QStringLiteral("|") : QString(), rest);
+    for (int32_t i = 1; i <= t.order; ++i) {
+        QStringList cells;
+        for (int32_t j = 1; j <= t.order; ++j) cells << QString::number(t(i, j));
+        text += cells.join(QStringLiteral(" & ")) + QStringLiteral(" \\\\");
+        if (i == 1 && t.order > 1) text += QStringLiteral(" \\hline");
+        text += QLatin1Char('\n');
+    }
+    return text + QStringLiteral("\\end{tabular}\n");
+}
+
+QImage BlockImage(const BlockPicture &picture) {
+    QImage image(blockSize(picture.size), QImage::Format_RGB32);
+    QPainter painter(&image);
+    paintBlock(painter, picture);
+    return image;
+}
+
+bool WriteBlockSvg(QIODevice &device, const BlockPicture &picture) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&device);
+    svg.setSize(blockSize(picture.size));
+    svg.setViewBox(QRect(QPoint(0, 0), blockSize(picture.size)));
+    svg.setTitle(picture.title);
+    QPainter painter;
+    if (!painter.begin(&svg)) return false;
+    paintBlock(painter, picture);
+    return painter.end();
+}
+
+std::vector<PrintPage> SplitIntoPages(int32_t order, int32_t rowsPerPage, int32_t columnsPerPage) {
+    // The heads take one row and one column of every page.
+    const int32_t rows = std::max(rowsPerPage - 1, 1), columns = std::max(columnsPerPage - 1, 1);
+    std::vector<PrintPage> pages;
+    if (order <= 1) return {PrintPage{}};
+    for (int32_t r = 2; r <= order; r += rows)
+        for (int32_t c = 2; c <= order; c += columns)
+            pages.push_back({r, std::min(r + rows - 1, order), c, std::min(c + columns - 1, order)});
+    return pages;
+}
+
+int PrintTable(QPrinter &printer, const zyk::OperationTable &table, const QString &title, bool colors,
+               const QFont &font) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return 0;
+    // Lay out in screen pixels (96 per inch), so the page looks like the window.
+    const double scale = printer.resolution() / 96.0;
+    painter.scale(scale, scale);
+    const QRectF paper = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double width = paper.width() / scale, height = paper.height() / scale;
+    const int titleHeight = 30, footerHeight = 24;
+    const auto rowsPerPage = static_cast<int32_t>((height - titleHeight - footerHeight) / 26);
+    const auto columnsPerPage = static_cast<int32_t>(width / 32);
+    const std::vector<PrintPage> pages = SplitIntoPages(table.order, rowsPerPage, columnsPerPage);
+
+    QFont titleFont = font;
+    titleFont.setPixelSize(13);
+    for (size_t k = 0; k < pages.size(); ++k) {
+        if (k > 0) printer.newPage();
+        const PrintPage &page = pages[k];
+        std::vector<int32_t> rows = range(page.firstRow, page.lastRow),
+                             columns = range(page.firstColumn, page.lastColumn);
+        rows.insert(rows.begin(), 1);
+        columns.insert(columns.begin(), 1);
+
+        painter.setPen(Qt::black);
+        painter.setFont(titleFont);
+        painter.drawText(QRectF(0, 0, width, titleHeight), Qt::AlignLeft | Qt::AlignTop, title);
+        painter.setFont(font);
+        painter.drawText(QRectF(0, height - footerHeight, width, footerHeight), Qt::AlignRight | Qt::AlignBottom,
+                         QStringLiteral("Seite %1 von %2").arg(k + 1).arg(pages.size()));
+
+        // Block cell (1, 1) has its square at (28, 30); put it under the title.
+        painter.save();
+        painter.translate(-28, titleHeight - 30);
+        PaintCells(painter, table, rows, columns, colors);
+        if (rows.size() > 1 || columns.size() > 1) {
+            const QRect first = CellRect(1, 1),
+                        lastCell = CellRect(static_cast<int>(rows.size()), static_cast<int>(columns.size()));
+            painter.setPen(QPen(Qt::black, 1));
+            painter.drawLine(first.left(), first.bottom() + 1, lastCell.right() + 1, first.bottom() + 1);
+            painter.drawLine(first.right() + 1, first.top(), first.right() + 1, lastCell.bottom() + 1);
+        }
+        painter.restore();
+    }
+    return painter.end() ? static_cast<int>(pages.size()) : 0;
+}
