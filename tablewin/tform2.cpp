@@ -75,6 +75,10 @@ void TForm2::SetTable(const zyk::OperationTable &table) {
 void TForm2::ShowModal(const zyk::OperationTable &table) {
     SetTable(table);
     exec();
+    ClearTable();
+}
+
+void TForm2::ClearTable() {
     table_ = nullptr;
     block_->SetTable(nullptr);
 }

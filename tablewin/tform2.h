@@ -18,6 +18,8 @@ public:
 
     // The table to paint; it must outlive the window's showing.
     void SetTable(const zyk::OperationTable &table);
+    // Forgets the table once it is no longer shown; the caller's value may go.
+    void ClearTable();
     // Shows table modally until "Zurück" or the close box.
     void ShowModal(const zyk::OperationTable &table);
 

@@ -71,6 +71,7 @@ void ScriptedDialogs::ShowTableWindow(const zyk::OperationTable &table) {
                                {"cells", CellsJson(table_.Cells())}});
     while (runTableLine_ && !script_.Empty() && runTableLine_(script_.Peek())) script_.Take();
     table_.Button1()->click();
+    table_.ClearTable();
 }
 
 QJsonArray ScriptedDialogs::TakeEvents() {
