@@ -1,22 +1,22 @@
 #include <QApplication>
 #include <QIcon>
-#include <QScreen>
 
 #include "app/tform1.h"
 #include "platform/qt/qtdialogs.h"
+#include "platform/qt/translations.h"
 #include "tablewin/tform2.h"
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zyklomat"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/zyklomat.png")));
+    InstallQtGerman(application);
     TForm1 Form1;
     TForm2 Form2(&Form1);
     QtDialogs dialogs(&Form1);
     dialogs.SetTableWindow([&Form2](const zyk::OperationTable &table) { Form2.ShowModal(table); });
     Form1.SetDialogs(&dialogs);
-    // Also fills the screen where no window manager maximises it.
-    Form1.setGeometry(Form1.screen()->availableGeometry());
+    // Un-maximised, the window returns to its design place and size.
     Form1.showMaximized();
     return QApplication::exec();
 }

@@ -8,10 +8,12 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 
 #include "app/elementlistview.h"
+#include "platform/qt/nativetitle.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtfonts.h"
 #include "tasks/dispatch.h"
@@ -19,6 +21,8 @@
 namespace {
 
 QString toQt(const std::string &text) { return QString::fromStdString(text); }
+
+constexpr int kDesignMargin = 8;
 
 const char *const kItems[] = {
     "0.  Hinweise",
@@ -40,9 +44,20 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
-    setGeometry(202, 133, 811, 488);
+    // The frame's corner stands at the design position.
+    move(202, 133);
+    resize(811, 488);
 
-    RadioGroup1_ = new QGroupBox(QStringLiteral("Teil-Aufgaben"), this);
+    // The controls keep their design places on an area that scrolls where
+    // the screen is smaller than the design.
+    designArea_ = new QScrollArea(this);
+    designArea_->setFrameShape(QFrame::NoFrame);
+    designArea_->setFocusPolicy(Qt::NoFocus);
+    designArea_->setWidgetResizable(true);
+    auto *area = new QWidget;
+    designArea_->setWidget(area);
+
+    RadioGroup1_ = new QGroupBox(QStringLiteral("Teil-Aufgaben"), area);
     RadioGroup1_->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1_->setGeometry(40, 40, 225, 137);
     RadioGroup1_->setFont(PixelFont(11, true));
@@ -57,6 +72,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
         item->setGeometry(8, firstRow + i * rowHeight, 214, rowHeight);
         widest = std::max(widest, item->sizeHint().width());
         items_->addButton(item, i);
+        // Tab enters the group once, at its selected item (none yet: the first).
+        if (i > 0) item->setFocusPolicy(Qt::ClickFocus);
     }
     // A substitute font may be wider than the one the box was drawn for;
     // the box may grow to the right up to Memo1.
@@ -67,7 +84,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
         if (checked) RadioButtonClick();
     });
 
-    Memo1_ = new QPlainTextEdit(this);
+    Memo1_ = new QPlainTextEdit(area);
     Memo1_->setObjectName(QStringLiteral("Memo1"));
     Memo1_->setGeometry(288, 40, 697, 185);
     Memo1_->setFont(PixelFont(13, true));
@@ -75,19 +92,22 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     Memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    Edit1_ = new QLineEdit(this);
+    Edit1_ = new QLineEdit(area);
     Edit1_->setObjectName(QStringLiteral("Edit1"));
     Edit1_->setGeometry(288, 232, 729, 24);
     Edit1_->setFont(PixelFont(13, true));
 
-    struct LabelSpec { int number, left, top, pixels; bool bold; };
+    struct LabelSpec {
+        int number, left, top, pixels;
+        bool bold;
+    };
     const LabelSpec specs[] = {
-        {1, 312, 16, 16, true}, {2, 40, 8, 19, true},   {3, 472, 280, 11, true}, {4, 472, 264, 13, true},
-        {5, 24, 264, 13, true}, {6, 24, 280, 11, true}, {7, 16, 184, 11, false}, {8, 16, 200, 11, false},
-        {9, 16, 216, 11, false},
+        {1, 312, 16, 16, true},  {2, 40, 8, 19, true},    {3, 472, 280, 11, true},
+        {4, 472, 264, 13, true}, {5, 24, 264, 13, true},  {6, 24, 280, 11, true},
+        {7, 16, 184, 11, false}, {8, 16, 200, 11, false}, {9, 16, 216, 11, false},
     };
     for (const LabelSpec &s : specs) {
-        auto *label = new QLabel(QStringLiteral("Label%1").arg(s.number), this);
+        auto *label = new QLabel(QStringLiteral("Label%1").arg(s.number), area);
         label->setObjectName(QStringLiteral("Label%1").arg(s.number));
         label->setFont(PixelFont(s.pixels, s.bold));
         label->move(s.left, s.top);
@@ -96,19 +116,20 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
         labels_[static_cast<size_t>(s.number)] = label;
     }
 
-    ScrollBar1_ = new QScrollBar(Qt::Vertical, this);
+    ScrollBar1_ = new QScrollBar(Qt::Vertical, area);
     ScrollBar1_->setObjectName(QStringLiteral("ScrollBar1"));
     ScrollBar1_->setGeometry(936, 296, 17, 417);
     ScrollBar1_->setRange(0, 40330);
     ScrollBar1_->setPageStep(0);
+    ScrollBar1_->setFocusPolicy(Qt::StrongFocus);
 
-    PaintBox1_ = new ElementListView(ScrollBar1_, this);
+    PaintBox1_ = new ElementListView(ScrollBar1_, area);
     PaintBox1_->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1_->setGeometry(456, 296, 497 - 17, 417);  // the scroll bar covers its right edge
     PaintBox1_->setFont(PixelFont(11, false));
     connect(ScrollBar1_, &QScrollBar::valueChanged, PaintBox1_, qOverload<>(&QWidget::update));
 
-    Memo2_ = new QPlainTextEdit(QStringLiteral("Memo2"), this);
+    Memo2_ = new QPlainTextEdit(QStringLiteral("Memo2"), area);
     Memo2_->setObjectName(QStringLiteral("Memo2"));
     Memo2_->setGeometry(24, 296, 385, 417);
     Memo2_->setFont(PixelFont(11, false));
@@ -119,10 +140,17 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     Edit1_->setText(QStringLiteral("Edit1"));
     Memo1_->setPlainText(QStringLiteral("Memo1"));
 
-    setTabOrder(RadioGroup1_, Memo1_);
+    // Tab leaves the memos; it never types into the results.
+    for (QPlainTextEdit *memo : {Memo1_, Memo2_}) memo->setTabChangesFocus(true);
+    setTabOrder(items_->button(0), Memo1_);
     setTabOrder(Memo1_, Edit1_);
     setTabOrder(Edit1_, ScrollBar1_);
     setTabOrder(ScrollBar1_, Memo2_);
+    items_->button(0)->setFocus();
+
+    // Room to the right of and below the lowest control, as on a maximised window.
+    area->setMinimumSize(area->childrenRect().bottomRight().x() + kDesignMargin,
+                         area->childrenRect().bottomRight().y() + kDesignMargin);
 
     ownDialogs_ = std::make_unique<QtDialogs>(this);
     dialogs_ = ownDialogs_.get();
@@ -153,9 +181,15 @@ void TForm1::ClickBackground() { RadioButtonClick(); }
 
 void TForm1::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
+    if (windowTitle().isEmpty()) ClearNativeTitle(this);
     // Without a window manager the window is never activated; the first
     // dispatch must still come once the window is on screen.
     if (!activated_) QTimer::singleShot(0, this, &TForm1::ActivateFirstTime);
+}
+
+void TForm1::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    designArea_->setGeometry(rect());
 }
 
 void TForm1::changeEvent(QEvent *event) {
@@ -195,9 +229,12 @@ void TForm1::appendText(zyk::Memo which, const QString &text) {
     bool &hasLines = memoHasLines_[static_cast<size_t>(which)];
     // An empty document holds no line at all or one empty line; append
     // would fill that first line instead of adding one.
-    if (!hasLines) box->setPlainText(text);
-    else if (box->document()->isEmpty()) box->setPlainText(QLatin1Char('\n') + text);
-    else box->appendPlainText(text);
+    if (!hasLines)
+        box->setPlainText(text);
+    else if (box->document()->isEmpty())
+        box->setPlainText(QLatin1Char('\n') + text);
+    else
+        box->appendPlainText(text);
     hasLines = true;
 }
 
@@ -225,7 +262,10 @@ void TForm1::SetLabel(zyk::Label which, const std::string &text) {
 }
 
 void TForm1::SetEdit1(const std::string &text) { Edit1_->setText(toQt(text)); }
-void TForm1::SetCaption(const std::string &text) { setWindowTitle(toQt(text)); }
+void TForm1::SetCaption(const std::string &text) {
+    setWindowTitle(toQt(text));
+    if (text.empty()) ClearNativeTitle(this);
+}
 std::string TForm1::Caption() const { return windowTitle().toStdString(); }
 
 void TForm1::ShowElementList(const std::vector<std::string> &lines) {

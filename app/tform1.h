@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QScrollArea;
 class QScrollBar;
 class ElementListView;
 
@@ -43,6 +44,7 @@ public:
     QStringList ElemList() const;
     QStringList ElemListPage() const;
     QScrollBar *ScrollBar1() const { return ScrollBar1_; }
+    QScrollArea *DesignArea() const { return designArea_; }
     ElementListView *PaintBox1() const { return PaintBox1_; }
     QButtonGroup *Items() const { return items_; }
 
@@ -64,12 +66,14 @@ public slots:
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QPlainTextEdit *memo(zyk::Memo memo) const;
     void appendText(zyk::Memo memo, const QString &text);
 
+    QScrollArea *designArea_ = nullptr;  // holds every control at its design place
     QGroupBox *RadioGroup1_ = nullptr;
     QButtonGroup *items_ = nullptr;
     QPlainTextEdit *Memo1_ = nullptr;

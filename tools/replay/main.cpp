@@ -10,7 +10,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/elementlistview.h"
 #include "app/tform1.h"
+#include "platform/qt/translations.h"
 #include "tablewin/tform2.h"
 #include "tools/replay/script.h"
 #include "tools/replay/scripteddialogs.h"
@@ -30,6 +32,8 @@ std::string dump(const TForm1 &form, replay::ScriptedDialogs &dialogs) {
     out["ScrollPosition"] = form.ScrollBar1()->value();
     out["ScrollMax"] = form.ScrollBar1()->maximum();
     out["ElemListPage"] = QJsonArray::fromStringList(form.ElemListPage());
+    out["ElemListLineHeight"] = form.PaintBox1()->LineHeight();
+    out["ElemListPageLines"] = form.PaintBox1()->FullLines();
     out["events"] = dialogs.TakeEvents();
     return QJsonDocument(out).toJson(QJsonDocument::Compact).toStdString();
 }
@@ -59,6 +63,7 @@ int main(int argc, char *argv[]) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zyklomat"));
+    InstallQtGerman(application);
     TForm1 form;
     TForm2 table(&form);
 
