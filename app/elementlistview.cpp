@@ -15,9 +15,6 @@ constexpr int kMargin = 10;  // left margin and top of line 0
 
 ElementListView::ElementListView(QScrollBar *scrollBar, QWidget *parent) : QWidget(parent), scrollBar_(scrollBar) {
     setAttribute(Qt::WA_NoMousePropagation);  // a click here is not a click on the background
-    // A click on the list gives the keys to the scroll bar, which pages by them.
-    setFocusPolicy(Qt::ClickFocus);
-    setFocusProxy(scrollBar_);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         if (old == scrollBar_ || now == scrollBar_) update();
     });
@@ -105,6 +102,12 @@ void ElementListView::resizeEvent(QResizeEvent *event) {
 void ElementListView::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) updatePageStep();
+}
+
+void ElementListView::mousePressEvent(QMouseEvent *event) {
+    // A click on the list gives the keys to the scroll bar, which pages by them.
+    scrollBar_->setFocus(Qt::MouseFocusReason);
+    QWidget::mousePressEvent(event);
 }
 
 void ElementListView::wheelEvent(QWheelEvent *event) {

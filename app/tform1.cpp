@@ -72,16 +72,17 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
         item->setGeometry(8, firstRow + i * rowHeight, 214, rowHeight);
         widest = std::max(widest, item->sizeHint().width());
         items_->addButton(item, i);
-        // Tab enters the group once, at its selected item (none yet: the first).
-        if (i > 0) item->setFocusPolicy(Qt::ClickFocus);
     }
     // A substitute font may be wider than the one the box was drawn for;
     // the box may grow to the right up to Memo1.
     const int width = std::min(std::max(225, widest + 12), 244);
     RadioGroup1_->resize(width, 137);
     for (QAbstractButton *item : items_->buttons()) item->resize(width - 10, rowHeight);
-    connect(items_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked) RadioButtonClick();
+    tabEntersAt(0);
+    connect(items_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked) return;
+        tabEntersAt(id);
+        RadioButtonClick();
     });
 
     Memo1_ = new QPlainTextEdit(area);
@@ -157,6 +158,12 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::tabEntersAt(int id) {
+    // Tab enters the group once, at its selected item (none yet: the first).
+    for (QAbstractButton *item : items_->buttons())
+        item->setFocusPolicy(items_->id(item) == id ? Qt::StrongFocus : Qt::ClickFocus);
+}
 
 void TForm1::SetDialogs(zyk::Dialogs *dialogs) { dialogs_ = dialogs ? dialogs : ownDialogs_.get(); }
 

@@ -71,6 +71,7 @@ protected:
 
 private:
     QPlainTextEdit *memo(zyk::Memo memo) const;
+    void tabEntersAt(int id);
     void appendText(zyk::Memo memo, const QString &text);
 
     QScrollArea *designArea_ = nullptr;  // holds every control at its design place

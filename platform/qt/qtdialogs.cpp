@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -37,6 +38,8 @@ std::string QtDialogs::InputBox(const std::string &caption, const std::string &p
     // The request stands only in the title; the box must be wide enough to show it whole.
     int width = TitleBarWidth(title);
     if (owner_) width = std::min(width, owner_->screen()->availableGeometry().width() - FrameExtra(&box).width());
+    // The dialog's layout would otherwise fix the width to its own hint.
+    if (QLayout *layout = box.layout()) layout->setSizeConstraint(QLayout::SetDefaultConstraint);
     box.setMinimumWidth(width);
     if (box.exec() != QDialog::Accepted) return deflt;
     return box.textValue().toStdString();
