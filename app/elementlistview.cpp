@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <cmath>
 
@@ -86,11 +85,8 @@ void ElementListView::paintEvent(QPaintEvent *event) {
     for (int d = 0; d < page.size(); ++d) painter.drawText(kMargin, kMargin + d * h + ascent, page.at(d));
     if (scrollBar_->hasFocus()) {
         // The scroll bar draws no focus of its own; show where the keys go.
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(1, 1, -1, -1);
-        option.backgroundColor = Qt::white;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
     }
 }
 

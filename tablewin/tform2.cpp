@@ -145,26 +145,27 @@ QSize TForm2::wantedSize() const {
 
 bool TForm2::offRules() const {
     if (size() != wantedSize()) return true;
-    return pinned() && frameGeometry().top() != frameTop();
+    return pinned() && FrameGeometry(this).top() != frameTop();
 }
 
 void TForm2::Button1Click() {
     Edit1_->setText(Title());
     const QSize wanted = wantedSize();
     if (size() != wanted) resize(wanted);
+    const QRect frame = FrameGeometry(this);
     if (pinned()) {
-        if (frameGeometry().top() != frameTop()) move(x(), frameTop());
+        if (frame.top() != frameTop()) MoveFrame(this, QPoint(frame.left(), frameTop()));
         return;
     }
     // Grown or placed below the screen's edge, the window moves up just as far as needed.
     const QRect available = screen()->availableGeometry();
-    if (frameGeometry().bottom() > available.bottom())
-        move(x(), std::max(available.top(), available.bottom() + 1 - frameGeometry().height()));
+    if (frame.bottom() > available.bottom())
+        MoveFrame(this, QPoint(frame.left(), std::max(available.top(), available.bottom() + 1 - frame.height())));
 }
 
 void TForm2::showEvent(QShowEvent *event) {
     Button1Click();
     // Until the window manager has framed the window, its frame is not known.
-    if (pinned()) PlaceFrame(this, QPoint(x(), frameTop()));
+    if (pinned()) PlaceFrame(this, QPoint(FrameGeometry(this).left(), frameTop()));
     QDialog::showEvent(event);
 }

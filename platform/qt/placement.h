@@ -17,5 +17,10 @@ void PlaceFrame(QWidget *window, QPoint topLeft);
 // available, or at least its top left corner does.
 QPoint KeptOnScreen(QPoint topLeft, QSize frameSize, const QRect &available);
 
+// The frame as the window system has it now; the client area while the
+// window manager has not framed the window.
+QRect FrameGeometry(const QWidget *window);
+// Puts the frame's top left corner at topLeft, the size unchanged.
+void MoveFrame(QWidget *window, QPoint topLeft);
 // What the frame adds to the client size; a guess while it is not known.
 QSize FrameExtra(const QWidget *window);
