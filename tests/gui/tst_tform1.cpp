@@ -15,10 +15,12 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <cmath>
 #include <deque>
 
 #include "app/elementlistview.h"
 #include "app/tform1.h"
+#include "platform/qt/placement.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtfonts.h"
 #include "platform/qt/translations.h"
@@ -118,6 +120,8 @@ private slots:
     void everyControlReachableOnSmallWindows_data();
     void everyControlReachableOnSmallWindows();
     void memoContextMenuIsGerman();
+    void tableWindowKeepsEveryCellReachable_data();
+    void tableWindowKeepsEveryCellReachable();
     void initTestCase() { QVERIFY(InstallQtGerman(*qApp)); }
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
 };
@@ -480,12 +484,15 @@ void tst_TForm1::listPagesCountLinesDrawnInFull() {
     QStringList padded = page;
     for (int i = 0; i < 10; ++i) padded << QString();
     spare.Fill(padded);
+    // On a scaled screen the image has device pixels.
     const QImage image = spare.grab().toImage();
+    const double dpr = image.devicePixelRatio();
     QVERIFY(lowestInk(image, 0) >= 0);
-    QVERIFY2(lowestInk(image, boxHeight) < 0, "the last element passes the box's lower edge");
+    QVERIFY2(lowestInk(image, static_cast<int>(std::ceil(boxHeight * dpr))) < 0,
+             "the last element passes the box's lower edge");
     const QList<int> starts = inkRunStarts(image);
     QCOMPARE(starts.size(), full);
-    for (int d = 1; d < starts.size(); ++d) QCOMPARE(starts.at(d) - starts.at(d - 1), pitch);
+    for (int d = 1; d < starts.size(); ++d) QVERIFY(std::abs(starts.at(d) - starts.at(d - 1) - pitch * dpr) <= 1.0);
     form.close();
 }
 
@@ -606,6 +613,47 @@ void tst_TForm1::memoContextMenuIsGerman() {
         if (!action->isSeparator()) texts << action->text().section('\t', 0, 0);
     QCOMPARE(texts, QStringList({"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen",
                                  "Löschen", "Alles auswählen"}));
+}
+
+void tst_TForm1::tableWindowKeepsEveryCellReachable_data() {
+    QTest::addColumn<bool>("ug");
+    QTest::addColumn<int>("order");
+    QTest::newRow("UG 12, design size") << true << 12;
+    QTest::newRow("UG 25, top edge 10") << true << 25;
+    QTest::newRow("FaG 40") << false << 40;
+}
+
+// However low the screen: the frame stays on it (an enlarged UG window at
+// the top edge 10), "Zurück" stays in view and the cells scroll into view.
+void tst_TForm1::tableWindowKeepsEveryCellReachable() {
+    QFETCH(bool, ug);
+    QFETCH(int, order);
+    zyk::OperationTable table;
+    table.kind = ug ? zyk::OperationTable::Kind::UG : zyk::OperationTable::Kind::FaG;
+    table.order = order;
+    for (int i = 1; i <= order; ++i)
+        for (int j = 1; j <= order; ++j) table.cells.push_back(static_cast<uint16_t>(4000 + i + j));
+    TForm2 form;
+    form.SetTable(table);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect screen = form.screen()->availableGeometry();
+    // Its height fits the screen (its width of at most 900 fits any screen it is meant for).
+    QTRY_VERIFY(FrameGeometry(&form).top() >= screen.top() && FrameGeometry(&form).bottom() <= screen.bottom());
+    if (ug && order > 18) QCOMPARE(FrameGeometry(&form).top(), std::max(10, screen.top()));
+    QVERIFY(form.rect().contains(form.Button1()->geometry()));
+
+    auto *area = form.findChild<QScrollArea *>();
+    QVERIFY(area);
+    // The last painted cell, at the corner of row and column 25 (or order).
+    const int n = std::min(order, 25);
+    const QFontMetrics metrics(area->widget()->font());
+    const QRect cell(32 * n, 10 + 26 * n, metrics.horizontalAdvance(QString::number(4000 + 2 * n)), metrics.height());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    const QRect shown = cell.translated(area->widget()->mapTo(area->viewport(), QPoint()));
+    QVERIFY2(area->viewport()->rect().contains(shown), "the last cell cannot be scrolled into view");
+    form.Button1()->click();
 }
 
 QTEST_MAIN(tst_TForm1)
