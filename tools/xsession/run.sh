@@ -15,16 +15,19 @@ program=${ZYKLOMAT:-build/zyklomat}
 [ -x "$program" ] || { echo "run.sh: $program not built" >&2; exit 2; }
 mkdir -p "$out"
 
-# A display number no other X server holds.
-n=50
-while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-export DISPLAY=:$n
 pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+}
 trap cleanup EXIT
 
-Xvfb "$DISPLAY" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a display number that no other X server holds.
+rm -f "$out/display"
+Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp 5>"$out/display" >/dev/null 2>&1 &
 pids+=($!)
+for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -1 "$out/display")
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
 pids+=($!)
@@ -44,12 +47,17 @@ shot() {  # shot NAME: the whole screen
 }
 
 window() {  # window TITLE: the id of the visible window with exactly this title
-    local id
-    id=$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | tail -1) || {
+    local id="" i
+    for i in $(seq 300); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1) || true
+        [ -n "$id" ] && break
+        sleep 0.2
+    done
+    if [ -z "$id" ]; then
         echo "run.sh: no window \"$1\"" >&2
         shot "missing-window"
         exit 1
-    }
+    fi
     echo "$id"
 }
 
@@ -94,9 +102,20 @@ at() {  # at X Y: clicks there (design pixels, scaled)
     xdotool mousemove --window "$main" "$x" "$y" click 1
     sleep 0.4
 }
-item() { at 60 $((69 + 16 * $1)); }  # the radio item's text
+# The design area scrolls on small screens (and Tab scrolls it to the
+# focus): the wheel over a strip of free background takes it to the top.
+home() {
+    local x y
+    x=$(awk -v s="$scale" 'BEGIN {printf "%d", 430 * s}')
+    y=$(awk -v s="$scale" 'BEGIN {printf "%d", 300 * s}')
+    xdotool mousemove --window "$main" "$x" "$y" click --repeat 15 --delay 20 4
+    sleep 0.3
+}
+item() { home; at 60 $((69 + 16 * $1)); }  # the radio item's text
 
 main=$(window PermakonForm1)
+# Measured once the window manager has framed and maximised it.
+for _ in $(seq 100); do xprop -id "$main" _NET_FRAME_EXTENTS | grep -q = && break; sleep 0.1; done
 sleep 1
 echo "== $size, QT_SCALE_FACTOR=$scale, display $DISPLAY"
 frame "$main" "main window (maximised)"
@@ -115,7 +134,7 @@ xdotool key Tab
 sleep 0.2
 xdotool key Down
 id=$(window "Permutations-Grad eingeben:")
-sleep 0.3
+sleep 1
 frame "$id" "input box \"Permutations-Grad eingeben:\""
 shot s4-input-degree
 answer "Permutations-Grad eingeben:" 4
@@ -131,7 +150,7 @@ shot s4-task2
 
 xdotool key Down
 id=$(window Zyklomat)
-sleep 0.3
+sleep 1
 frame "$id" "message at 22,194"
 shot s4-task3-message
 press Zyklomat Return
@@ -139,7 +158,7 @@ answer "Anzahl der Erzeugenden von UG:" 2
 answer "1-te Erzeugende der UG eingeben:" 3
 answer "2-te Erzeugende der UG eingeben:" 13
 id=$(window Information)
-sleep 0.3
+sleep 1
 frame "$id" "question at 22,194"
 shot s4-task3-normal-question
 press Information alt+j
@@ -182,6 +201,7 @@ press Information alt+n
 sleep 2
 shot s7-task1
 # The list takes the keys once clicked; End shows the last element.
+home
 at 600 400
 xdotool key End
 sleep 0.3
@@ -213,6 +233,7 @@ frame "$id" "table window UG order 120 (top edge 10)"
 shot s7-ug120-table
 press Form2 Return
 
+home
 at 150 245  # the free background repeats task 3
 press Zyklomat Return
 answer "Anzahl der Erzeugenden von UG:" 1
