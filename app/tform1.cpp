@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "app/elementlistview.h"
 #include "platform/qt/nativetitle.h"
@@ -54,6 +55,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     designArea_->setFrameShape(QFrame::NoFrame);
     designArea_->setFocusPolicy(Qt::NoFocus);
     designArea_->setWidgetResizable(true);
+    auto *fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(designArea_);
     auto *area = new QWidget;
     designArea_->setWidget(area);
 
@@ -192,11 +196,6 @@ void TForm1::showEvent(QShowEvent *event) {
     // Without a window manager the window is never activated; the first
     // dispatch must still come once the window is on screen.
     if (!activated_) QTimer::singleShot(0, this, &TForm1::ActivateFirstTime);
-}
-
-void TForm1::resizeEvent(QResizeEvent *event) {
-    QWidget::resizeEvent(event);
-    designArea_->setGeometry(rect());
 }
 
 void TForm1::changeEvent(QEvent *event) {
