@@ -23,15 +23,23 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a display number that no other X server holds.
-rm -f "$out/display"
+rm -f "$out/display" "$out/openbox.txt"
 Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp 5>"$out/display" >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -1 "$out/display")
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+# The window manager, started again should it not come up.
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; }
+for attempt in 1 2 3; do
+    openbox >>"$out/openbox.txt" 2>&1 &
+    wm=$!
+    pids+=($wm)
+    for _ in $(seq 100); do wm_ready && break; sleep 0.1; done
+    sleep 0.5
+    if kill -0 "$wm" 2>/dev/null && wm_ready; then break; fi
+    echo "run.sh: openbox did not come up (attempt $attempt)" >&2
+done
 
 QT_SCALE_FACTOR=$scale "$program" 2>"$out/stderr.txt" &
 zpid=$!
