@@ -1,5 +1,6 @@
 #include "app/tform1.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGroupBox>
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -15,6 +17,7 @@
 
 #include "app/elementlistview.h"
 #include "platform/qt/nativetitle.h"
+#include "platform/qt/placement.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtfonts.h"
 #include "tasks/dispatch.h"
@@ -45,9 +48,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
-    // The frame's corner stands at the design position.
-    move(202, 133);
+    // The frame's corner stands at the design position, unless the screen
+    // is too small to hold the whole window there.
     resize(811, 488);
+    move(KeptOnScreen(QPoint(202, 133), size() + FrameExtra(this), screen()->availableGeometry()));
 
     // The controls keep their design places on an area that scrolls where
     // the screen is smaller than the design.
@@ -152,6 +156,11 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     setTabOrder(Edit1_, ScrollBar1_);
     setTabOrder(ScrollBar1_, Memo2_);
     items_->button(0)->setFocus();
+    // Where the window is too small for the design, the list the keys now
+    // scroll is brought wholly into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now == ScrollBar1_) designArea_->ensureWidgetVisible(PaintBox1_, 0, 0);
+    });
 
     // Room to the right of and below the lowest control, as on a maximised window.
     area->setMinimumSize(area->childrenRect().bottomRight().x() + kDesignMargin,

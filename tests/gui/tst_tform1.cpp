@@ -117,6 +117,7 @@ private slots:
     void inputBoxShowsItsWholeCaption_data();
     void inputBoxShowsItsWholeCaption();
     void restoredWindowHasTheDesignGeometry();
+    void listScrollBarFocusShowsTheWholeList();
     void everyControlReachableOnSmallWindows_data();
     void everyControlReachableOnSmallWindows();
     void memoContextMenuIsGerman();
@@ -560,14 +561,38 @@ void tst_TForm1::inputBoxShowsItsWholeCaption() {
     owner.close();
 }
 
+// Un-maximised, the window has its design size with its frame's corner at
+// the design place; on a screen too small for that, it stays on the screen.
 void tst_TForm1::restoredWindowHasTheDesignGeometry() {
     TForm1 form;
     form.showMaximized();
     QTRY_COMPARE(form.frameGeometry(), form.screen()->availableGeometry());
     form.showNormal();
     QTRY_VERIFY(!form.isMaximized());
-    QTRY_COMPARE(form.frameGeometry().topLeft(), QPoint(202, 133));
-    QCOMPARE(form.size(), QSize(811, 488));
+    QTRY_COMPARE(form.size(), QSize(811, 488));
+    const QRect screen = form.screen()->availableGeometry();
+    const QRect frame = form.frameGeometry();
+    if (screen.contains(QRect(QPoint(202, 133), frame.size()))) {
+        QCOMPARE(frame.topLeft(), QPoint(202, 133));
+    } else {
+        QVERIFY(screen.contains(frame.topLeft()));
+        QVERIFY(frame.right() <= screen.right() || frame.left() == screen.left());
+        QVERIFY(frame.bottom() <= screen.bottom() || frame.top() == screen.top());
+    }
+    form.close();
+}
+
+void tst_TForm1::listScrollBarFocusShowsTheWholeList() {
+    TForm1 form;
+    form.resize(960, 520);  // a maximised window on a 960 x 540 screen
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QScrollArea *area = form.DesignArea();
+    area->verticalScrollBar()->setValue(0);
+    area->horizontalScrollBar()->setValue(0);
+    form.ScrollBar1()->setFocus(Qt::MouseFocusReason);
+    const QRect shown(form.PaintBox1()->mapTo(area->viewport(), QPoint()), form.PaintBox1()->size());
+    QVERIFY(area->viewport()->rect().contains(shown));
     form.close();
 }
 
