@@ -1,26 +1,44 @@
 #include "app/elementlistview.h"
 
-#include <QPainter>
+#include <QApplication>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
 
-ElementListView::ElementListView(QScrollBar *scrollBar, QWidget *parent)
-    : QWidget(parent), scrollBar_(scrollBar) {
+namespace {
+constexpr int kMargin = 10;  // left margin and top of line 0
+}
+
+ElementListView::ElementListView(QScrollBar *scrollBar, QWidget *parent) : QWidget(parent), scrollBar_(scrollBar) {
     setAttribute(Qt::WA_NoMousePropagation);  // a click here is not a click on the background
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (old == scrollBar_ || now == scrollBar_) update();
+    });
+}
+
+int ElementListView::textHeight() const {
+    // Ascent and descent each taken up, as the original platform measures
+    // them: the text's whole height, which no glyph passes.
+    const QFontMetricsF metrics(font(), this);
+    return std::max(static_cast<int>(std::ceil(metrics.ascent()) + std::ceil(metrics.descent())), 1);
 }
 
 int ElementListView::LineHeight() const {
-    const double h = std::nearbyint(fontMetrics().height() * 1.3);
-    return h < 1 ? 1 : static_cast<int>(h);  // a font without height must not divide by zero
+    // nearbyint rounds a half to the even neighbour.
+    const double h = std::nearbyint(textHeight() * 1.3);
+    return h < 1 ? 1 : static_cast<int>(h);
 }
 
-int ElementListView::LinesPerPage() const { return height() / LineHeight(); }
-
-void ElementListView::updatePageStep() {
-    scrollBar_->setPageStep(std::max(LinesPerPage() - 1, 0));
+int ElementListView::LinesPerPage() const {
+    // Line d's text covers kMargin + d*h up to kMargin + d*h + textHeight.
+    const int room = height() - kMargin - textHeight();
+    return room < 0 ? 0 : room / LineHeight() + 1;
 }
+
+void ElementListView::updatePageStep() { scrollBar_->setPageStep(std::max(LinesPerPage() - 1, 0)); }
 
 void ElementListView::Fill(QStringList lines) {
     {
@@ -59,6 +77,11 @@ int ElementListView::PageLineIndex(int d) const {
 
 int ElementListView::LineAt(int y) const { return y < 10 ? -1 : PageLineIndex((y - 10) / LineHeight()); }
 
+int ElementListView::FullLines() const {
+    if (!bound_) return 0;
+    return std::min(LinesPerPage(), static_cast<int>(lines_.size()) - topLine());
+}
+
 void ElementListView::paintEvent(QPaintEvent *event) {
     if (!bound_) return;
     QPainter painter(this);
@@ -67,10 +90,31 @@ void ElementListView::paintEvent(QPaintEvent *event) {
     const int h = LineHeight();
     const QStringList page = PageLines();
     const int ascent = fontMetrics().ascent();
-    for (int d = 0; d < page.size(); ++d) painter.drawText(10, 10 + d * h + ascent, page.at(d));
+    for (int d = 0; d < page.size(); ++d) painter.drawText(kMargin, kMargin + d * h + ascent, page.at(d));
+    if (scrollBar_->hasFocus()) {
+        // The scroll bar draws no focus of its own; show where the keys go.
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
 }
 
 void ElementListView::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     updatePageStep();
+}
+
+void ElementListView::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) updatePageStep();
+}
+
+void ElementListView::mousePressEvent(QMouseEvent *event) {
+    // A click on the list gives the keys to the scroll bar, which pages by them.
+    scrollBar_->setFocus(Qt::MouseFocusReason);
+    QWidget::mousePressEvent(event);
+}
+
+void ElementListView::wheelEvent(QWheelEvent *event) {
+    // The wheel over the list turns the list, as over its scroll bar.
+    QCoreApplication::sendEvent(scrollBar_, event);
 }

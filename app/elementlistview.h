@@ -12,10 +12,16 @@ public:
 
     // Replaces the list and shows it from line 0; from now on it is painted.
     void Fill(QStringList lines);
+    // The pitch of the painted lines.
     int LineHeight() const;
+    // n: the lines whose text stands wholly inside the box; paging, the
+    // clamp and the scroll bar's page step all count these.
     int LinesPerPage() const;
-    // The lines of the page at the scroll bar's position, as painted.
+    // The lines of the page at the scroll bar's position, as painted
+    // (n + 1 of them, the last one cut off or below the box).
     QStringList PageLines() const;
+    // How many lines of the current page are drawn in full; 0 before the first fill.
+    int FullLines() const;
     const QStringList &Lines() const { return lines_; }
     // The index in Lines() of line d of the page, and of the line at height y; -1 if none.
     int PageLineIndex(int d) const;
@@ -24,8 +30,12 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
+    int textHeight() const;
     int topLine() const;
     void updatePageStep();
 

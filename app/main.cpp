@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <QIcon>
-#include <QScreen>
 #include <QSettings>
 
 #include "app/tform1.h"
 #include "platform/qt/qtdialogs.h"
+#include "platform/qt/translations.h"
 #include "tablewin/tableactions.h"
 #include "tablewin/tform2.h"
 
@@ -12,6 +12,7 @@ int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zyklomat"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/zyklomat.png")));
+    InstallQtGerman(application);
     // The user's remembered choices; only the program itself uses them.
     QSettings settings(QStringLiteral("Zyklomat"), QStringLiteral("Zyklomat"));
     TForm1 Form1;
@@ -20,8 +21,7 @@ int main(int argc, char *argv[]) {
     QtDialogs dialogs(&Form1);
     dialogs.SetTableWindow([&Form2](const zyk::OperationTable &table) { Form2.ShowModal(table); });
     Form1.SetDialogs(&dialogs);
-    // Also fills the screen where no window manager maximises it.
-    Form1.setGeometry(Form1.screen()->availableGeometry());
+    // Un-maximised, the window returns to its design place and size.
     Form1.showMaximized();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "app/tform1.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGroupBox>
@@ -8,11 +9,16 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "app/elementlistmenu.h"
 #include "app/elementlistview.h"
+#include "platform/qt/nativetitle.h"
+#include "platform/qt/placement.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtfonts.h"
 #include "tasks/dispatch.h"
@@ -20,6 +26,8 @@
 namespace {
 
 QString toQt(const std::string &text) { return QString::fromStdString(text); }
+
+constexpr int kDesignMargin = 8;
 
 const char *const kItems[] = {
     "0.  Hinweise",
@@ -41,9 +49,24 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
-    setGeometry(202, 133, 811, 488);
+    // The frame's corner stands at the design position, unless the screen
+    // is too small to hold the whole window there.
+    resize(811, 488);
+    move(KeptOnScreen(QPoint(202, 133), size() + FrameExtra(this), screen()->availableGeometry()));
 
-    RadioGroup1_ = new QGroupBox(QStringLiteral("Teil-Aufgaben"), this);
+    // The controls keep their design places on an area that scrolls where
+    // the screen is smaller than the design.
+    designArea_ = new QScrollArea(this);
+    designArea_->setFrameShape(QFrame::NoFrame);
+    designArea_->setFocusPolicy(Qt::NoFocus);
+    designArea_->setWidgetResizable(true);
+    auto *fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(designArea_);
+    auto *area = new QWidget;
+    designArea_->setWidget(area);
+
+    RadioGroup1_ = new QGroupBox(QStringLiteral("Teil-Aufgaben"), area);
     RadioGroup1_->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1_->setGeometry(40, 40, 225, 137);
     RadioGroup1_->setFont(PixelFont(11, true));
@@ -64,11 +87,14 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     const int width = std::min(std::max(225, widest + 12), 244);
     RadioGroup1_->resize(width, 137);
     for (QAbstractButton *item : items_->buttons()) item->resize(width - 10, rowHeight);
-    connect(items_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked) RadioButtonClick();
+    tabEntersAt(0);
+    connect(items_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked) return;
+        tabEntersAt(id);
+        RadioButtonClick();
     });
 
-    Memo1_ = new QPlainTextEdit(this);
+    Memo1_ = new QPlainTextEdit(area);
     Memo1_->setObjectName(QStringLiteral("Memo1"));
     Memo1_->setGeometry(288, 40, 697, 185);
     Memo1_->setFont(PixelFont(13, true));
@@ -76,19 +102,22 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     Memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    Edit1_ = new QLineEdit(this);
+    Edit1_ = new QLineEdit(area);
     Edit1_->setObjectName(QStringLiteral("Edit1"));
     Edit1_->setGeometry(288, 232, 729, 24);
     Edit1_->setFont(PixelFont(13, true));
 
-    struct LabelSpec { int number, left, top, pixels; bool bold; };
+    struct LabelSpec {
+        int number, left, top, pixels;
+        bool bold;
+    };
     const LabelSpec specs[] = {
-        {1, 312, 16, 16, true}, {2, 40, 8, 19, true},   {3, 472, 280, 11, true}, {4, 472, 264, 13, true},
-        {5, 24, 264, 13, true}, {6, 24, 280, 11, true}, {7, 16, 184, 11, false}, {8, 16, 200, 11, false},
-        {9, 16, 216, 11, false},
+        {1, 312, 16, 16, true},  {2, 40, 8, 19, true},    {3, 472, 280, 11, true},
+        {4, 472, 264, 13, true}, {5, 24, 264, 13, true},  {6, 24, 280, 11, true},
+        {7, 16, 184, 11, false}, {8, 16, 200, 11, false}, {9, 16, 216, 11, false},
     };
     for (const LabelSpec &s : specs) {
-        auto *label = new QLabel(QStringLiteral("Label%1").arg(s.number), this);
+        auto *label = new QLabel(QStringLiteral("Label%1").arg(s.number), area);
         label->setObjectName(QStringLiteral("Label%1").arg(s.number));
         label->setFont(PixelFont(s.pixels, s.bold));
         label->move(s.left, s.top);
@@ -97,20 +126,21 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
         labels_[static_cast<size_t>(s.number)] = label;
     }
 
-    ScrollBar1_ = new QScrollBar(Qt::Vertical, this);
+    ScrollBar1_ = new QScrollBar(Qt::Vertical, area);
     ScrollBar1_->setObjectName(QStringLiteral("ScrollBar1"));
     ScrollBar1_->setGeometry(936, 296, 17, 417);
     ScrollBar1_->setRange(0, 40330);
     ScrollBar1_->setPageStep(0);
+    ScrollBar1_->setFocusPolicy(Qt::StrongFocus);
 
-    PaintBox1_ = new ElementListView(ScrollBar1_, this);
+    PaintBox1_ = new ElementListView(ScrollBar1_, area);
     PaintBox1_->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1_->setGeometry(456, 296, 497 - 17, 417);  // the scroll bar covers its right edge
     PaintBox1_->setFont(PixelFont(11, false));
     connect(ScrollBar1_, &QScrollBar::valueChanged, PaintBox1_, qOverload<>(&QWidget::update));
     listMenu_ = new ElementListMenu(PaintBox1_);
 
-    Memo2_ = new QPlainTextEdit(QStringLiteral("Memo2"), this);
+    Memo2_ = new QPlainTextEdit(QStringLiteral("Memo2"), area);
     Memo2_->setObjectName(QStringLiteral("Memo2"));
     Memo2_->setGeometry(24, 296, 385, 417);
     Memo2_->setFont(PixelFont(11, false));
@@ -121,16 +151,34 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     Edit1_->setText(QStringLiteral("Edit1"));
     Memo1_->setPlainText(QStringLiteral("Memo1"));
 
-    setTabOrder(RadioGroup1_, Memo1_);
+    // Tab leaves the memos; it never types into the results.
+    for (QPlainTextEdit *memo : {Memo1_, Memo2_}) memo->setTabChangesFocus(true);
+    setTabOrder(items_->button(0), Memo1_);
     setTabOrder(Memo1_, Edit1_);
     setTabOrder(Edit1_, ScrollBar1_);
     setTabOrder(ScrollBar1_, Memo2_);
+    items_->button(0)->setFocus();
+    // Where the window is too small for the design, the list the keys now
+    // scroll is brought wholly into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now == ScrollBar1_) designArea_->ensureWidgetVisible(PaintBox1_, 0, 0);
+    });
+
+    // Room to the right of and below the lowest control, as on a maximised window.
+    area->setMinimumSize(area->childrenRect().bottomRight().x() + kDesignMargin,
+                         area->childrenRect().bottomRight().y() + kDesignMargin);
 
     ownDialogs_ = std::make_unique<QtDialogs>(this);
     dialogs_ = ownDialogs_.get();
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::tabEntersAt(int id) {
+    // Tab enters the group once, at its selected item (none yet: the first).
+    for (QAbstractButton *item : items_->buttons())
+        item->setFocusPolicy(items_->id(item) == id ? Qt::StrongFocus : Qt::ClickFocus);
+}
 
 void TForm1::SetDialogs(zyk::Dialogs *dialogs) { dialogs_ = dialogs ? dialogs : ownDialogs_.get(); }
 
@@ -155,6 +203,7 @@ void TForm1::ClickBackground() { RadioButtonClick(); }
 
 void TForm1::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
+    if (windowTitle().isEmpty()) ClearNativeTitle(this);
     // Without a window manager the window is never activated; the first
     // dispatch must still come once the window is on screen.
     if (!activated_) QTimer::singleShot(0, this, &TForm1::ActivateFirstTime);
@@ -197,9 +246,12 @@ void TForm1::appendText(zyk::Memo which, const QString &text) {
     bool &hasLines = memoHasLines_[static_cast<size_t>(which)];
     // An empty document holds no line at all or one empty line; append
     // would fill that first line instead of adding one.
-    if (!hasLines) box->setPlainText(text);
-    else if (box->document()->isEmpty()) box->setPlainText(QLatin1Char('\n') + text);
-    else box->appendPlainText(text);
+    if (!hasLines)
+        box->setPlainText(text);
+    else if (box->document()->isEmpty())
+        box->setPlainText(QLatin1Char('\n') + text);
+    else
+        box->appendPlainText(text);
     hasLines = true;
 }
 
@@ -227,7 +279,10 @@ void TForm1::SetLabel(zyk::Label which, const std::string &text) {
 }
 
 void TForm1::SetEdit1(const std::string &text) { Edit1_->setText(toQt(text)); }
-void TForm1::SetCaption(const std::string &text) { setWindowTitle(toQt(text)); }
+void TForm1::SetCaption(const std::string &text) {
+    setWindowTitle(toQt(text));
+    if (text.empty()) ClearNativeTitle(this);
+}
 std::string TForm1::Caption() const { return windowTitle().toStdString(); }
 
 void TForm1::ShowElementList(const std::vector<std::string> &lines) {

@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QScrollArea;
 class QScrollBar;
 class ElementListMenu;
 class ElementListView;
@@ -44,6 +45,7 @@ public:
     QStringList ElemList() const;
     QStringList ElemListPage() const;
     QScrollBar *ScrollBar1() const { return ScrollBar1_; }
+    QScrollArea *DesignArea() const { return designArea_; }
     ElementListView *PaintBox1() const { return PaintBox1_; }
     ElementListMenu *ListMenu() const { return listMenu_; }
     QButtonGroup *Items() const { return items_; }
@@ -71,8 +73,10 @@ protected:
 
 private:
     QPlainTextEdit *memo(zyk::Memo memo) const;
+    void tabEntersAt(int id);
     void appendText(zyk::Memo memo, const QString &text);
 
+    QScrollArea *designArea_ = nullptr;  // holds every control at its design place
     QGroupBox *RadioGroup1_ = nullptr;
     QButtonGroup *items_ = nullptr;
     QPlainTextEdit *Memo1_ = nullptr;

@@ -4,17 +4,25 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <algorithm>
 
 #include "group/kommtext.h"
+#include "platform/qt/placement.h"
 #include "platform/qt/qtfonts.h"
 #include "tablewin/tableactions.h"
 #include "tablewin/tableblock.h"
 
+namespace {
+constexpr int kStatusBars = 12;  // the two strips along the bottom edge
+constexpr int kCellArea = 40;    // the cells start this far below the top
+}  // namespace
+
 class TForm2::TablePaintBox : public QWidget {
 public:
-    explicit TablePaintBox(TForm2 *form) : QWidget(form), form_(form) {}
+    explicit TablePaintBox(TForm2 *form) : form_(form) {}
 
 protected:
     void paintEvent(QPaintEvent *) override {
@@ -37,8 +45,14 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent) {
     setModal(true);
     resize(790, 769);
 
+    // The cells scroll where the screen is too low for the whole table;
+    // the title line and "Zurück" stay above them.
+    CellArea_ = new QScrollArea(this);
+    CellArea_->setFrameShape(QFrame::NoFrame);
+    CellArea_->setFocusPolicy(Qt::NoFocus);
+    CellArea_->setWidgetResizable(true);
     PaintBox1_ = new TablePaintBox(this);
-    PaintBox1_->setGeometry(0, 40, 1017, 681);
+    CellArea_->setWidget(PaintBox1_);
 
     Button1_ = new QPushButton(QStringLiteral("Zurück"), this);
     Button1_->setGeometry(608, 8, 59, 25);
@@ -62,6 +76,7 @@ QWidget *TForm2::PaintBox1() const { return PaintBox1_; }
 
 void TForm2::resizeEvent(QResizeEvent *event) {
     QDialog::resizeEvent(event);
+    CellArea_->setGeometry(0, kCellArea, width(), std::max(height() - kCellArea - kStatusBars, 0));
     StatusBar1_->setGeometry(0, height() - 8, width(), 8);
     StatusBar2_->setGeometry(0, height() - 12, width(), 4);
 }
@@ -69,6 +84,14 @@ void TForm2::resizeEvent(QResizeEvent *event) {
 void TForm2::SetTable(const zyk::OperationTable &table) {
     table_ = &table;
     block_->SetTable(table_);
+    // The cells' extent: beyond it the cell area scrolls.
+    const auto cells = Cells();
+    int widest = 0;
+    for (const auto &row : cells)
+        for (int32_t v : row)
+            widest = std::max(widest, PaintBox1_->fontMetrics().horizontalAdvance(QString::number(v)));
+    const int n = static_cast<int>(cells.size());
+    PaintBox1_->setMinimumSize(32 * n + widest + 8, 10 + 26 * n + PaintBox1_->fontMetrics().height() + 8);
     PaintBox1_->update();
 }
 
@@ -84,6 +107,8 @@ void TForm2::ClearTable() {
 }
 
 bool TForm2::isUG() const { return table_ && table_->kind == zyk::OperationTable::Kind::UG; }
+bool TForm2::enlarged() const { return table_ && table_->order > 18; }
+bool TForm2::pinned() const { return isUG() && enlarged(); }
 
 QString TForm2::Title() const {
     if (!table_) return QString();
@@ -101,26 +126,44 @@ QString TForm2::Edit1Text() const { return Edit1_->text(); }
 
 std::vector<std::vector<int32_t>> TForm2::Cells() const { return block_->Cells(); }
 
+int TForm2::frameTop() const {
+    const QRect available = screen()->availableGeometry();
+    // The title bar must not leave the screen.
+    return pinned() ? std::max(10, available.top()) : available.top();
+}
+
 QSize TForm2::wantedSize() const {
-    if (!table_ || table_->order <= 18) return QSize();
-    return isUG() ? QSize(900, 780) : QSize(900, 768);
+    QSize wanted = size();
+    if (enlarged()) wanted = isUG() ? QSize(900, 780) : QSize(900, 768);
+    const QRect available = screen()->availableGeometry();
+    const int room = available.bottom() + 1 - frameTop() - FrameExtra(this).height();
+    wanted.setHeight(std::min(wanted.height(), room));
+    return wanted;
 }
 
 bool TForm2::offRules() const {
-    const QSize wanted = wantedSize();
-    if (!wanted.isValid()) return false;
-    return size() != wanted || (isUG() && y() != 10);
+    if (size() != wantedSize()) return true;
+    return pinned() && FrameGeometry(this).top() != frameTop();
 }
 
 void TForm2::Button1Click() {
     Edit1_->setText(Title());
     const QSize wanted = wantedSize();
-    if (!wanted.isValid()) return;
     if (size() != wanted) resize(wanted);
-    if (isUG() && y() != 10) move(x(), 10);
+    const QRect frame = FrameGeometry(this);
+    if (pinned()) {
+        if (frame.top() != frameTop()) MoveFrame(this, QPoint(frame.left(), frameTop()));
+        return;
+    }
+    // Grown or placed below the screen's edge, the window moves up just as far as needed.
+    const QRect available = screen()->availableGeometry();
+    if (frame.bottom() > available.bottom())
+        MoveFrame(this, QPoint(frame.left(), std::max(available.top(), available.bottom() + 1 - frame.height())));
 }
 
 void TForm2::showEvent(QShowEvent *event) {
     Button1Click();
+    // Until the window manager has framed the window, its frame is not known.
+    if (pinned()) PlaceFrame(this, QPoint(FrameGeometry(this).left(), frameTop()));
     QDialog::showEvent(event);
 }

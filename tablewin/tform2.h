@@ -10,6 +10,7 @@ class QLineEdit;
 class QPushButton;
 class TableActions;
 class TableBlock;
+class QScrollArea;
 
 class TForm2 : public QDialog {
     Q_OBJECT
@@ -41,14 +42,20 @@ protected:
 
 private:
     class TablePaintBox;
+    // The enlarged size above order 18, else the current one; no taller than the screen.
     QSize wantedSize() const;
     bool isUG() const;
-    // Moved or resized away from the enlarged size (and, for UG, the top edge 10).
+    bool enlarged() const;
+    // An enlarged UG window keeps its frame's top edge at 10.
+    bool pinned() const;
+    int frameTop() const;
+    // Moved or resized away from the wanted size (and, when pinned, the top edge).
     bool offRules() const;
 
     const zyk::OperationTable *table_ = nullptr;
     QLineEdit *Edit1_;
     QPushButton *Button1_;
+    QScrollArea *CellArea_;
     TablePaintBox *PaintBox1_;
     QWidget *StatusBar1_;  // two thin strips along the bottom edge
     QWidget *StatusBar2_;

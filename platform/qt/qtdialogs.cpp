@@ -1,8 +1,15 @@
 #include "platform/qt/qtdialogs.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/qt/placement.h"
 
 QString DialogText(const std::string &text) {
     QString result = QString::fromStdString(text);
@@ -10,13 +17,30 @@ QString DialogText(const std::string &text) {
     return result;
 }
 
+int TitleBarWidth(const QString &caption) {
+    // Window managers draw titles bold, in about the size of the title font.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    // Icon, minimise, maximise and close buttons and the gaps between them.
+    const int buttons = 6 * metrics.height() + 32;
+    return metrics.horizontalAdvance(caption) + buttons;
+}
+
 std::string QtDialogs::InputBox(const std::string &caption, const std::string &prompt, const std::string &deflt) {
     QInputDialog box(owner_);
-    box.setWindowTitle(QString::fromStdString(caption));
+    const QString title = QString::fromStdString(caption);
+    box.setWindowTitle(title);
     box.setLabelText(QString::fromStdString(prompt));
     box.setTextValue(QString::fromStdString(deflt));
     box.setOkButtonText(QStringLiteral("OK"));
     box.setCancelButtonText(QStringLiteral("Abbrechen"));
+    // The request stands only in the title; the box must be wide enough to show it whole.
+    int width = TitleBarWidth(title);
+    if (owner_) width = std::min(width, owner_->screen()->availableGeometry().width() - FrameExtra(&box).width());
+    // The dialog's layout would otherwise fix the width to its own hint.
+    if (QLayout *layout = box.layout()) layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+    box.setMinimumWidth(width);
     if (box.exec() != QDialog::Accepted) return deflt;
     return box.textValue().toStdString();
 }
@@ -26,14 +50,14 @@ bool QtDialogs::MessageDlgPos(const std::string &text, int x, int y) {
                     owner_);
     QPushButton *yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
-    box.move(x, y);
+    PlaceFrame(&box, QPoint(x, y));
     box.exec();
     return box.clickedButton() == yes;
 }
 
 void QtDialogs::ShowMessagePos(const std::string &text, int x, int y) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zyklomat"), DialogText(text), QMessageBox::Ok, owner_);
-    box.move(x, y);
+    PlaceFrame(&box, QPoint(x, y));
     box.exec();
 }
 

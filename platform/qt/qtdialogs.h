@@ -28,3 +28,6 @@ private:
 
 // "\r" breaks a dialog text into lines.
 QString DialogText(const std::string &text);
+// How wide a window must be for a window manager to show caption whole in
+// its title bar, next to the bar's buttons.
+int TitleBarWidth(const QString &caption);

@@ -3,17 +3,27 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <cmath>
 #include <deque>
 
 #include "app/elementlistview.h"
 #include "app/tform1.h"
+#include "platform/qt/placement.h"
 #include "platform/qt/qtdialogs.h"
+#include "platform/qt/qtfonts.h"
+#include "platform/qt/translations.h"
 #include "support/fakes.h"
 #include "tablewin/tform2.h"
 
@@ -29,13 +39,16 @@ public:
         timer_.start(20);
     }
     ~DialogAnswerer() override {
-        if (!failure_.isEmpty()) QTest::qFail(qPrintable(failure_), __FILE__, __LINE__);
+        if (!failure_.isEmpty())
+            QTest::qFail(qPrintable(failure_), __FILE__, __LINE__);
         else if (!answers_.empty())
             QTest::qFail(qPrintable(QStringLiteral("no dialog took the answer \"%1\"").arg(answers_.front())), __FILE__,
                          __LINE__);
     }
     bool done() const { return answers_.empty() && failure_.isEmpty(); }
     QStringList seen;
+    QList<QRect> frames;   // each dialog's frame as it was shown
+    QList<QRect> clients;  // and its client area
 
 private:
     void poll() {
@@ -45,6 +58,8 @@ private:
         // A new dialog object may reuse the address; forget it once it is gone.
         connect(modal, &QObject::destroyed, this, [this] { last_ = nullptr; });
         seen << modal->windowTitle();
+        frames << modal->frameGeometry();
+        clients << modal->geometry();
         if (answers_.empty()) return fail(QStringLiteral("unexpected dialog \"%1\"").arg(modal->windowTitle()), modal);
         const QString answer = answers_.front();
         answers_.pop_front();
@@ -66,8 +81,10 @@ private:
     void fail(const QString &why, QWidget *modal) {
         if (failure_.isEmpty()) failure_ = why;
         answers_.clear();
-        if (auto *dialog = qobject_cast<QDialog *>(modal)) dialog->reject();
-        else modal->close();
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
     }
     std::deque<QString> answers_;
     QString failure_;
@@ -88,6 +105,25 @@ private slots:
     void manyLinesArriveWhole();
     void tableWindowSizeRules_data();
     void tableWindowSizeRules();
+    void tabWalksTheControlsInOrder_data();
+    void tabWalksTheControlsInOrder();
+    void arrowsOnTheRadioGroupChangeTheTask();
+    void listScrollsByKeysAndWheel_data();
+    void listScrollsByKeysAndWheel();
+    void listPagesCountLinesDrawnInFull_data();
+    void listPagesCountLinesDrawnInFull();
+    void framesStandAtTheGivenPositions_data();
+    void framesStandAtTheGivenPositions();
+    void inputBoxShowsItsWholeCaption_data();
+    void inputBoxShowsItsWholeCaption();
+    void restoredWindowHasTheDesignGeometry();
+    void listScrollBarFocusShowsTheWholeList();
+    void everyControlReachableOnSmallWindows_data();
+    void everyControlReachableOnSmallWindows();
+    void memoContextMenuIsGerman();
+    void tableWindowKeepsEveryCellReachable_data();
+    void tableWindowKeepsEveryCellReachable();
+    void initTestCase() { QVERIFY(InstallQtGerman(*qApp)); }
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
 };
 
@@ -246,13 +282,13 @@ void tst_TForm1::tableWindowSizeRules() {
     form.SetTable(table);
     form.show();
     QCOMPARE(form.size(), size);
-    if (kind == "UG" && order > 18) QCOMPARE(form.y(), 10);
+    if (kind == "UG" && order > 18) QCOMPARE(form.frameGeometry().top(), 10);
     const auto painted = form.Cells();
     QCOMPARE(static_cast<int>(painted.size()), cells);
     QCOMPARE(painted[1][1], 3);
     QVERIFY(form.Edit1Text().endsWith(QStringLiteral("=  %1 ,      K").arg(order)));
     QVERIFY(form.Edit1Text().startsWith(kind == "UG" ? QStringLiteral("Operations-Tafel der Untergruppe UG")
-                                                      : QStringLiteral("OperationsTafel der FaktorGruppe FaG")));
+                                                     : QStringLiteral("OperationsTafel der FaktorGruppe FaG")));
     if (order > 18) {
         // Moved or resized by the user, the window snaps back at the next paint.
         form.move(form.x(), 200);
@@ -263,6 +299,386 @@ void tst_TForm1::tableWindowSizeRules() {
     }
     form.Button1()->click();
     QVERIFY(!form.isVisible());
+}
+
+namespace {
+
+// The controls that Tab walks, by their names.
+QWidget *control(TForm1 &form, const char *name) { return form.findChild<QWidget *>(QLatin1String(name)); }
+
+// Rows of the image that hold ink (any pixel not white), grouped
+// into runs: each run's first row.
+QList<int> inkRunStarts(const QImage &image) {
+    QList<int> starts;
+    bool previous = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x) ink = image.pixel(x, y) != qRgb(255, 255, 255);
+        if (ink && !previous) starts << y;
+        previous = ink;
+    }
+    return starts;
+}
+
+int lowestInk(const QImage &image, int belowY) {
+    int lowest = -1;
+    for (int y = std::max(belowY, 0); y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) lowest = y;
+    return lowest;
+}
+
+}  // namespace
+
+void tst_TForm1::tabWalksTheControlsInOrder_data() {
+    QTest::addColumn<int>("selected");
+    QTest::newRow("no item selected") << -1;
+    QTest::newRow("item 5 selected") << 5;
+}
+
+// Tab and Shift+Tab walk RadioGroup1, Memo1, Edit1, ScrollBar1, Memo2 and
+// enter the radio group once, at its selected item; no memo takes a tab.
+void tst_TForm1::tabWalksTheControlsInOrder() {
+    QFETCH(int, selected);
+    TForm1 form;
+    zyk::testing::QueuedDialogs dialogs;
+    form.SetDialogs(&dialogs);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(QApplication::focusWidget(), form.Items()->button(0));  // the radio group has the focus at start
+    if (selected >= 0) form.SelectItem(selected);
+    QWidget *radio = form.Items()->button(std::max(selected, 0));
+    const QList<QWidget *> order{radio, control(form, "Memo1"), control(form, "Edit1"), form.ScrollBar1(),
+                                 control(form, "Memo2")};
+    const QString memo1 = form.MemoLines(zyk::Memo::Memo1).join('\n');
+    order.last()->setFocus();
+    for (int i = 0; i < 2 * order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), order.at(i % order.size()));
+    }
+    for (int i = 2 * static_cast<int>(order.size()) - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), order.at(i % order.size()));
+    }
+    QCOMPARE(form.MemoLines(zyk::Memo::Memo1).join('\n'), memo1);
+    QVERIFY(!form.MemoLines(zyk::Memo::Memo2).join('\n').contains('\t'));
+    QCOMPARE(form.ItemIndex(), selected);
+    form.close();
+}
+
+void tst_TForm1::arrowsOnTheRadioGroupChangeTheTask() {
+    TForm1 form;
+    zyk::testing::QueuedDialogs dialogs;
+    form.SetDialogs(&dialogs);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.SelectItem(5);
+    form.Items()->button(5)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(form.ItemIndex(), 4);
+    QCOMPARE(form.LabelText(1), QStringLiteral("Werte für die Grund-Gruppe G"));  // task 4 ran
+    QCOMPARE(dialogs.messages.size(), size_t{1});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(form.ItemIndex(), 5);
+    QCOMPARE(form.LabelText(1), QString());
+    form.close();
+}
+
+void tst_TForm1::listScrollsByKeysAndWheel_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");    // 0: the wheel instead
+    QTest::addColumn<int>("wheel");  // angle delta of one turn
+    QTest::addColumn<int>("lines");  // expected change in lines, or
+    QTest::addColumn<int>("pages");  // in pages, or
+    QTest::addColumn<int>("to");     // the expected position, where >= 0
+    QTest::newRow("Down") << 10 << int(Qt::Key_Down) << 0 << 1 << 0 << -1;
+    QTest::newRow("Up") << 10 << int(Qt::Key_Up) << 0 << -1 << 0 << -1;
+    QTest::newRow("PageDown") << 10 << int(Qt::Key_PageDown) << 0 << 0 << 1 << -1;
+    QTest::newRow("PageUp") << 50 << int(Qt::Key_PageUp) << 0 << 0 << -1 << -1;
+    QTest::newRow("End") << 10 << int(Qt::Key_End) << 0 << 0 << 0 << 100;
+    QTest::newRow("Home") << 50 << int(Qt::Key_Home) << 0 << 0 << 0 << 0;
+    QTest::newRow("wheel down") << 10 << 0 << -120 << QApplication::wheelScrollLines() << 0 << -1;
+    QTest::newRow("wheel up") << 50 << 0 << 120 << -QApplication::wheelScrollLines() << 0 << -1;
+}
+
+// The list, once clicked, and its scroll bar scroll by the keys (a page
+// is the scroll bar's page step) and by the wheel over the list.
+void tst_TForm1::listScrollsByKeysAndWheel() {
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, wheel);
+    QFETCH(int, lines);
+    QFETCH(int, pages);
+    QFETCH(int, to);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.ShowElementList(std::vector<std::string>(101, "x"));
+    QScrollBar *bar = form.ScrollBar1();
+    QVERIFY(bar->pageStep() > 1);
+    bar->setValue(start);
+    ElementListView *box = form.PaintBox1();
+    if (key) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(bar->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    } else {
+        const QPointF at(box->width() / 2.0, box->height() / 2.0);
+        QWheelEvent event(at, box->mapToGlobal(at), QPoint(), QPoint(0, wheel), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &event);
+    }
+    QCOMPARE(bar->value(), to >= 0 ? to : start + lines + pages * bar->pageStep());
+    form.close();
+}
+
+void tst_TForm1::listPagesCountLinesDrawnInFull_data() {
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("boxHeight");
+    QTest::addColumn<int>("h");  // the design figures, where the row is the design
+    QTest::addColumn<int>("n");
+    const bool plainScreen = qApp->primaryScreen()->devicePixelRatio() == 1.0;
+    QTest::newRow("design font and box") << 11 << 417 << (plainScreen ? 17 : -1) << (plainScreen ? 24 : -1);
+    for (int pixels : {8, 10, 12, 13, 16, 20, 27}) QTest::addRow("%d px", pixels) << pixels << 417 << -1 << -1;
+    QTest::newRow("11 px, low box") << 11 << 120 << -1 << -1;
+    QTest::newRow("20 px, low box") << 20 << 90 << -1 << -1;
+}
+
+// Whatever the font: the lines paging counts are the lines drawn in full,
+// the painted pitch is the line height, and at the end of the range the
+// last element stands wholly inside the box.
+void tst_TForm1::listPagesCountLinesDrawnInFull() {
+    QFETCH(int, pixels);
+    QFETCH(int, boxHeight);
+    QFETCH(int, h);
+    QFETCH(int, n);
+    TForm1 form;
+    ElementListView *box = form.PaintBox1();
+    box->setFont(PixelFont(pixels, false));
+    box->resize(box->width(), boxHeight);
+    form.show();
+    std::vector<std::string> lines;
+    for (int k = 1; k <= 200; ++k) lines.push_back("XEg " + std::to_string(k));
+    lines.push_back(std::string());  // the empty slot after the elements
+    form.ShowElementList(lines);
+
+    const int pitch = box->LineHeight();
+    const int full = box->LinesPerPage();
+    if (h > 0) QCOMPARE(pitch, h);
+    if (n > 0) QCOMPARE(full, n);
+    QVERIFY(full >= 1);
+    QCOMPARE(form.ScrollBar1()->pageStep(), full - 1);
+    QCOMPARE(box->FullLines(), full);
+    // One line more would not fit.
+    QVERIFY(10 + full * pitch + box->fontMetrics().height() > boxHeight);
+
+    // At the end of the range the last element is the last line counted.
+    form.ScrollBar1()->setValue(form.ScrollBar1()->maximum());
+    const QStringList page = box->PageLines();
+    QCOMPARE(page.indexOf(QStringLiteral("XEg 200")), full - 1);
+
+    // The same page in a box with room to spare shows where the ink goes.
+    QScrollBar spareBar(Qt::Vertical);
+    ElementListView spare(&spareBar, nullptr);
+    spare.setFont(box->font());
+    spare.resize(box->width(), boxHeight + 4 * pitch);
+    QStringList padded = page;
+    for (int i = 0; i < 10; ++i) padded << QString();
+    spare.Fill(padded);
+    // On a scaled screen the image has device pixels.
+    const QImage image = spare.grab().toImage();
+    const double dpr = image.devicePixelRatio();
+    QVERIFY(lowestInk(image, 0) >= 0);
+    QVERIFY2(lowestInk(image, static_cast<int>(std::ceil(boxHeight * dpr))) < 0,
+             "the last element passes the box's lower edge");
+    const QList<int> starts = inkRunStarts(image);
+    QCOMPARE(starts.size(), full);
+    for (int d = 1; d < starts.size(); ++d) QVERIFY(std::abs(starts.at(d) - starts.at(d - 1) - pitch * dpr) <= 1.0);
+    form.close();
+}
+
+void tst_TForm1::framesStandAtTheGivenPositions_data() {
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("question at 22,194") << true << QPoint(22, 194);
+    QTest::newRow("message at 22,194") << false << QPoint(22, 194);
+    QTest::newRow("parser message at 20,250") << false << QPoint(20, 250);
+    QTest::newRow("below the screen") << false << QPoint(22, 5000);
+    QTest::newRow("left of the screen") << true << QPoint(-300, -40);
+}
+
+// The given position is the frame's, title bar included; a window that
+// would leave the screen is moved back onto it.
+void tst_TForm1::framesStandAtTheGivenPositions() {
+    QFETCH(bool, question);
+    QFETCH(QPoint, at);
+    TForm1 owner;
+    QtDialogs dialogs(&owner);
+    {
+        DialogAnswerer answerer({question ? QStringLiteral("&Nein") : QStringLiteral("OK")});
+        if (question)
+            QVERIFY(!dialogs.MessageDlgPos("Frage", at.x(), at.y()));
+        else
+            dialogs.ShowMessagePos("Mitteilung", at.x(), at.y());
+        QVERIFY(answerer.done());
+        const QRect frame = answerer.frames.first();
+        QVERIFY(frame.top() < answerer.clients.first().top());  // the platform draws a title bar
+        const QRect screen = owner.screen()->availableGeometry();
+        QVERIFY(screen.contains(frame));
+        if (screen.contains(QRect(at, frame.size())))
+            QCOMPARE(frame.topLeft(), at);
+        else
+            QVERIFY(frame.left() == screen.left() || frame.top() == screen.top() || frame.bottom() == screen.bottom());
+    }
+}
+
+void tst_TForm1::inputBoxShowsItsWholeCaption_data() {
+    QTest::addColumn<QString>("caption");
+    for (const char *caption : {"Permutations-Grad eingeben:", "Anzahl  der Erzeugenden eingeben:",
+                                "1-te Erzeugende der UG eingeben:", "Divisor eingeben:", "1. Faktor eingeben :"})
+        QTest::newRow(caption) << QString::fromUtf8(caption);
+}
+
+// Wide enough for the caption in a bold title font beside four title-bar
+// buttons, and centred over the main window.
+void tst_TForm1::inputBoxShowsItsWholeCaption() {
+    QFETCH(QString, caption);
+    TForm1 owner;
+    owner.move(0, 0);  // room on the test screen for the box on either side
+    owner.show();
+    QtDialogs dialogs(&owner);
+    DialogAnswerer answerer({"7"});
+    QCOMPARE(dialogs.InputBox(caption.toStdString(), "", ""), std::string("7"));
+    QVERIFY(answerer.done());
+    QCOMPARE(answerer.seen.first(), caption);
+    QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    const QRect frame = answerer.frames.first();
+    QVERIFY2(frame.width() >= metrics.horizontalAdvance(caption) + 4 * metrics.height(),
+             qPrintable(QStringLiteral("%1 px wide").arg(frame.width())));
+    QVERIFY((frame.center() - owner.frameGeometry().center()).manhattanLength() <= 4);
+    owner.close();
+}
+
+// Un-maximised, the window has its design size with its frame's corner at
+// the design place; on a screen too small for that, it stays on the screen.
+void tst_TForm1::restoredWindowHasTheDesignGeometry() {
+    TForm1 form;
+    form.showMaximized();
+    QTRY_COMPARE(form.frameGeometry(), form.screen()->availableGeometry());
+    form.showNormal();
+    QTRY_VERIFY(!form.isMaximized());
+    QTRY_COMPARE(form.size(), QSize(811, 488));
+    const QRect screen = form.screen()->availableGeometry();
+    const QRect frame = form.frameGeometry();
+    if (screen.contains(QRect(QPoint(202, 133), frame.size()))) {
+        QCOMPARE(frame.topLeft(), QPoint(202, 133));
+    } else {
+        QVERIFY(screen.contains(frame.topLeft()));
+        QVERIFY(frame.right() <= screen.right() || frame.left() == screen.left());
+        QVERIFY(frame.bottom() <= screen.bottom() || frame.top() == screen.top());
+    }
+    form.close();
+}
+
+void tst_TForm1::listScrollBarFocusShowsTheWholeList() {
+    TForm1 form;
+    form.resize(960, 520);  // a maximised window on a 960 x 540 screen
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QScrollArea *area = form.DesignArea();
+    area->verticalScrollBar()->setValue(0);
+    area->horizontalScrollBar()->setValue(0);
+    form.ScrollBar1()->setFocus(Qt::MouseFocusReason);
+    const QRect shown(form.PaintBox1()->mapTo(area->viewport(), QPoint()), form.PaintBox1()->size());
+    QVERIFY(area->viewport()->rect().contains(shown));
+    form.close();
+}
+
+void tst_TForm1::everyControlReachableOnSmallWindows_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("design size") << QSize(811, 488);
+    QTest::newRow("1024x700 screen, maximised") << QSize(1024, 680);
+    QTest::newRow("960x540 screen, maximised") << QSize(960, 520);
+}
+
+// The design area scrolls: each control can be brought wholly into view.
+void tst_TForm1::everyControlReachableOnSmallWindows() {
+    QFETCH(QSize, size);
+    TForm1 form;
+    form.resize(size);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QList<QWidget *> controls{control(form, "RadioGroup1"),
+                              control(form, "Memo1"),
+                              control(form, "Edit1"),
+                              form.PaintBox1(),
+                              form.ScrollBar1(),
+                              control(form, "Memo2")};
+    for (QAbstractButton *item : form.Items()->buttons()) controls << item;
+    QScrollArea *area = form.DesignArea();
+    for (QWidget *c : controls) {
+        // Scrolled as far as needed to bring its lower right corner into view.
+        const QRect place(c->mapTo(area->widget(), QPoint()), c->size());
+        area->horizontalScrollBar()->setValue(place.right() + 1 - area->viewport()->width());
+        area->verticalScrollBar()->setValue(place.bottom() + 1 - area->viewport()->height());
+        const QRect shown(c->mapTo(area->viewport(), QPoint()), c->size());
+        QVERIFY2(area->viewport()->rect().contains(shown), qPrintable(c->objectName()));
+    }
+    form.close();
+}
+
+void tst_TForm1::memoContextMenuIsGerman() {
+    TForm1 form;
+    auto *memo = form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    std::unique_ptr<QMenu> menu(memo->createStandardContextMenu());
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        if (!action->isSeparator()) texts << action->text().section('\t', 0, 0);
+    QCOMPARE(texts, QStringList({"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen",
+                                 "Löschen", "Alles auswählen"}));
+}
+
+void tst_TForm1::tableWindowKeepsEveryCellReachable_data() {
+    QTest::addColumn<bool>("ug");
+    QTest::addColumn<int>("order");
+    QTest::newRow("UG 12, design size") << true << 12;
+    QTest::newRow("UG 25, top edge 10") << true << 25;
+    QTest::newRow("FaG 40") << false << 40;
+}
+
+// However low the screen: the frame stays on it (an enlarged UG window at
+// the top edge 10), "Zurück" stays in view and the cells scroll into view.
+void tst_TForm1::tableWindowKeepsEveryCellReachable() {
+    QFETCH(bool, ug);
+    QFETCH(int, order);
+    zyk::OperationTable table;
+    table.kind = ug ? zyk::OperationTable::Kind::UG : zyk::OperationTable::Kind::FaG;
+    table.order = order;
+    for (int i = 1; i <= order; ++i)
+        for (int j = 1; j <= order; ++j) table.cells.push_back(static_cast<uint16_t>(4000 + i + j));
+    TForm2 form;
+    form.SetTable(table);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect screen = form.screen()->availableGeometry();
+    // Its height fits the screen (its width of at most 900 fits any screen it is meant for).
+    QTRY_VERIFY(FrameGeometry(&form).top() >= screen.top() && FrameGeometry(&form).bottom() <= screen.bottom());
+    if (ug && order > 18) QCOMPARE(FrameGeometry(&form).top(), std::max(10, screen.top()));
+    QVERIFY(form.rect().contains(form.Button1()->geometry()));
+
+    auto *area = form.findChild<QScrollArea *>();
+    QVERIFY(area);
+    // The last painted cell, at the corner of row and column 25 (or order).
+    const int n = std::min(order, 25);
+    const QFontMetrics metrics(area->widget()->font());
+    const QRect cell(32 * n, 10 + 26 * n, metrics.horizontalAdvance(QString::number(4000 + 2 * n)), metrics.height());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    const QRect shown = cell.translated(area->widget()->mapTo(area->viewport(), QPoint()));
+    QVERIFY2(area->viewport()->rect().contains(shown), "the last cell cannot be scrolled into view");
+    form.Button1()->click();
 }
 
 QTEST_MAIN(tst_TForm1)

@@ -18,7 +18,9 @@
 #include <sstream>
 
 #include "app/elementlistmenu.h"
+#include "app/elementlistview.h"
 #include "app/tform1.h"
+#include "platform/qt/translations.h"
 #include "tablewin/tableactions.h"
 #include "tablewin/tableblock.h"
 #include "tablewin/tform2.h"
@@ -69,6 +71,8 @@ std::string dump(const TForm1 &form, replay::ScriptedDialogs &dialogs, const TFo
     out["ScrollPosition"] = form.ScrollBar1()->value();
     out["ScrollMax"] = form.ScrollBar1()->maximum();
     out["ElemListPage"] = QJsonArray::fromStringList(form.ElemListPage());
+    out["ElemListLineHeight"] = form.PaintBox1()->LineHeight();
+    out["ElemListPageLines"] = form.PaintBox1()->FullLines();
     out["events"] = dialogs.TakeEvents();
     out["Clipboard"] = QApplication::clipboard()->text();
     out["ToolTip"] = toolTip;
@@ -101,6 +105,7 @@ int main(int argc, char *argv[]) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zyklomat"));
+    InstallQtGerman(application);
     TForm1 form;
     TForm2 table(&form);
 

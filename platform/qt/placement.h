@@ -1,0 +1,26 @@
+#pragma once
+// Window positions are given for the outer frame, title bar included, as
+// a window manager draws it; Qt's move() can only place the client area
+// until the frame is known.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// Shows-to-be or shown window: its frame's top left corner goes to
+// topLeft (kept so that the title bar stays on the screen), now where the
+// frame is known, else as soon as the window manager has framed it.
+void PlaceFrame(QWidget *window, QPoint topLeft);
+
+// topLeft moved the least so that a frame of frameSize lies inside
+// available, or at least its top left corner does.
+QPoint KeptOnScreen(QPoint topLeft, QSize frameSize, const QRect &available);
+
+// The frame as the window system has it now; the client area while the
+// window manager has not framed the window.
+QRect FrameGeometry(const QWidget *window);
+// Puts the frame's top left corner at topLeft, the size unchanged.
+void MoveFrame(QWidget *window, QPoint topLeft);
+// What the frame adds to the client size; a guess while it is not known.
+QSize FrameExtra(const QWidget *window);
