@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QToolTip>
 
 #include "app/elementlistview.h"
@@ -21,12 +22,12 @@ ElementListMenu::ElementListMenu(ElementListView *view) : QObject(view), view_(v
     copy->setShortcutContext(Qt::WidgetShortcut);
     connect(copy, &QAction::triggered, this, &ElementListMenu::Copy);
     view->addAction(copy);
+    // A click on the list gives the keys to its scroll bar: Ctrl+C works there too.
+    view->ScrollBar()->addAction(copy);
     auto *save = new QAction(QStringLiteral("Speichern unter …"), this);
     save->setObjectName(QStringLiteral("saveList"));
     connect(save, &QAction::triggered, this, &ElementListMenu::SaveAs);
     menu_ << copy << save;
-    // Ctrl+C needs the list to hold the focus; a click gives it.
-    if (view->focusPolicy() == Qt::NoFocus) view->setFocusPolicy(Qt::ClickFocus);
     view->installEventFilter(this);
 }
 

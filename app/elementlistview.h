@@ -9,6 +9,7 @@ class ElementListView : public QWidget {
     Q_OBJECT
 public:
     ElementListView(QScrollBar *scrollBar, QWidget *parent);
+    QScrollBar *ScrollBar() const { return scrollBar_; }
 
     // Replaces the list and shows it from line 0; from now on it is painted.
     void Fill(QStringList lines);

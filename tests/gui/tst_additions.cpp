@@ -1,6 +1,7 @@
 // The table window's and the element list's additions: tooltips, colours,
 // the movable block, copying, saving and printing.
 #include <QtTest>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -723,8 +724,8 @@ void tst_Additions::listCopyAndSave() {
     QApplication::clipboard()->clear();
     if (how == "Ctrl+C") {
         QTest::mouseClick(list, Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), list);
-        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), form.ScrollBar1());  // the list's keys
+        QTest::keyClick(form.ScrollBar1(), Qt::Key_C, Qt::ControlModifier);
     } else {
         QStringList entries;
         Answerer answerer({[&](QWidget *popup) {
