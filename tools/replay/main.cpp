@@ -35,7 +35,8 @@ std::string dump(const TForm1 &form, replay::ScriptedDialogs &dialogs) {
 }
 
 bool isAnswer(const std::string &verb) {
-    return verb == "answer" || verb == "cancel" || verb == "yes" || verb == "no" || verb == "close";
+    return verb == "answer" || verb == "answer-repeat" || verb == "cancel" || verb == "yes" || verb == "no" ||
+           verb == "close";
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ public:
     QJsonArray TakeEvents();
 
 private:
+    std::string repeatedAnswer(const std::string &caption);
+
     Script &script_;
     TForm2 &table_;
     std::function<void(const std::string &)> onStuck_;
