@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/largealloc.h"
+
 namespace zyk {
 
 struct OperationTable {
@@ -13,7 +15,8 @@ struct OperationTable {
     bool commutative = false;
     // The products, row-major over rows and columns 1..order: element
     // numbers of G in the UG table, coset labels in the FaG table.
-    std::vector<uint16_t> cells;
+    // resize() leaves new cells unset (see TableCells).
+    TableCells cells;
 
     int32_t operator()(int32_t row, int32_t column) const {
         return cells[static_cast<size_t>(row - 1) * static_cast<size_t>(order) + static_cast<size_t>(column - 1)];
