@@ -7,6 +7,7 @@
 #include "group/analysis.h"
 #include "group/closure.h"
 #include "notation/cycleformat.h"
+#include "platform/largealloc.h"
 #include "subgroup/cosets.h"
 #include "subgroup/optables.h"
 #include "subgroup/subgroupgen.h"
@@ -90,6 +91,20 @@ void BM_Floor_FreshTable16(benchmark::State &state) {
     }
 }
 
+// The same table in the storage the program's tables use, with huge pages
+// where the kernel grants them: the floor once first-touch faults are cut.
+void BM_Floor_FreshTable16_LargeAlloc(benchmark::State &state) {
+    const size_t side = 5041;
+    for (auto _ : state) {
+        TableCells table;
+        table.resize(side * side);
+        for (size_t i = 0; i < side; ++i)
+            for (size_t j = 0; j < side; ++j) table[i * side + j] = static_cast<uint16_t>(i ^ j);
+        benchmark::DoNotOptimize(table.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 const BaseGroup &symmetric7() {
     static std::unique_ptr<BaseGroup> G = buildGroup(s7());
     return *G;
@@ -138,6 +153,7 @@ void BM_Task3_S7_A7(benchmark::State &state) {
 }  // namespace
 
 BENCHMARK(BM_Floor_FreshTable16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_FreshTable16_LargeAlloc)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Task1_S7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Task1_A7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Task1_Commutative5040)->Unit(benchmark::kMillisecond);
