@@ -1,6 +1,7 @@
 #include "subgroup/optables.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zyk {
 
@@ -45,8 +46,11 @@ OperationTable BuildFaGTable(const BaseGroup &G, CosetTable &cosets, int32_t n, 
     std::vector<int32_t> rep(static_cast<size_t>(n) + 1, 0);
     std::vector<uint16_t> labelOf(static_cast<size_t>(G.OrdG) + 1, 0);
     std::vector<int32_t> indexOfLabel(static_cast<size_t>(G.OrdG) + 1, 0);
+    // For UG = {1}, the largest table, coset c is {c}: the rows are G's own.
+    bool rowsOfG = OrdUG == 1;
     for (int32_t c = 1; c <= n; ++c) {
         const int32_t *members = cosets[static_cast<size_t>(c)];
+        rowsOfG = rowsOfG && members[1] == c;
         rep[static_cast<size_t>(c)] = members[1];
         indexOfLabel[static_cast<size_t>(members[1])] = c;
         for (int32_t k = 1; k <= OrdUG; ++k)
@@ -62,6 +66,10 @@ OperationTable BuildFaGTable(const BaseGroup &G, CosetTable &cosets, int32_t n, 
     for (int32_t i = 1; i <= n; ++i) {
         const uint16_t *products = G.MulTab.Row(rep[static_cast<size_t>(i)]);
         uint16_t *out = t.cells.data() + static_cast<size_t>(i - 1) * static_cast<size_t>(n);
+        if (rowsOfG) {
+            std::memcpy(out, products + 1, static_cast<size_t>(n) * sizeof(uint16_t));
+            continue;
+        }
         for (size_t j = 0; j < static_cast<size_t>(n); ++j) out[j] = label[products[columnRep[j]]];
     }
     t.commutative = symmetric(t);
