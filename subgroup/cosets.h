@@ -10,7 +10,7 @@ namespace zyk {
 
 // Rows 1..OrdFaG, columns 0..OrdUG, in one flat array: column 0 the coset's
 // order in G/UG once the FaG table is built, then its members, the label
-// first. CosetTab[c] is row c, so CosetTab[c][k] reads as before.
+// first. CosetTab[c] is row c, so CosetTab[c][k] is entry k of coset c.
 class CosetTable {
 public:
     void Assign(int32_t OrdFaG, int32_t OrdUG) {
