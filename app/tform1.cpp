@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStringDecoder>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -43,7 +44,7 @@ const char *const kItems[] = {
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("PermakonForm1"));
+    SetCaption("PermakonForm1");
     setFont(PixelFont(11, false));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -279,11 +280,16 @@ void TForm1::SetLabel(zyk::Label which, const std::string &text) {
 }
 
 void TForm1::SetEdit1(const std::string &text) { Edit1_->setText(toQt(text)); }
+// The caption is a register the tasks read numbers back from, so it keeps the
+// text itself; a leading U+FEFF, which the plain conversion drops, stays in
+// the title too.
 void TForm1::SetCaption(const std::string &text) {
-    setWindowTitle(toQt(text));
+    caption_ = text;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    setWindowTitle(decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))));
     if (text.empty()) ClearNativeTitle(this);
 }
-std::string TForm1::Caption() const { return windowTitle().toStdString(); }
+std::string TForm1::Caption() const { return caption_; }
 
 void TForm1::ShowElementList(const std::vector<std::string> &lines) {
     QStringList list;

@@ -89,6 +89,7 @@ private:
 
     std::array<bool, 2> memoHasLines_{true, true};  // an empty document cannot tell "" from nothing
     zyk::Workspace ws_;
+    std::string caption_;  // as the tasks wrote it, byte for byte
     std::unique_ptr<zyk::Dialogs> ownDialogs_;
     zyk::Dialogs *dialogs_ = nullptr;
     bool activated_ = false;

@@ -7,6 +7,7 @@
 #include "group/analysis.h"
 #include "group/closure.h"
 #include "notation/cycleformat.h"
+#include "platform/largealloc.h"
 #include "subgroup/cosets.h"
 #include "subgroup/optables.h"
 #include "subgroup/subgroupgen.h"
@@ -76,14 +77,30 @@ void BM_Task1_S7(benchmark::State &state) { runTask1(state, s7()); }
 void BM_Task1_A7(benchmark::State &state) { runTask1(state, a7()); }
 void BM_Task1_Commutative5040(benchmark::State &state) { runTask1(state, commutative5040()); }
 
-// The floor: a fresh 5041 x 5041 table of 32-bit integers, written once.
-void BM_Baseline_FreshTable(benchmark::State &state) {
+// The floor: a fresh 5041 x 5041 table of 16-bit entries, the size of the
+// product table of S(7), allocated and written once. Task 1 and task 3 are
+// read as multiples of it, so it stays plain: no huge pages, no reuse.
+void BM_Floor_FreshTable16(benchmark::State &state) {
     const size_t side = 5041;
     for (auto _ : state) {
-        auto table = std::make_unique_for_overwrite<int32_t[]>(side * side);
+        auto table = std::make_unique_for_overwrite<uint16_t[]>(side * side);
         for (size_t i = 0; i < side; ++i)
-            for (size_t j = 0; j < side; ++j) table[i * side + j] = static_cast<int32_t>(i ^ j);
+            for (size_t j = 0; j < side; ++j) table[i * side + j] = static_cast<uint16_t>(i ^ j);
         benchmark::DoNotOptimize(table.get());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The same table in the storage the program's tables use, with huge pages
+// where the kernel grants them: the floor once first-touch faults are cut.
+void BM_Floor_FreshTable16_LargeAlloc(benchmark::State &state) {
+    const size_t side = 5041;
+    for (auto _ : state) {
+        TableCells table;
+        table.resize(side * side);
+        for (size_t i = 0; i < side; ++i)
+            for (size_t j = 0; j < side; ++j) table[i * side + j] = static_cast<uint16_t>(i ^ j);
+        benchmark::DoNotOptimize(table.data());
         benchmark::ClobberMemory();
     }
 }
@@ -135,7 +152,8 @@ void BM_Task3_S7_A7(benchmark::State &state) {
 
 }  // namespace
 
-BENCHMARK(BM_Baseline_FreshTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_FreshTable16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_FreshTable16_LargeAlloc)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Task1_S7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Task1_A7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Task1_Commutative5040)->Unit(benchmark::kMillisecond);

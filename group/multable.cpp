@@ -5,7 +5,8 @@ namespace zyk {
 void MulTable::Allocate(int32_t order) {
     order_ = order;
     stride_ = static_cast<size_t>(order) + 1;
-    data_ = std::make_unique_for_overwrite<uint16_t[]>(stride_ * stride_);
+    data_ = TableCells();  // the old table goes before the new one comes
+    data_.resize(stride_ * stride_);
 }
 
 }  // namespace zyk

@@ -2,7 +2,8 @@
 // Product table by element numbers. Numbers never exceed 5051, so 16 bits
 // per entry halve the memory and the page faults of a fresh table.
 #include <cstdint>
-#include <memory>
+
+#include "platform/largealloc.h"
 
 namespace zyk {
 
@@ -12,12 +13,14 @@ public:
     void Allocate(int32_t order);
 
     int32_t Order() const { return order_; }
-    int32_t operator()(int32_t a, int32_t b) const { return data_[static_cast<size_t>(a) * stride_ + static_cast<size_t>(b)]; }
-    uint16_t *Row(int32_t a) { return data_.get() + static_cast<size_t>(a) * stride_; }
-    const uint16_t *Row(int32_t a) const { return data_.get() + static_cast<size_t>(a) * stride_; }
+    int32_t operator()(int32_t a, int32_t b) const {
+        return data_[static_cast<size_t>(a) * stride_ + static_cast<size_t>(b)];
+    }
+    uint16_t *Row(int32_t a) { return data_.data() + static_cast<size_t>(a) * stride_; }
+    const uint16_t *Row(int32_t a) const { return data_.data() + static_cast<size_t>(a) * stride_; }
 
 private:
-    std::unique_ptr<uint16_t[]> data_;
+    TableCells data_;
     int32_t order_ = 0;
     size_t stride_ = 0;
 };

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/largealloc.h"
+
 namespace zyk {
 
 struct OperationTable {
@@ -14,7 +16,8 @@ struct OperationTable {
     bool commutative = false;
     // The products, row-major over rows and columns 1..order: element
     // numbers of G in the UG table, coset labels in the FaG table.
-    std::vector<uint16_t> cells;
+    // resize() leaves new cells unset (see TableCells).
+    TableCells cells;
     // The element (UG) or coset label (FaG) heading row and column i at
     // [i - 1], and its cycle text (of the representative for a label); every
     // cell holds one of these heads. Empty when the builder gave none.

@@ -5,8 +5,7 @@ namespace zyk {
 CosetResult BuildCosets(const BaseGroup &G, const std::vector<int32_t> &UGElem, int32_t OrdUG) {
     CosetResult r;
     r.OrdFaG = G.OrdG / OrdUG;
-    const size_t width = static_cast<size_t>(OrdUG) + 1;
-    r.CosetTab.assign(static_cast<size_t>(r.OrdFaG) + 1, std::vector<int32_t>(width, 0));
+    r.CosetTab.Assign(r.OrdFaG, OrdUG);
     // Which coset each element went to; 0 while it is in none yet.
     std::vector<int32_t> cosetOf(static_cast<size_t>(G.OrdG) + 1, 0);
     for (int32_t k = 1; k <= OrdUG; ++k) {
@@ -20,7 +19,7 @@ CosetResult BuildCosets(const BaseGroup &G, const std::vector<int32_t> &UGElem, 
     for (int32_t c = 2; c <= r.OrdFaG; ++c) {
         while (rep <= G.OrdG && cosetOf[static_cast<size_t>(rep)] != 0) ++rep;
         if (rep > G.OrdG) break;  // cannot happen for a subgroup
-        auto &row = r.CosetTab[static_cast<size_t>(c)];
+        int32_t *row = r.CosetTab[static_cast<size_t>(c)];
         for (int32_t k = 1; k <= OrdUG; ++k) {
             const int32_t x = G.MulTab(rep, UGElem[static_cast<size_t>(k)]);
             row[static_cast<size_t>(k)] = x;

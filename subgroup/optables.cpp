@@ -1,5 +1,8 @@
 #include "subgroup/optables.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace zyk {
 
 namespace {
@@ -32,34 +35,62 @@ OperationTable BuildUGTable(const BaseGroup &G, const std::vector<int32_t> &UGEl
     return t;
 }
 
-OperationTable BuildFaGTable(const BaseGroup &G, std::vector<std::vector<int32_t>> &cosets, int32_t n,
-                             int32_t OrdUG) {
-    auto rep = [&](int32_t c) { return cosets[static_cast<size_t>(c)][1]; };
+namespace {
 
+// Whether t(i, j) = t(j, i) everywhere, compared tile by tile so that the
+// column side stays in the cache.
+bool symmetric(const OperationTable &t) {
+    const int32_t n = t.order;
+    const int32_t tile = 64;
+    for (int32_t bi = 1; bi <= n; bi += tile) {
+        const int32_t iEnd = std::min(bi + tile - 1, n);
+        for (int32_t bj = bi; bj <= n; bj += tile) {
+            const int32_t jEnd = std::min(bj + tile - 1, n);
+            for (int32_t i = bi; i <= iEnd; ++i)
+                for (int32_t j = std::max(bj, i + 1); j <= jEnd; ++j)
+                    if (t(i, j) != t(j, i)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+OperationTable BuildFaGTable(const BaseGroup &G, CosetTable &cosets, int32_t n, int32_t OrdUG) {
+    // The representatives side by side and the label of every element: a
+    // cell is then two look-ups into one row of the product table.
+    std::vector<int32_t> rep(static_cast<size_t>(n) + 1, 0);
     std::vector<uint16_t> labelOf(static_cast<size_t>(G.OrdG) + 1, 0);
     std::vector<int32_t> indexOfLabel(static_cast<size_t>(G.OrdG) + 1, 0);
+    // For UG = {1}, the largest table, coset c is {c}: the rows are G's own.
+    bool rowsOfG = OrdUG == 1;
     for (int32_t c = 1; c <= n; ++c) {
-        indexOfLabel[static_cast<size_t>(rep(c))] = c;
+        const int32_t *members = cosets[static_cast<size_t>(c)];
+        rowsOfG = rowsOfG && members[1] == c;
+        rep[static_cast<size_t>(c)] = members[1];
+        indexOfLabel[static_cast<size_t>(members[1])] = c;
         for (int32_t k = 1; k <= OrdUG; ++k)
-            labelOf[static_cast<size_t>(cosets[static_cast<size_t>(c)][static_cast<size_t>(k)])] = static_cast<uint16_t>(rep(c));
+            labelOf[static_cast<size_t>(members[k])] = static_cast<uint16_t>(members[1]);
     }
 
     OperationTable t;
     t.kind = OperationTable::Kind::FaG;
     t.order = n;
     t.cells.resize(static_cast<size_t>(n) * static_cast<size_t>(n));
-    uint16_t *out = t.cells.data();
+    const int32_t *columnRep = rep.data() + 1;  // column j at j - 1, as in the cells
+    const uint16_t *label = labelOf.data();
     for (int32_t i = 1; i <= n; ++i) {
-        const uint16_t *products = G.MulTab.Row(rep(i));
-        for (int32_t j = 1; j <= n; ++j) *out++ = labelOf[products[rep(j)]];
+        const uint16_t *products = G.MulTab.Row(rep[static_cast<size_t>(i)]);
+        uint16_t *out = t.cells.data() + static_cast<size_t>(i - 1) * static_cast<size_t>(n);
+        if (rowsOfG) {
+            std::memcpy(out, products + 1, static_cast<size_t>(n) * sizeof(uint16_t));
+            continue;
+        }
+        for (size_t j = 0; j < static_cast<size_t>(n); ++j) out[j] = label[products[columnRep[j]]];
     }
 
-    fillHeads(t, G, rep);
-
-    bool symmetric = true;
-    for (int32_t i = 1; i <= n && symmetric; ++i)
-        for (int32_t j = i + 1; j <= n && symmetric; ++j) symmetric = t(i, j) == t(j, i);
-    t.commutative = symmetric;
+    fillHeads(t, G, [&](int32_t i) { return rep[static_cast<size_t>(i)]; });
+    t.commutative = symmetric(t);
 
     cosets[1][0] = 1;
     for (int32_t i = 2; i <= n; ++i) {
@@ -78,8 +109,7 @@ OperationTable BuildFaGTable(const BaseGroup &G, std::vector<std::vector<int32_t
     return t;
 }
 
-std::vector<std::string> FaGListLines(const BaseGroup &G, const std::vector<std::vector<int32_t>> &cosets,
-                                      int32_t n) {
+std::vector<std::string> FaGListLines(const BaseGroup &G, const CosetTable &cosets, int32_t n) {
     std::vector<std::string> lines{"", "", "   i        Ord( [i] )       HPD( [i] )", G.Separator};
     lines.reserve(static_cast<size_t>(n) + 4);
     for (int32_t c = 1; c <= n; ++c) {

@@ -5,6 +5,7 @@
 
 #include "group/workspace.h"
 #include "platform/optable.h"
+#include "subgroup/cosets.h"
 
 namespace zyk {
 
@@ -13,11 +14,9 @@ OperationTable BuildUGTable(const BaseGroup &G, const std::vector<int32_t> &UGEl
 
 // The table of coset labels from the complete cosets of a normal UG (rows
 // 1..OrdFaG of CosetTab); also writes each coset's order into column 0.
-OperationTable BuildFaGTable(const BaseGroup &G, std::vector<std::vector<int32_t>> &CosetTab, int32_t OrdFaG,
-                             int32_t OrdUG);
+OperationTable BuildFaGTable(const BaseGroup &G, CosetTable &CosetTab, int32_t OrdFaG, int32_t OrdUG);
 
 // The FaG list for Memo2: heading, separator and one line per coset.
-std::vector<std::string> FaGListLines(const BaseGroup &G, const std::vector<std::vector<int32_t>> &CosetTab,
-                                      int32_t OrdFaG);
+std::vector<std::string> FaGListLines(const BaseGroup &G, const CosetTable &CosetTab, int32_t OrdFaG);
 
 }  // namespace zyk

@@ -8,7 +8,7 @@ std::string UGElementLine(const BaseGroup &G, int32_t position, int32_t element)
            std::to_string(element) + "         " + G.ElemHPD[e];
 }
 
-std::string CosetLine(const std::vector<int32_t> &row, int32_t OrdUG) {
+std::string CosetLine(const int32_t *row, int32_t OrdUG) {
     const std::string label = std::to_string(row[1]);
     std::string line = " [" + label + "] = { " + label + " ";
     for (int32_t k = 2; k <= OrdUG; ++k) line += ", " + std::to_string(row[static_cast<size_t>(k)]) + " ";

@@ -1,6 +1,7 @@
 #pragma once
 // What every task reaches: the window, the dialogs and the workspace, and
 // the ways a task asks the user.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,14 +16,37 @@ namespace zyk {
 inline constexpr int kDialogX = 22;
 inline constexpr int kDialogY = 194;
 
+// The longest answer a box accepts, in characters. Points have at most two
+// digits and the degree is at most 99, so even a generously spaced generator
+// stays below a thousand characters and a number below ten; pasted files and
+// held-down keys go far beyond, and every text step after the box and the
+// memo echo grow with the length.
+inline constexpr size_t kMaxAnswerLength = 10000;
+
+// Characters of a UTF-8 text, as the user counts them in the box.
+inline size_t CharacterCount(const std::string &text) {
+    size_t count = 0;
+    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
 struct TaskContext {
     MainView &view;
     Dialogs &dialogs;
     Workspace &ws;
     int64_t CounterFreq = 0;  // read by the dispatcher at every task selection
 
-    // The answer to a request; the input boxes have no prompt line.
-    std::string Input(const std::string &request) { return dialogs.InputBox(request, std::string(), std::string()); }
+    // The answer to a request; the input boxes have no prompt line. A longer
+    // answer than kMaxAnswerLength is refused before anything sees it, and the
+    // same request comes again.
+    std::string Input(const std::string &request) {
+        for (;;) {
+            std::string answer = dialogs.InputBox(request, std::string(), std::string());
+            if (CharacterCount(answer) <= kMaxAnswerLength) return answer;
+            Message("Die Eingabe ist zu lang !\rEine Eingabe darf höchstens " + std::to_string(kMaxAnswerLength) +
+                    " Zeichen haben.");
+        }
+    }
 
     // A typed number goes through the window title, so the title always
     // shows the last value typed. Throws ConversionError on a non-number.

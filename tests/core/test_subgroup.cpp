@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <set>
 
@@ -299,5 +300,70 @@ TEST(Subgroup, EverySubgroupOfACommutativeGroupIsNormal) {
         CosetResult c = BuildCosets(G, UGElem, r.OrdUG);
         EXPECT_TRUE(c.IsNormal);
         EXPECT_EQ(c.builtRows, c.OrdFaG);
+    }
+}
+
+// The FaG table against its definition on factor groups of more than 64
+// cosets, the tile of the symmetry test: each cell the label of the coset
+// holding the product of the two representatives, the flag set exactly when
+// the table is symmetric, column 0 the smallest power of a coset that is UG.
+TEST(Subgroup, FactorTableFollowsItsDefinition) {
+    struct Case {
+        std::string degree;
+        std::vector<std::string> gens;
+        std::vector<std::string> ugGenerators;  // cycle texts
+        int32_t OrdFaG;
+        bool commutative;
+    };
+    const Case cases[] = {
+        {"5", {"(1 2 3 4 5)", "(1 2)"}, {"( 1 )"}, 120, false},
+        {"7", {"(1 2 3 4 5)", "(1 2)", "(6 7)"}, {" ( 6 7 )"}, 120, false},
+        // Here products of representatives are often no representatives.
+        {"23",
+         {"(1 2)", "(1 2 3 4)", "(5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23)"},
+         {" ( 1 2 ) ( 3 4 )", " ( 1 3 ) ( 2 4 )"},
+         114,
+         false},
+        {"19", {"(1 2 3 4)", "(5 6 7 8 9)", "(10 11 12 13 14 15 16)", "(17 18 19)"}, {"( 1 )"}, 420, true},
+        {"19", {"(1 2 3 4)", "(5 6 7 8 9)", "(10 11 12 13 14 15 16)", "(17 18 19)"}, {" ( 1 3 ) ( 2 4 )"}, 210, true},
+    };
+    for (const Case &cs : cases) {
+        SCOPED_TRACE(cs.degree + cs.ugGenerators[0]);
+        Session s;
+        enterGroup(s, cs.degree, cs.gens);
+        const BaseGroup &G = s.ws.G;
+        std::vector<int32_t> EUG{0};
+        for (const std::string &text : cs.ugGenerators) {
+            const auto found = std::find(G.ElemHPD.begin() + 1, G.ElemHPD.begin() + G.OrdG + 1, text);
+            ASSERT_NE(found, G.ElemHPD.begin() + G.OrdG + 1) << text;
+            EUG.push_back(static_cast<int32_t>(found - G.ElemHPD.begin()));
+        }
+        const SubgroupResult r = GenerateSubgroup(G, EUG);
+        std::vector<int32_t> UGElem = r.UGList;
+        UGElem.resize(static_cast<size_t>(G.OrdG) + 1, 0);
+        CosetResult c = BuildCosets(G, UGElem, r.OrdUG);
+        ASSERT_TRUE(c.IsNormal);
+        ASSERT_EQ(c.OrdFaG, cs.OrdFaG);
+
+        const OperationTable fag = BuildFaGTable(G, c.CosetTab, c.OrdFaG, r.OrdUG);
+        std::map<int32_t, int32_t> labelOf;
+        for (int32_t k = 1; k <= c.OrdFaG; ++k)
+            for (int32_t m = 1; m <= r.OrdUG; ++m)
+                labelOf[c.CosetTab[static_cast<size_t>(k)][m]] = c.CosetTab[static_cast<size_t>(k)][1];
+        const std::set<int32_t> ug(r.UGList.begin() + 1, r.UGList.end());
+        bool symmetric = true;
+        for (int32_t i = 1; i <= c.OrdFaG; ++i) {
+            const int32_t ri = c.CosetTab[static_cast<size_t>(i)][1];
+            for (int32_t j = 1; j <= c.OrdFaG; ++j) {
+                const int32_t rj = c.CosetTab[static_cast<size_t>(j)][1];
+                ASSERT_EQ(fag(i, j), labelOf.at(G.MulTab(ri, rj))) << i << ", " << j;
+                symmetric = symmetric && fag(i, j) == fag(j, i);
+            }
+            int32_t order = 1;
+            for (int32_t power = ri; !ug.count(power); power = G.MulTab(power, ri)) ++order;
+            EXPECT_EQ(c.CosetTab[static_cast<size_t>(i)][0], order) << i;
+        }
+        EXPECT_EQ(symmetric, cs.commutative);
+        EXPECT_EQ(fag.commutative, symmetric);
     }
 }

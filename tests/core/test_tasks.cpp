@@ -246,3 +246,121 @@ TEST(Operations, EmptyInputEndsTheTaskWithoutALine) {
     EXPECT_EQ(s.dialogs.errors.size(), 1u);
     EXPECT_EQ(s.dialogs.questions.size(), 1u);
 }
+
+namespace {
+
+using zyk::testing::Answer;
+using zyk::testing::Reply;
+
+// A long answer somewhere in tasks 1, 3 and 4: the answers around it and its
+// meaningful part, which padding stretches to any length.
+struct LongAnswerCase {
+    const char *where;
+    int item;
+    std::vector<Answer> before;
+    std::string core;
+    std::string pad;  // one character
+    size_t padAt;     // where in core the padding goes
+    std::vector<Answer> after;
+
+    std::string stretched(size_t characters) const {
+        std::string padding;
+        for (size_t n = CharacterCount(core); n < characters; ++n) padding += pad;
+        return core.substr(0, padAt) + padding + core.substr(padAt);
+    }
+};
+
+// What a session left behind, with every copy of the long answer written as
+// its core, so that it compares with a session that got the core alone.
+struct Outcome {
+    std::vector<std::string> memo1History, memo2, inputCaptions, messages, errors;
+    std::string caption;
+    int32_t OrdG = 0, PGrad = 0;
+    std::vector<std::string> ElemHPD;
+    bool operator==(const Outcome &) const = default;
+};
+
+void PrintTo(const Outcome &o, std::ostream *out) {
+    *out << "OrdG " << o.OrdG << ", PGrad " << o.PGrad << ", caption \"" << o.caption << "\"";
+    for (const auto *lines : {&o.memo1History, &o.memo2, &o.inputCaptions, &o.messages, &o.errors}) {
+        *out << "\n  [";
+        for (const std::string &line : *lines) *out << " \"" << line.substr(0, 80) << "\"";
+        *out << " ]";
+    }
+}
+
+std::string replaceAll(std::string text, const std::string &from, const std::string &to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+Outcome run(const LongAnswerCase &c, const std::vector<std::string> &answers) {
+    Session s;
+    if (c.item != 1) {
+        enterGroup(s, "3", {"(1 2)", "(1 2 3)"});
+        s.view.memo1History.clear();
+        s.dialogs.inputCaptions.clear();
+    }
+    for (const Answer &a : c.before) s.dialogs.answers.push_back(a);
+    for (const std::string &a : answers) s.dialogs.answer(a);
+    for (const Answer &a : c.after) s.dialogs.answers.push_back(a);
+    EXPECT_NO_THROW(RadioButtonClick(s.ctx, c.item));
+    EXPECT_TRUE(s.dialogs.answers.empty());
+    for (size_t i = 0; i < s.dialogs.messages.size(); ++i) {
+        EXPECT_EQ(s.dialogs.messagePositions[i].x, kDialogX);
+        EXPECT_EQ(s.dialogs.messagePositions[i].y, kDialogY);
+    }
+    Outcome o{s.view.memo1History, s.view.memo2,     s.dialogs.inputCaptions,
+              s.dialogs.messages,  s.dialogs.errors, s.view.caption,
+              s.ws.G.OrdG,         s.ws.G.PGrad,     s.ws.G.ElemHPD};
+    for (const std::string &a : answers) {
+        if (a == c.core) continue;
+        for (auto *lines : {&o.memo1History, &o.memo2, &o.messages, &o.errors})
+            for (std::string &line : *lines) line = replaceAll(line, a, c.core);
+        o.caption = replaceAll(o.caption, a, c.core);
+    }
+    return o;
+}
+
+const std::string kRefusal = "Die Eingabe ist zu lang !\rEine Eingabe darf höchstens 10000 Zeichen haben.";
+
+const LongAnswerCase kLongAnswerCases[] = {
+    {"task 1 degree", 1, {}, "3", " ", 0, {Answer{"1"}, Answer{"(1 2)"}}},
+    {"task 1 degree in umlauts, counted as characters", 1, {}, "ä", "ä", 0, {}},
+    {"task 1 count", 1, {Answer{"3"}}, "1", " ", 0, {Answer{"(1 2)"}}},
+    // Blanks between the points: normalising leaves one, as in the core.
+    {"task 1 generator", 1, {Answer{"3"}, Answer{"1"}}, "(1 2)", " ", 2, {}},
+    {"task 3 count", 3, {}, "1", " ", 0, {Answer{"2"}, Reply::No, Reply::No}},
+    {"task 3 element", 3, {Answer{"1"}}, "2", " ", 0, {Reply::No, Reply::No}},
+    {"task 4 factor", 4, {Reply::Yes, Answer{"2"}}, "3", " ", 0, {Reply::No}},
+};
+
+}  // namespace
+
+// At the limit an answer works as its short core does; one character more
+// and it is refused at the dialog position and asked for again, leaving no
+// trace but the message and the repeated box.
+TEST(AnswerLimit, AtTheLimitAcceptedOneOverRefusedInEveryTask) {
+    auto check = [](const LongAnswerCase &c) {
+        const Outcome plain = run(c, {c.core});
+        ASSERT_EQ(std::count(plain.messages.begin(), plain.messages.end(), kRefusal), 0);
+
+        const std::string atLimit = c.stretched(kMaxAnswerLength);
+        ASSERT_EQ(CharacterCount(atLimit), kMaxAnswerLength);
+        EXPECT_EQ(run(c, {atLimit}), plain);
+
+        Outcome over = run(c, {c.stretched(kMaxAnswerLength + 1), c.core});
+        ASSERT_EQ(std::count(over.messages.begin(), over.messages.end(), kRefusal), 1);
+        over.messages.erase(std::find(over.messages.begin(), over.messages.end(), kRefusal));
+        // The box of the refused answer comes twice in a row.
+        const auto repeated = std::adjacent_find(over.inputCaptions.begin(), over.inputCaptions.end());
+        ASSERT_NE(repeated, over.inputCaptions.end());
+        over.inputCaptions.erase(repeated);
+        EXPECT_EQ(over, plain);
+    };
+    for (const LongAnswerCase &c : kLongAnswerCases) {
+        SCOPED_TRACE(c.where);
+        check(c);
+    }
+}

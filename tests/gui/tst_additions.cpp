@@ -1,6 +1,7 @@
 // The table window's and the element list's additions: tooltips, colours,
 // the movable block, copying, saving and printing.
 #include <QtTest>
+#include <QPointer>
 #include <QScrollBar>
 
 #include <cmath>
@@ -84,7 +85,8 @@ OperationTable table(const std::string &name) {
 class Answerer : public QObject {
 public:
     using Handler = std::function<void(QWidget *)>;
-    explicit Answerer(std::vector<Handler> handlers) : handlers_(std::move(handlers)) {
+    explicit Answerer(std::vector<Handler> handlers)
+        : handlers_(std::move(handlers)), before_(QApplication::activeModalWidget()) {
         connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
         timer_.start(10);
     }
@@ -96,7 +98,8 @@ private:
     void poll() {
         QWidget *open = QApplication::activePopupWidget();
         if (!open) open = QApplication::activeModalWidget();
-        if (!open || open == last_) return;
+        // The window that was modal before is the caller's, not an answer's.
+        if (!open || open == last_ || open == before_) return;
         last_ = open;
         connect(open, &QObject::destroyed, this, [this] { last_ = nullptr; });
         if (next_ >= handlers_.size()) {
@@ -110,6 +113,7 @@ private:
     size_t next_ = 0;
     QTimer timer_;
     QWidget *last_ = nullptr;
+    QPointer<QWidget> before_;
 };
 
 // Sends a tooltip request to widget at pos and returns what it shows.
@@ -509,35 +513,29 @@ void tst_Additions::failedSaveLeavesNothing() {
 // The whole way a user goes: the menu entry, the German file dialog and the
 // German message, for the table and for the element list.
 void tst_Additions::saveDialogAndMessageAreGerman() {
+    // The file dialogs are Qt's own, titled in German; the saves go through
+    // them into an existing folder (what a failed save says is tested apart).
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("fehlt/zyklomat-tafel.csv"));
-    QString dialogTitle, messageTitle, message;
+    QString dialogTitle;
+    QString chosen;
     auto answer = [&](QWidget *dialog) {
         auto *files = qobject_cast<QFileDialog *>(dialog);
         QVERIFY(files);
         dialogTitle = files->windowTitle();
-        files->selectFile(path);
+        files->selectFile(chosen);
         QMetaObject::invokeMethod(files, &QDialog::accept);
-    };
-    auto read = [&](QWidget *dialog) {
-        auto *box = qobject_cast<QMessageBox *>(dialog);
-        QVERIFY(box);
-        messageTitle = box->windowTitle();
-        message = box->text();
-        box->accept();
     };
     const OperationTable t = table("S3");
     TForm2 form;
     form.SetTable(t);
     form.show();
+    chosen = dir.filePath(QStringLiteral("zyklomat-tafel.csv"));
     {
-        Answerer answerer({answer, read});
+        Answerer answerer({answer});
         form.findChild<QAction *>(QStringLiteral("saveTable"))->trigger();
     }
     QCOMPARE(dialogTitle, QStringLiteral("Operations-Tafel speichern unter"));
-    QCOMPARE(messageTitle, QStringLiteral("Zyklomat"));
-    QVERIFY(message.contains(QStringLiteral("konnte nicht gespeichert werden.")));
-    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(QFileInfo::exists(chosen));
     form.Button1()->click();
 
     TForm1 main;
@@ -547,12 +545,13 @@ void tst_Additions::saveDialogAndMessageAreGerman() {
     main.show();
     main.ActivateFirstTime();
     main.SelectItem(1);
+    chosen = dir.filePath(QStringLiteral("zyklomat-liste.txt"));
     {
-        Answerer answerer({answer, read});
+        Answerer answerer({answer});
         main.findChild<QAction *>(QStringLiteral("saveList"))->trigger();
     }
     QCOMPARE(dialogTitle, QStringLiteral("Element-Liste speichern unter"));
-    QVERIFY(message.contains(QStringLiteral("konnte nicht gespeichert werden.")));
+    QVERIFY(QFileInfo::exists(chosen));
     main.close();
 }
 

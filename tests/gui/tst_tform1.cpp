@@ -99,6 +99,7 @@ class tst_TForm1 : public QObject {
 private slots:
     void startsWithOnlyTheTitle();
     void realDialogsReachTheTasks();
+    void captionKeepsWhatWasTyped();
     void onlyChangesAndTheBackgroundDispatch();
     void itemSixClosesTheWindow();
     void elementListPagesAndClamp();
@@ -170,6 +171,26 @@ void tst_TForm1::realDialogsReachTheTasks() {
     }
     QCOMPARE(form.windowTitle(), QStringLiteral("abc"));
     QCOMPARE(form.MemoLines(zyk::Memo::Memo1).size(), 9);
+    form.close();
+}
+
+// A number is read back from the caption. Qt's plain UTF-8 conversion drops
+// a leading U+FEFF, which made "\ufeff2" pass as the degree 2.
+void tst_TForm1::captionKeepsWhatWasTyped() {
+    TForm1 form;
+    form.show();
+    QTRY_COMPARE(form.LabelText(2), QStringLiteral("Permutations-Gruppen"));
+    const QString typed = QChar(0xFEFF) + QStringLiteral("2");
+    {
+        // Accepted, the degree would be followed by the count's input box.
+        DialogAnswerer answerer({typed, "OK"});
+        form.SelectItem(1);
+        QVERIFY(answerer.done());
+    }
+    QCOMPARE(QByteArray::fromStdString(form.Caption()), typed.toUtf8());
+    QCOMPARE(form.windowTitle(), typed);
+    QVERIFY(form.MemoLines(zyk::Memo::Memo1).isEmpty());
+    QVERIFY(!form.Workspace().G.Exists());
     form.close();
 }
 

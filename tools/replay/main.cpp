@@ -81,7 +81,8 @@ std::string dump(const TForm1 &form, replay::ScriptedDialogs &dialogs, const TFo
 }
 
 bool isAnswer(const std::string &verb) {
-    return verb == "answer" || verb == "cancel" || verb == "yes" || verb == "no" || verb == "close";
+    return verb == "answer" || verb == "answer-repeat" || verb == "cancel" || verb == "yes" || verb == "no" ||
+           verb == "close";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "tools/replay/scripteddialogs.h"
 
 #include <QPushButton>
+#include <QStringDecoder>
+#include <cstdlib>
 
 #include "tablewin/tform2.h"
 
@@ -8,7 +10,12 @@ namespace replay {
 
 namespace {
 
-QString qt(const std::string &text) { return QString::fromStdString(text); }
+// Keeps a leading U+FEFF, which QString::fromStdString drops, so that an
+// event records the text exactly.
+QString qt(const std::string &text) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+}
 
 }  // namespace
 
@@ -34,10 +41,28 @@ std::string ScriptedDialogs::InputBox(const std::string &caption, const std::str
         events_.append(QJsonObject{{"kind", "InputBox"}, {"caption", qt(caption)}, {"answer", QJsonValue::Null}});
         return deflt;
     }
+    if (verb == "answer-repeat") return repeatedAnswer(caption);
     if (verb != "answer") onStuck_(waiting + " waits, but the script says: " + script_.Peek());
     const std::string line = script_.Take();
     const std::string answer = line.size() > 7 ? line.substr(7) : std::string();
     events_.append(QJsonObject{{"kind", "InputBox"}, {"caption", qt(caption)}, {"answer", qt(answer)}});
+    return answer;
+}
+
+// "answer-repeat N TEXT" answers TEXT written N times, so that a script can
+// paste a megabyte; the event names the piece and the count, not the whole.
+std::string ScriptedDialogs::repeatedAnswer(const std::string &caption) {
+    const std::string line = script_.Take();
+    const size_t countAt = line.find(' ');
+    const size_t textAt = countAt == std::string::npos ? std::string::npos : line.find(' ', countAt + 1);
+    const long count = textAt == std::string::npos ? 0 : std::strtol(line.c_str() + countAt + 1, nullptr, 10);
+    if (count < 1) onStuck_("answer-repeat needs a count and a text: " + line);
+    const std::string piece = line.substr(textAt + 1);
+    std::string answer;
+    answer.reserve(piece.size() * static_cast<size_t>(count));
+    for (long i = 0; i < count; ++i) answer += piece;
+    events_.append(QJsonObject{
+        {"kind", "InputBox"}, {"caption", qt(caption)}, {"answer", qt(piece)}, {"repeat", static_cast<qint64>(count)}});
     return answer;
 }
 

@@ -36,6 +36,8 @@ public:
     void SetTableLines(std::function<bool(const std::string &)> run) { runTableLine_ = std::move(run); }
 
 private:
+    std::string repeatedAnswer(const std::string &caption);
+
     Script &script_;
     TForm2 &table_;
     std::function<void(const std::string &)> onStuck_;
