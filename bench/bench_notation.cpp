@@ -21,8 +21,7 @@ std::string typedText(Kind kind, size_t bytes) {
         while (t.size() + 2 <= bytes) t += "()";
         return t;
     }
-    case kNested:
-        return std::string(bytes / 2, '(') + std::string(bytes / 2, ')');
+    case kNested: return std::string(bytes / 2, '(') + std::string(bytes / 2, ')');
     case kTranspositions: {
         std::string t;
         while (t.size() + 5 <= bytes) t += "(1 2)";

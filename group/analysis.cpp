@@ -153,8 +153,9 @@ CentreReport ShowCentre(const BaseGroup &G) {
         r.label6 = "    i   O(i)   G-Nr    HPD(i)";
         for (size_t s = 0; s < G.Zentrum.size(); ++s) {
             const int32_t c = G.Zentrum[s];
-            r.memo2.push_back("      " + std::to_string(s + 1) + "     " + std::to_string(G.ElemOrd[static_cast<size_t>(c)]) +
-                              "        " + std::to_string(c) + "         " + G.ElemHPD[static_cast<size_t>(c)]);
+            r.memo2.push_back("      " + std::to_string(s + 1) + "     " +
+                              std::to_string(G.ElemOrd[static_cast<size_t>(c)]) + "        " + std::to_string(c) +
+                              "         " + G.ElemHPD[static_cast<size_t>(c)]);
         }
     }
     r.memo2.emplace_back();

@@ -173,8 +173,8 @@ ClosureResult Closure::Run(const std::vector<std::string> &genKeys) {
 
 }  // namespace
 
-ClosureResult GenerateClosure(const std::vector<std::string> &genKeys, int32_t degree,
-                              PermTable &elements, const LimitHandler &onLimit) {
+ClosureResult GenerateClosure(const std::vector<std::string> &genKeys, int32_t degree, PermTable &elements,
+                              const LimitHandler &onLimit) {
     elements.Reset(degree, kMaxElem + 1);
     Closure closure(degree, elements, onLimit);
     return closure.Run(genKeys);

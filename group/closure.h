@@ -11,11 +11,11 @@
 namespace zyk {
 
 struct ClosureResult {
-    bool complete = false;          // false after the capacity stop or a stop at the warning
+    bool complete = false;  // false after the capacity stop or a stop at the warning
     int32_t ElemCount = 0;
     int32_t EffGenCount = 0;
-    int32_t GenCommute = 2;         // 2 while all effective generators commute pairwise
-    std::vector<int32_t> GenRow;    // 1-based: element number of each effective generator
+    int32_t GenCommute = 2;       // 2 while all effective generators commute pairwise
+    std::vector<int32_t> GenRow;  // 1-based: element number of each effective generator
     std::vector<int32_t> StageCount;
 };
 
@@ -28,7 +28,7 @@ enum class Limit {
 using LimitHandler = std::function<bool(Limit)>;
 
 // elements is reset to the full capacity; rows 1..ElemCount hold the elements.
-ClosureResult GenerateClosure(const std::vector<std::string> &genKeys, int32_t degree,
-                              PermTable &elements, const LimitHandler &onLimit);
+ClosureResult GenerateClosure(const std::vector<std::string> &genKeys, int32_t degree, PermTable &elements,
+                              const LimitHandler &onLimit);
 
 }  // namespace zyk

@@ -19,18 +19,18 @@ struct BaseGroup {
     int32_t PGrad = 0;
     int32_t OrdG = 0;
     std::string Separator;
-    PermTable ElemPerm;                 // rows 1..OrdG
-    std::vector<std::string> ElemHPD;   // cycle texts, OrdG + 1 slots, at least 25
+    PermTable ElemPerm;                // rows 1..OrdG
+    std::vector<std::string> ElemHPD;  // cycle texts, OrdG + 1 slots, at least 25
     std::vector<int32_t> ElemOrd;
     std::vector<int32_t> ElemInv;
     MulTable MulTab;
-    std::vector<int32_t> GenRow;        // element numbers of the effective generators, from 1
+    std::vector<int32_t> GenRow;  // element numbers of the effective generators, from 1
     std::string GenHPDText;
     std::string GenNrText;
     std::string OrdGText;
-    bool KommG = true;                  // the effective generators commute pairwise
+    bool KommG = true;  // the effective generators commute pairwise
     std::string ZentrumText;
-    std::vector<int32_t> Zentrum;       // element numbers of the centre, ascending
+    std::vector<int32_t> Zentrum;  // element numbers of the centre, ascending
 
     bool Exists() const { return OrdG > 0; }
     bool ValidElement(int64_t k) const { return k >= 1 && k <= OrdG; }

@@ -10,7 +10,7 @@ struct BracketScan {
     int32_t OpenCount = 0;
     int32_t CloseCount = 0;
     int32_t CurLen = 0;
-    std::vector<int32_t> OpenPos;   // slot 0 = count, then 1-based positions ascending
+    std::vector<int32_t> OpenPos;  // slot 0 = count, then 1-based positions ascending
     std::vector<int32_t> ClosePos;
 };
 

@@ -67,8 +67,10 @@ void DecodeImageKey(std::string_view key, std::vector<int32_t> &P, int32_t degre
     for (int32_t p = 1; p <= degree; ++p) {
         const size_t first = static_cast<size_t>(2 * p - 2);
         std::string_view field;
-        if (degree <= 9) field = first + 1 < key.size() ? key.substr(first + 1, 1) : std::string_view();
-        else field = first < key.size() ? key.substr(first, 2) : std::string_view();
+        if (degree <= 9)
+            field = first + 1 < key.size() ? key.substr(first + 1, 1) : std::string_view();
+        else
+            field = first < key.size() ? key.substr(first, 2) : std::string_view();
         P[static_cast<size_t>(p)] = Val(field).value;
     }
 }

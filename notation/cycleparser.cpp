@@ -50,15 +50,15 @@ std::string misreadingMessage(Misreading kind, int32_t generator) {
     const std::string g = std::to_string(generator);
     switch (kind) {
     case Misreading::TooManyDigits:
-        return "Ein Punkt der " + g + "-ten Permutation\r hat mehr als zwei Ziffern  - Punkte nur von 1 bis 99 eingeben !!";
+        return "Ein Punkt der " + g +
+               "-ten Permutation\r hat mehr als zwei Ziffern  - Punkte nur von 1 bis 99 eingeben !!";
     case Misreading::Shifted:
-        return "Die " + g + "-te Permutation\r ist so nicht lesbar  - Klammern und Zahlen durch je ein Leerzeichen trennen !!";
-    case Misreading::Zero:
-        return "Die " + g + "-te Permutation\r enthält den Punkt 0  - die Punkte beginnen bei 1 !!";
+        return "Die " + g +
+               "-te Permutation\r ist so nicht lesbar  - Klammern und Zahlen durch je ein Leerzeichen trennen !!";
+    case Misreading::Zero: return "Die " + g + "-te Permutation\r enthält den Punkt 0  - die Punkte beginnen bei 1 !!";
     case Misreading::OutsideDegree:
         return "Ein Zyklus der " + g + "-ten Permutation\r liegt ganz außerhalb von 1 bis PGrad !!";
-    case Misreading::None:
-        break;
+    case Misreading::None: break;
     }
     return {};
 }
@@ -113,8 +113,10 @@ std::vector<long long> readCycle(std::string_view cycle, ParsedGenerator &r) {
 Misreading misreadingOf(std::string_view cycle, const std::vector<long long> &read, long degree) {
     Misreading m = Misreading::None;
     const WrittenPoints written = writtenPoints(cycle);
-    if (written.tooLong) m = worse(m, Misreading::TooManyDigits);
-    else if (written.values != read) m = worse(m, Misreading::Shifted);
+    if (written.tooLong)
+        m = worse(m, Misreading::TooManyDigits);
+    else if (written.values != read)
+        m = worse(m, Misreading::Shifted);
     bool anyInside = false;
     for (long long p : read) {
         if (p == 0) m = worse(m, Misreading::Zero);
@@ -191,8 +193,7 @@ void checkDuplicates(ParsedGenerator &r, int32_t generator) {
 
 }  // namespace
 
-ParsedGenerator ParseCycles(std::string_view text, int32_t generator, int32_t cycles,
-                            int32_t degree) {
+ParsedGenerator ParseCycles(std::string_view text, int32_t generator, int32_t cycles, int32_t degree) {
     ParsedGenerator r;
     const long n = degree < 0 ? 0 : degree;
     r.image.assign(static_cast<size_t>(n + 1), 0);

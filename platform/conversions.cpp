@@ -5,8 +5,7 @@
 namespace zyk {
 
 ConversionError::ConversionError(std::string rejected)
-    : std::runtime_error("'" + rejected + "' ist keine gültige ganze Zahl."),
-      rejected_(std::move(rejected)) {}
+    : std::runtime_error("'" + rejected + "' ist keine gültige ganze Zahl."), rejected_(std::move(rejected)) {}
 
 namespace {
 
@@ -19,8 +18,8 @@ int digitValue(char c, bool hex) {
 
 struct Scan {
     int64_t value = 0;
-    size_t stop = 0;       // index of the first character not consumed
-    bool ok = false;       // whole text consumed, at least one digit, in range
+    size_t stop = 0;  // index of the first character not consumed
+    bool ok = false;  // whole text consumed, at least one digit, in range
 };
 
 // Shared reader of both conversions. Stops at the first character that does

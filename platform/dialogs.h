@@ -12,8 +12,7 @@ public:
     virtual ~Dialogs() = default;
 
     // Modal input box; the request stands in its title. Cancel returns deflt.
-    virtual std::string InputBox(const std::string &caption, const std::string &prompt,
-                                 const std::string &deflt) = 0;
+    virtual std::string InputBox(const std::string &caption, const std::string &prompt, const std::string &deflt) = 0;
     // Information dialog with Ja/Nein at screen position (x, y); true only for Ja.
     virtual bool MessageDlgPos(const std::string &text, int x, int y) = 0;
     // Plain message with OK at screen position (x, y).

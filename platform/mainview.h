@@ -22,9 +22,9 @@ enum class Label {
     TimeTable = 8,
     TimeTotal = 9,
 };
-inline constexpr Label kAllLabels[] = {Label::InputHeading,    Label::Title,     Label::ListColumns,
+inline constexpr Label kAllLabels[] = {Label::InputHeading,    Label::Title,         Label::ListColumns,
                                        Label::ListHeading,     Label::ResultHeading, Label::ResultColumns,
-                                       Label::TimePreparation, Label::TimeTable, Label::TimeTotal};
+                                       Label::TimePreparation, Label::TimeTable,     Label::TimeTotal};
 
 class MainView {
 public:

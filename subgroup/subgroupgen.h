@@ -11,8 +11,8 @@ namespace zyk {
 struct SubgroupResult {
     std::vector<int32_t> UGList;  // 1-based, UGList[1] = 1
     int32_t OrdUG = 1;
-    bool KommUG = true;           // the typed generators commute pairwise
-    bool wholeGroup = false;      // more than half of G was found: UG = G
+    bool KommUG = true;       // the typed generators commute pairwise
+    bool wholeGroup = false;  // more than half of G was found: UG = G
 };
 
 // EUG is 1-based; every entry must be an element number of G.

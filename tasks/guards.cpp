@@ -10,8 +10,8 @@ bool RequireGroup(TaskContext &ctx) {
 
 bool RequireElement(TaskContext &ctx, int32_t element) {
     if (ctx.ws.G.ValidElement(element)) return true;
-    ctx.Message("Ein Element mit der Nr. " + std::to_string(element) + " gibt es nicht.\rDie Element-Nummern gehen von 1 bis " +
-                std::to_string(ctx.ws.G.OrdG) + " .");
+    ctx.Message("Ein Element mit der Nr. " + std::to_string(element) +
+                " gibt es nicht.\rDie Element-Nummern gehen von 1 bis " + std::to_string(ctx.ws.G.OrdG) + " .");
     return false;
 }
 

@@ -13,10 +13,12 @@ const std::vector<std::string> &HintLines() {
         "     EPG[i] = ( 3 5 4 10 ) ( 6 10 )    { ist f a l s c h , da das Permutations-Element 10 zweimal auftritt,",
         "                                                         es wäre Produkt 2-er Permutationen, aber keine HPD.}",
         "",
-        "     Achtung :    2 Zahlen ,  2 Klammern  sowie Klammer und Zahl bei Eingabe stets durch Leer-Taste trennen !!",
+        "     Achtung :    2 Zahlen ,  2 Klammern  sowie Klammer und Zahl bei Eingabe stets durch Leer-Taste trennen "
+        "!!",
         "",
         " 2. Die Grund-Gruppen (Ausgangsgruppen) sind Unter-Gruppen der Permutations-Gruppen S(n)",
-        "          -   aller Permutationen n-ten Grades ( d.h. Permutationen der ersten natürlichen Zahlen 1,2, .....,n ).",
+        "          -   aller Permutationen n-ten Grades ( d.h. Permutationen der ersten natürlichen Zahlen 1,2, "
+        ".....,n ).",
         "",
         " 3. Reihenfolge der Eingaben für eine Gruppe : ",
         "     -  Permutations-Grad  PGrad ,",
@@ -47,7 +49,8 @@ const std::vector<std::string> &HintLines() {
         "           G = S(n) = < (1 2 ) , ( 1 3 .... n ) >,     also     S(4) = < ( 1 2 ) , ( 1 3 4 ) > .",
         "",
         "     Die  \"alternierende Unter-Gruppe\"  A(n) von S(n) kann für n>2 durch n-2 Permutationen  erzeugt werden.",
-        "           G = A(n) = < ( 1 2 3 ) , ( 1 2 4 ) , ..... , ( 1 2 n ),   also A(5) = < ( 1 2 3 ) ( 1 2 4 ) ( 1 2 5 ) > .",
+        "           G = A(n) = < ( 1 2 3 ) , ( 1 2 4 ) , ..... , ( 1 2 n ),   also A(5) = < ( 1 2 3 ) ( 1 2 4 ) ( 1 2 "
+        "5 ) > .",
         "     A(n) ist stets Normalteiler von S(n), da dann  Index = Ord(G/UG) = 2  gilt.",
         "",
         "     Das  \"Zentrum\"  einer Gruppe G ",

@@ -113,9 +113,9 @@ void InputGroup(TaskContext &ctx) {
                                        "Der Permutations-Grad muss zwischen 1 und " + std::to_string(kMaxDegree) +
                                            " liegen,\rda die Punkte höchstens zweistellig geschrieben werden !");
         view.AddLine(Memo::Memo1, "Permutations-Grad = " + view.Caption());
-        const int32_t EA = ctx.ReadNumberInRange("Anzahl  der Erzeugenden eingeben:", 0, kMaxGeneratorCount,
-                                                 "Die Anzahl der Erzeugenden muss zwischen 0 und " +
-                                                     std::to_string(kMaxGeneratorCount) + " liegen !");
+        const int32_t EA = ctx.ReadNumberInRange(
+            "Anzahl  der Erzeugenden eingeben:", 0, kMaxGeneratorCount,
+            "Die Anzahl der Erzeugenden muss zwischen 0 und " + std::to_string(kMaxGeneratorCount) + " liegen !");
         view.AddLine(Memo::Memo1, "Erzeugenden-Anzahl der Grundgruppe  = " + view.Caption());
         view.AddLines(Memo::Memo1, {std::string(80, '-'), "Erzeugende Permutationen  EPG[i]  der GrundGruppe :", ""});
         EPG.assign(static_cast<size_t>(EA) + 1, TypedGenerator{});

@@ -74,11 +74,11 @@ void SubgroupTask(TaskContext &ctx) {
     view.SetLabel(Label::ResultColumns, "    i   O(i)   G-Nr    HPD(i)");
 
     ShowGroupHeader(ctx);
-    view.AddLines(Memo::Memo1,
-                  {"", "UnterGruppe UG :", G.Separator,
-                   "  PermGrad(G)   =   " + std::to_string(G.PGrad) + " ,       " + KommText(ug.KommUG) +
-                       " ,      Ord(UG)  =  " + std::to_string(OrdUG) + "      |UGZentrum|  =  " + std::to_string(centre),
-                   "  UnterGruppe  UG" + numbers + GeneratorCyclesText(G, EUG)});
+    view.AddLines(Memo::Memo1, {"", "UnterGruppe UG :", G.Separator,
+                                "  PermGrad(G)   =   " + std::to_string(G.PGrad) + " ,       " + KommText(ug.KommUG) +
+                                    " ,      Ord(UG)  =  " + std::to_string(OrdUG) +
+                                    "      |UGZentrum|  =  " + std::to_string(centre),
+                                "  UnterGruppe  UG" + numbers + GeneratorCyclesText(G, EUG)});
 
     bool normal = false;
     CosetResult cosets;
@@ -87,8 +87,9 @@ void SubgroupTask(TaskContext &ctx) {
         normal = cosets.IsNormal;
         view.AddLines(Memo::Memo2, {"", normal ? " UG ist Normalteiler in G" : " UG ist  k e i n  Normalteiler"});
         if (normal) {
-            std::vector<std::string> lines{"", " FaktorGruppe  G/UG :   Index = Ord(G/UG) = " + std::to_string(cosets.OrdFaG),
-                                           G.Separator, " NebenKlassen von G/UG:"};
+            std::vector<std::string> lines{
+                "", " FaktorGruppe  G/UG :   Index = Ord(G/UG) = " + std::to_string(cosets.OrdFaG), G.Separator,
+                " NebenKlassen von G/UG:"};
             lines.reserve(static_cast<size_t>(cosets.OrdFaG) + 4);
             for (int32_t c = 1; c <= cosets.OrdFaG; ++c)
                 lines.push_back(CosetLine(cosets.CosetTab[static_cast<size_t>(c)], OrdUG));

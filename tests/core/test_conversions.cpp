@@ -14,14 +14,34 @@ struct StrictCase {
 
 TEST(StrToInt, AcceptsAndRejectsAsTheTasksExpect) {
     const StrictCase cases[] = {
-        {"5", true, 5},           {" 5", true, 5},          {"   12", true, 12},       {"-7", true, -7},
-        {"+7", true, 7},          {"$1F", true, 31},        {"x10", true, 16},        {"X10", true, 16},
-        {"-$10", true, -16},      {"007", true, 7},         {"2147483647", true, 2147483647},
-        {"-2147483648", true, INT32_MIN},                   {"$7FFFFFFF", true, 2147483647},
-        {"2147483648", false, 0}, {"$80000000", false, 0},  {"99999999999", false, 0},
-        {"", false, 0},           {" ", false, 0},          {"5 ", false, 0},         {"5x", false, 0},
-        {"1.5", false, 0},        {"- 5", false, 0},        {"$", false, 0},          {"x", false, 0},
-        {"0x10", false, 0},       {"abc", false, 0},        {"\t5", false, 0},        {"+", false, 0},
+        {"5", true, 5},
+        {" 5", true, 5},
+        {"   12", true, 12},
+        {"-7", true, -7},
+        {"+7", true, 7},
+        {"$1F", true, 31},
+        {"x10", true, 16},
+        {"X10", true, 16},
+        {"-$10", true, -16},
+        {"007", true, 7},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, INT32_MIN},
+        {"$7FFFFFFF", true, 2147483647},
+        {"2147483648", false, 0},
+        {"$80000000", false, 0},
+        {"99999999999", false, 0},
+        {"", false, 0},
+        {" ", false, 0},
+        {"5 ", false, 0},
+        {"5x", false, 0},
+        {"1.5", false, 0},
+        {"- 5", false, 0},
+        {"$", false, 0},
+        {"x", false, 0},
+        {"0x10", false, 0},
+        {"abc", false, 0},
+        {"\t5", false, 0},
+        {"+", false, 0},
     };
     for (const StrictCase &c : cases) {
         SCOPED_TRACE(c.text);
@@ -50,7 +70,7 @@ TEST(Val, ReadsTheDigitsBeforeTheFirstBadCharacter) {
         bool clean;
     };
     const Case cases[] = {
-        {"12", 12, true}, {" 7", 7, true}, {"7,", 7, false}, {")", 0, false}, {"", 0, false},
+        {"12", 12, true}, {" 7", 7, true}, {"7,", 7, false}, {")", 0, false},  {"", 0, false},
         {"x5", 5, true},  {"a", 0, false}, {"-3", -3, true}, {"9)", 9, false},
     };
     for (const Case &c : cases) {

@@ -89,7 +89,8 @@ std::vector<Perm> referenceClosure(int32_t degree, const std::vector<Perm> &gens
     };
     auto then = [&](size_t x, size_t y) {
         Perm c(static_cast<size_t>(degree) + 1, 0);
-        for (int32_t p = 1; p <= degree; ++p) c[static_cast<size_t>(p)] = rows[y][static_cast<size_t>(rows[x][static_cast<size_t>(p)])];
+        for (int32_t p = 1; p <= degree; ++p)
+            c[static_cast<size_t>(p)] = rows[y][static_cast<size_t>(rows[x][static_cast<size_t>(p)])];
         return c;
     };
     std::vector<size_t> stage{0};
@@ -172,7 +173,8 @@ Perm randomGenerator(int32_t degree, std::mt19937 &rng) {
             std::iota(inside.begin(), inside.end(), 0);
             std::shuffle(inside.begin(), inside.end(), rng);
             for (int32_t i = 0; i < k; ++i)
-                p[static_cast<size_t>(b * k + i + 1)] = blockImage[static_cast<size_t>(b)] * k + inside[static_cast<size_t>(i)] + 1;
+                p[static_cast<size_t>(b * k + i + 1)] =
+                    blockImage[static_cast<size_t>(b)] * k + inside[static_cast<size_t>(i)] + 1;
         }
         break;
     }
@@ -363,9 +365,7 @@ TEST(Closure, ProductTableHasNoHoles) {
 
 TEST(Closure, GroupsTheEarlyStopMissedKeepTheirFirstNumbers) {
     const std::vector<Case> &cases = closureCases();
-    const struct {
-        size_t index, found, order;
-    } expected[] = {{0, 657, 660}, {1, 356, 360}};
+    const struct { size_t index, found, order; } expected[] = {{0, 657, 660}, {1, 356, 360}};
     for (const auto &e : expected) {
         const Case &c = cases[e.index];
         EXPECT_EQ(referenceClosure(c.degree, c.gens, false).size() - 1, e.found);
@@ -393,7 +393,9 @@ TEST(Closure, AnalysisAgreesWithTheDefinitions) {
             for (int32_t j = 1; j <= n; ++j) {
                 Perm prod(static_cast<size_t>(degree) + 1, 0);
                 for (int32_t p = 1; p <= degree; ++p)
-                    prod[static_cast<size_t>(p)] = elems[static_cast<size_t>(j)][static_cast<size_t>(elems[static_cast<size_t>(i)][static_cast<size_t>(p)])];
+                    prod[static_cast<size_t>(p)] =
+                        elems[static_cast<size_t>(j)]
+                             [static_cast<size_t>(elems[static_cast<size_t>(i)][static_cast<size_t>(p)])];
                 ASSERT_EQ(elems[static_cast<size_t>(b.G.MulTab(i, j))], prod);
             }
             int32_t e = 1, x = i;
@@ -450,12 +452,12 @@ TEST(Closure, ExactlyThousandElementsRaiseNoWarning) {
 
 TEST(FormatDuration, MinutesSecondsRest) {
     const std::pair<int64_t, const char *> cases[] = {
-        {0, "0 min ,   0 sec ,   0 ms"},         {999, "0 min ,   0 sec ,   999 ms"},
-        {1000, "0 min ,   1 sec ,   0 ms"},      {60000, "1 min ,   0 sec ,   0 ms"},
-        {3723004, "62 min ,   3 sec ,   4 ms"},  {125432, "2 min ,   5 sec ,   432 ms"},
+        {0, "0 min ,   0 sec ,   0 ms"},        {999, "0 min ,   0 sec ,   999 ms"},
+        {1000, "0 min ,   1 sec ,   0 ms"},     {60000, "1 min ,   0 sec ,   0 ms"},
+        {3723004, "62 min ,   3 sec ,   4 ms"}, {125432, "2 min ,   5 sec ,   432 ms"},
     };
     for (const auto &[ms, text] : cases) EXPECT_EQ(FormatDuration(ms), text);
-    EXPECT_EQ(PhaseMilliseconds(0, 2500, 1000000), 2);   // 2.5 goes to the even 2
+    EXPECT_EQ(PhaseMilliseconds(0, 2500, 1000000), 2);  // 2.5 goes to the even 2
     EXPECT_EQ(PhaseMilliseconds(0, 3500, 1000000), 4);
     EXPECT_EQ(PhaseMilliseconds(0, 3500, 0), 0);
 }

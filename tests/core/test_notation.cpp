@@ -27,7 +27,8 @@ void insertBlank(std::string &text, long p) {
 }
 
 void shift(std::vector<int32_t> &pos, long from, long to, int32_t by) {
-    for (long k = std::max<long>(from, 1); k <= to && k < static_cast<long>(pos.size()); ++k) pos[static_cast<size_t>(k)] += by;
+    for (long k = std::max<long>(from, 1); k <= to && k < static_cast<long>(pos.size()); ++k)
+        pos[static_cast<size_t>(k)] += by;
 }
 
 void referenceNormalizeSpacing(std::string &text, BracketScan &scan) {
@@ -128,21 +129,20 @@ std::string misreadingMessage(Misreading kind, int32_t generator) {
     const std::string g = std::to_string(generator);
     switch (kind) {
     case Misreading::TooManyDigits:
-        return "Ein Punkt der " + g + "-ten Permutation\r hat mehr als zwei Ziffern  - Punkte nur von 1 bis 99 eingeben !!";
+        return "Ein Punkt der " + g +
+               "-ten Permutation\r hat mehr als zwei Ziffern  - Punkte nur von 1 bis 99 eingeben !!";
     case Misreading::Shifted:
-        return "Die " + g + "-te Permutation\r ist so nicht lesbar  - Klammern und Zahlen durch je ein Leerzeichen trennen !!";
-    case Misreading::Zero:
-        return "Die " + g + "-te Permutation\r enthält den Punkt 0  - die Punkte beginnen bei 1 !!";
+        return "Die " + g +
+               "-te Permutation\r ist so nicht lesbar  - Klammern und Zahlen durch je ein Leerzeichen trennen !!";
+    case Misreading::Zero: return "Die " + g + "-te Permutation\r enthält den Punkt 0  - die Punkte beginnen bei 1 !!";
     case Misreading::OutsideDegree:
         return "Ein Zyklus der " + g + "-ten Permutation\r liegt ganz außerhalb von 1 bis PGrad !!";
-    case Misreading::None:
-        break;
+    case Misreading::None: break;
     }
     return {};
 }
 
-ParsedGenerator referenceParseCycles(std::string_view text, int32_t generator, int32_t cycles,
-                                     int32_t degree) {
+ParsedGenerator referenceParseCycles(std::string_view text, int32_t generator, int32_t cycles, int32_t degree) {
     ParsedGenerator r;
     const long n = degree < 0 ? 0 : degree;
     r.image.assign(static_cast<size_t>(n + 1), 0);
@@ -191,8 +191,10 @@ ParsedGenerator referenceParseCycles(std::string_view text, int32_t generator, i
         store(current, first);
 
         WrittenPoints written = writtenPoints(cycle);
-        if (written.tooLong) note(Misreading::TooManyDigits);
-        else if (written.values != read) note(Misreading::Shifted);
+        if (written.tooLong)
+            note(Misreading::TooManyDigits);
+        else if (written.values != read)
+            note(Misreading::Shifted);
         bool anyInside = false;
         for (long long p : read) {
             if (p == 0) note(Misreading::Zero);
@@ -281,8 +283,8 @@ ParsedGenerator parseTyped(const std::string &typed, int32_t degree, int32_t gen
 // no user types. Each text draws its own mix, so some are mostly brackets
 // and some mostly blanks.
 std::string randomSoup(std::mt19937 &rng) {
-    static const std::string kinds[] = {"(", ")", " ", "0123456789", "abxyzAX$+-",
-                                        std::string(",;.\t\r\0\x7f\x80\xff", 9)};
+    static const std::string kinds[] = {"(",          ")",          " ",
+                                        "0123456789", "abxyzAX$+-", std::string(",;.\t\r\0\x7f\x80\xff", 9)};
     int weight[6];
     int total = 0;
     for (int &w : weight) total += (w = static_cast<int>(rng() % 6));

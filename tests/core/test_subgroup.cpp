@@ -45,14 +45,23 @@ std::vector<int32_t> referenceSubgroup(const BaseGroup &G, const std::vector<int
                 const size_t bound = list.size() - 1;
                 for (size_t bi = 1; bi <= bound; ++bi) {
                     int32_t x = G.MulTab(pow[a], list[bi]);
-                    if (!in(x)) { list.push_back(x); fresh.push_back(x); }
+                    if (!in(x)) {
+                        list.push_back(x);
+                        fresh.push_back(x);
+                    }
                     if (nk) {
                         int32_t y = G.MulTab(list[bi], pow[a]);
-                        if (!in(y)) { list.push_back(y); fresh.push_back(y); }
+                        if (!in(y)) {
+                            list.push_back(y);
+                            fresh.push_back(y);
+                        }
                     }
                 }
             }
-            if (static_cast<int32_t>(list.size() - 1) > G.OrdG / 2) { marker = true; break; }
+            if (static_cast<int32_t>(list.size() - 1) > G.OrdG / 2) {
+                marker = true;
+                break;
+            }
             if (fresh.empty()) break;
             pow = {0, 1};
             pow.insert(pow.end(), fresh.begin(), fresh.end());
@@ -188,7 +197,8 @@ TEST(SubgroupTask, TrivialSubgroupGivesTheTableOfG) {
     // The FaG list gives each coset's order: here each element's own.
     for (int32_t i = 1; i <= 6; ++i) {
         const std::string &line = s.view.memo2[static_cast<size_t>(16 + i)];
-        const std::string start = "  " + std::to_string(i) + "         " + std::to_string(s.ws.G.ElemOrd[static_cast<size_t>(i)]) + " ";
+        const std::string start =
+            "  " + std::to_string(i) + "         " + std::to_string(s.ws.G.ElemOrd[static_cast<size_t>(i)]) + " ";
         EXPECT_EQ(line.rfind(start, 0), 0u) << line;
     }
     EXPECT_EQ(s.view.memo2[0], "    1     1        1         ( 1 )");
@@ -200,8 +210,12 @@ TEST(SubgroupTask, TrivialSubgroupGivesTheTableOfG) {
 TEST(Subgroup, PropertiesOnRandomGroups) {
     std::mt19937 rng(99);
     const std::vector<std::vector<std::string>> groups = {
-        {"(1 2)", "(1 2 3 4)"}, {"(1 2 3)", "(1 2 4)"}, {"(1 2 3 4)(5 6 7 8)", "(1 5 3 7)(2 8 4 6)", "(9 10)"},
-        {"(1 2 3 4 5)", "(1 2)"}, {"(1 2 3)", "(4 5)", "(6 7 8 9)"}, {"(1 2 3 4 5 6)", "(1 6)(2 5)(3 4)"},
+        {"(1 2)", "(1 2 3 4)"},
+        {"(1 2 3)", "(1 2 4)"},
+        {"(1 2 3 4)(5 6 7 8)", "(1 5 3 7)(2 8 4 6)", "(9 10)"},
+        {"(1 2 3 4 5)", "(1 2)"},
+        {"(1 2 3)", "(4 5)", "(6 7 8 9)"},
+        {"(1 2 3 4 5 6)", "(1 6)(2 5)(3 4)"},
     };
     const std::vector<std::string> degrees = {"4", "4", "10", "5", "9", "6"};
     for (size_t gi = 0; gi < groups.size(); ++gi) {
@@ -211,7 +225,8 @@ TEST(Subgroup, PropertiesOnRandomGroups) {
         for (int round = 0; round < 40; ++round) {
             std::vector<int32_t> EUG{0};
             const int count = 1 + static_cast<int>(rng() % 3);
-            for (int i = 0; i < count; ++i) EUG.push_back(1 + static_cast<int32_t>(rng() % static_cast<uint32_t>(G.OrdG)));
+            for (int i = 0; i < count; ++i)
+                EUG.push_back(1 + static_cast<int32_t>(rng() % static_cast<uint32_t>(G.OrdG)));
             bool marker = false;
             const std::vector<int32_t> reference = referenceSubgroup(G, EUG, marker);
             SubgroupResult r = GenerateSubgroup(G, EUG);
@@ -241,7 +256,8 @@ TEST(Subgroup, PropertiesOnRandomGroups) {
 
             std::vector<int> seen(static_cast<size_t>(G.OrdG) + 1, 0);
             for (int32_t row = 1; row <= c.OrdFaG; ++row)
-                for (int32_t k = 1; k <= r.OrdUG; ++k) ++seen[static_cast<size_t>(c.CosetTab[static_cast<size_t>(row)][static_cast<size_t>(k)])];
+                for (int32_t k = 1; k <= r.OrdUG; ++k)
+                    ++seen[static_cast<size_t>(c.CosetTab[static_cast<size_t>(row)][static_cast<size_t>(k)])];
             ASSERT_EQ(std::count(seen.begin() + 1, seen.end(), 1), G.OrdG);
 
             const OperationTable fag = BuildFaGTable(G, c.CosetTab, c.OrdFaG, r.OrdUG);

@@ -11,7 +11,6 @@ using zyk::testing::Session;
 
 namespace {
 
-
 void enterGroup(Session &s, const std::string &degree, const std::vector<std::string> &gens) {
     zyk::testing::QueueGroupInput(s.dialogs, degree, gens);
     RadioButtonClick(s.ctx, 1);
@@ -52,7 +51,8 @@ TEST(Hints, SixtyOneLinesRegularAndOnlyOnce) {
     EXPECT_EQ(std::count(s.view.memo1.begin(), s.view.memo1.end(), std::string()), 14);
     EXPECT_EQ(s.view.memo1[7].find_first_not_of(' '), 57u);
     EXPECT_EQ(s.view.memo1[50], " 5. Operationen :   ");
-    EXPECT_EQ(s.view.memo1[3], " 1. Die Gruppen-Elemente sind als Permutationen in der  \"Haupt-Produkt-Darstellung\"  HPD einzugeben,");
+    EXPECT_EQ(s.view.memo1[3],
+              " 1. Die Gruppen-Elemente sind als Permutationen in der  \"Haupt-Produkt-Darstellung\"  HPD einzugeben,");
     EXPECT_EQ(s.view.memo1[0], "    Wenn die Ordnung der Grund-Gruppe größer als 1000 ist, dann erfolgt eine Warnung.");
 }
 
@@ -115,7 +115,8 @@ TEST(InputGroup, UnequalBracketsAskTheSameGeneratorAgain) {
     EXPECT_THROW(RadioButtonClick(s.ctx, 1), zyk::testing::OutOfAnswers);
     EXPECT_EQ(s.view.edit1, b("·Falsche·Eingabe·EPG[1]··=··(1·2"));
     EXPECT_EQ(s.dialogs.inputCaptions.back(), "1-te Erzeugende eingeben:");
-    EXPECT_EQ(std::count(s.dialogs.inputCaptions.begin(), s.dialogs.inputCaptions.end(), "1-te Erzeugende eingeben:"), 2);
+    EXPECT_EQ(std::count(s.dialogs.inputCaptions.begin(), s.dialogs.inputCaptions.end(), "1-te Erzeugende eingeben:"),
+              2);
 }
 
 TEST(InputGroup, RejectedGeneratorRepeatsTheWholeInput) {

@@ -58,16 +58,30 @@ class QueuedDialogs : public Dialogs {
 public:
     std::deque<Answer> answers;
     std::vector<std::string> inputCaptions, questions, messages, errors;
-    struct Shown { int x, y; };
+    struct Shown {
+        int x, y;
+    };
     std::vector<Shown> messagePositions;
     int tableWindows = 0;
     std::vector<OperationTable> tables;  // every table shown, in order
     std::function<void(const OperationTable &)> onTable;
 
-    QueuedDialogs &answer(std::string text) { answers.emplace_back(std::move(text)); return *this; }
-    QueuedDialogs &cancel() { answers.emplace_back(Cancel{}); return *this; }
-    QueuedDialogs &yes() { answers.emplace_back(Reply::Yes); return *this; }
-    QueuedDialogs &no() { answers.emplace_back(Reply::No); return *this; }
+    QueuedDialogs &answer(std::string text) {
+        answers.emplace_back(std::move(text));
+        return *this;
+    }
+    QueuedDialogs &cancel() {
+        answers.emplace_back(Cancel{});
+        return *this;
+    }
+    QueuedDialogs &yes() {
+        answers.emplace_back(Reply::Yes);
+        return *this;
+    }
+    QueuedDialogs &no() {
+        answers.emplace_back(Reply::No);
+        return *this;
+    }
 
     std::string InputBox(const std::string &caption, const std::string &, const std::string &deflt) override {
         inputCaptions.push_back(caption);

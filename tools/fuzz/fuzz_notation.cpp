@@ -42,7 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             if (back != r.image) std::abort();
             zyk::FormatHPD(back, degree);
         }
-    } catch (const zyk::ConversionError &) {
-    }
+    } catch (const zyk::ConversionError &) {}
     return 0;
 }

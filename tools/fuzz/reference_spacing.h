@@ -18,7 +18,8 @@ inline void insertBlank(std::string &text, long p) {
 }
 
 inline void shift(std::vector<int32_t> &pos, long from, long to, int32_t by) {
-    for (long k = std::max<long>(from, 1); k <= to && k < static_cast<long>(pos.size()); ++k) pos[static_cast<size_t>(k)] += by;
+    for (long k = std::max<long>(from, 1); k <= to && k < static_cast<long>(pos.size()); ++k)
+        pos[static_cast<size_t>(k)] += by;
 }
 
 inline void NormalizeSpacing(std::string &text, BracketScan &scan) {

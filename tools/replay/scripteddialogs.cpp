@@ -73,8 +73,8 @@ bool ScriptedDialogs::MessageDlgPos(const std::string &text, int x, int y) {
     if (verb != "yes" && verb != "no" && verb != "close")
         onStuck_(waiting + " waits, but the script says: " + script_.Peek());
     script_.Take();
-    events_.append(QJsonObject{
-        {"kind", "MessageDlgPos"}, {"text", qt(text)}, {"x", x}, {"y", y}, {"answer", qt(verb)}});
+    events_.append(
+        QJsonObject{{"kind", "MessageDlgPos"}, {"text", qt(text)}, {"x", x}, {"y", y}, {"answer", qt(verb)}});
     return verb == "yes";
 }
 

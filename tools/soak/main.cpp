@@ -26,16 +26,17 @@ using Rng = std::mt19937;
 std::string pick(Rng &rng, const std::vector<std::string> &from) { return from[rng() % from.size()]; }
 
 std::string randomNumberAnswer(Rng &rng) {
-    static const std::vector<std::string> odd = {"0", "-1", "-7", "99999999999", "$7FFFFFFF", "2147483647", "abc",
-                                                 "", " 5", "x10", "5 ", "$", "1e3", "-2147483648"};
+    static const std::vector<std::string> odd = {"0",  "-1",  "-7", "99999999999", "$7FFFFFFF", "2147483647", "abc", "",
+                                                 " 5", "x10", "5 ", "$",           "1e3",       "-2147483648"};
     if (rng() % 3 == 0) return pick(rng, odd);
     return std::to_string(1 + rng() % 30);
 }
 
 std::string randomGenerator(Rng &rng) {
-    static const std::vector<std::string> fixed = {"(1 2)", "(1 2 3)", "(1 2 3 4)", "(1 2)(3 4)", "(1 2)(2 3)", "(1 2",
-                                                   "()", "( )", "(12 3)", " (12 3)", "(1 0)", "(100 2)", "(1,2,3)",
-                                                   "(1 2) x (3 4)", ")(", "(9 10)", "(1 2 3 4 5 6 7)"};
+    static const std::vector<std::string> fixed = {
+        "(1 2)",   "(1 2 3)",       "(1 2 3 4)", "(1 2)(3 4)", "(1 2)(2 3)",     "(1 2",
+        "()",      "( )",           "(12 3)",    " (12 3)",    "(1 0)",          "(100 2)",
+        "(1,2,3)", "(1 2) x (3 4)", ")(",        "(9 10)",     "(1 2 3 4 5 6 7)"};
     if (rng() % 3 != 0) return pick(rng, fixed);
     static const std::string alphabet = "()0123456789 ,x$-";
     std::string text;
@@ -80,7 +81,9 @@ std::vector<std::string> groupTemplate(Rng &rng) {
 // the factor group, the tables and the results, not only the first refusal.
 std::vector<std::string> taskTemplate(Rng &rng) {
     std::vector<std::string> lines{"select 5"};
-    auto element = [&] { return "answer " + (rng() % 5 == 0 ? randomNumberAnswer(rng) : std::to_string(1 + rng() % 24)); };
+    auto element = [&] {
+        return "answer " + (rng() % 5 == 0 ? randomNumberAnswer(rng) : std::to_string(1 + rng() % 24));
+    };
     if (rng() % 2 == 0) {
         lines.push_back("select 3");
         const int count = 1 + static_cast<int>(rng() % 2);
@@ -215,7 +218,8 @@ int main(int argc, char *argv[]) {
         const std::string errText = process.readAllStandardError().toStdString();
         const QByteArray outText = process.readAllStandardOutput();
         std::string problem;
-        if (status != 0 && status != 3 && status != 4) problem = "exit status " + std::to_string(status);
+        if (status != 0 && status != 3 && status != 4)
+            problem = "exit status " + std::to_string(status);
         else if (errText.find("Sanitizer") != std::string::npos || errText.find("runtime error") != std::string::npos)
             problem = "sanitizer report";
         if (problem.empty()) {
