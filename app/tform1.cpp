@@ -67,6 +67,26 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     auto *area = new QWidget;
     designArea_->setWidget(area);
 
+    makeRadioGroup(area);
+    makeMemo1AndEdit1(area);
+    makeLabels(area);
+    makeElementList(area);
+    makeMemo2(area);
+
+    Edit1_->setText(QStringLiteral("Edit1"));
+    Memo1_->setPlainText(QStringLiteral("Memo1"));
+
+    chainTabOrder();
+
+    // Room to the right of and below the lowest control, as on a maximised window.
+    area->setMinimumSize(area->childrenRect().bottomRight().x() + kDesignMargin,
+                         area->childrenRect().bottomRight().y() + kDesignMargin);
+
+    ownDialogs_ = std::make_unique<QtDialogs>(this);
+    dialogs_ = ownDialogs_.get();
+}
+
+void TForm1::makeRadioGroup(QWidget *area) {
     RadioGroup1_ = new QGroupBox(QStringLiteral("Teil-Aufgaben"), area);
     RadioGroup1_->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1_->setGeometry(40, 40, 225, 137);
@@ -94,7 +114,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
         tabEntersAt(id);
         RadioButtonClick();
     });
+}
 
+void TForm1::makeMemo1AndEdit1(QWidget *area) {
     Memo1_ = new QPlainTextEdit(area);
     Memo1_->setObjectName(QStringLiteral("Memo1"));
     Memo1_->setGeometry(288, 40, 697, 185);
@@ -107,7 +129,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     Edit1_->setObjectName(QStringLiteral("Edit1"));
     Edit1_->setGeometry(288, 232, 729, 24);
     Edit1_->setFont(PixelFont(13, true));
+}
 
+void TForm1::makeLabels(QWidget *area) {
     struct LabelSpec {
         int number, left, top, pixels;
         bool bold;
@@ -126,7 +150,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
         label->adjustSize();
         labels_[static_cast<size_t>(s.number)] = label;
     }
+}
 
+void TForm1::makeElementList(QWidget *area) {
     ScrollBar1_ = new QScrollBar(Qt::Vertical, area);
     ScrollBar1_->setObjectName(QStringLiteral("ScrollBar1"));
     ScrollBar1_->setGeometry(936, 296, 17, 417);
@@ -140,7 +166,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     PaintBox1_->setFont(PixelFont(11, false));
     connect(ScrollBar1_, &QScrollBar::valueChanged, PaintBox1_, qOverload<>(&QWidget::update));
     listMenu_ = new ElementListMenu(PaintBox1_);
+}
 
+void TForm1::makeMemo2(QWidget *area) {
     Memo2_ = new QPlainTextEdit(QStringLiteral("Memo2"), area);
     Memo2_->setObjectName(QStringLiteral("Memo2"));
     Memo2_->setGeometry(24, 296, 385, 417);
@@ -148,10 +176,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     Memo2_->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
 
-    Edit1_->setText(QStringLiteral("Edit1"));
-    Memo1_->setPlainText(QStringLiteral("Memo1"));
-
+void TForm1::chainTabOrder() {
     // Tab leaves the memos; it never types into the results.
     for (QPlainTextEdit *memo : {Memo1_, Memo2_}) memo->setTabChangesFocus(true);
     setTabOrder(items_->button(0), Memo1_);
@@ -164,13 +191,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now == ScrollBar1_) designArea_->ensureWidgetVisible(PaintBox1_, 0, 0);
     });
-
-    // Room to the right of and below the lowest control, as on a maximised window.
-    area->setMinimumSize(area->childrenRect().bottomRight().x() + kDesignMargin,
-                         area->childrenRect().bottomRight().y() + kDesignMargin);
-
-    ownDialogs_ = std::make_unique<QtDialogs>(this);
-    dialogs_ = ownDialogs_.get();
 }
 
 TForm1::~TForm1() = default;

@@ -72,6 +72,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The controls at their design places on the scrolling area.
+    void makeRadioGroup(QWidget *area);
+    void makeMemo1AndEdit1(QWidget *area);
+    void makeLabels(QWidget *area);
+    void makeElementList(QWidget *area);
+    void makeMemo2(QWidget *area);
+    void chainTabOrder();
     QPlainTextEdit *memo(zyk::Memo memo) const;
     void tabEntersAt(int id);
     void appendText(zyk::Memo memo, const QString &text);
