@@ -14,10 +14,13 @@ constexpr int kMargin = 10;  // left margin and top of line 0
 
 ElementListView::ElementListView(QScrollBar *scrollBar, QWidget *parent) : QWidget(parent), scrollBar_(scrollBar) {
     setAttribute(Qt::WA_NoMousePropagation);  // a click here is not a click on the background
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         if (old == scrollBar_ || now == scrollBar_) update();
     });
 }
+
+// The focus may move while the list is torn down, when this is no list any more.
+ElementListView::~ElementListView() { disconnect(focusWatch_); }
 
 int ElementListView::textHeight() const {
     // Ascent and descent each taken up, as the original platform measures

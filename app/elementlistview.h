@@ -9,6 +9,7 @@ class ElementListView : public QWidget {
     Q_OBJECT
 public:
     ElementListView(QScrollBar *scrollBar, QWidget *parent);
+    ~ElementListView() override;
     QScrollBar *ScrollBar() const { return scrollBar_; }
 
     // Replaces the list and shows it from line 0; from now on it is painted.
@@ -44,4 +45,5 @@ private:
     QStringList lines_;
     bool bound_ = false;  // no paint handler until the first fill
     int listCount_ = 0;
+    QMetaObject::Connection focusWatch_;
 };

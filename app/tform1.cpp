@@ -188,12 +188,14 @@ void TForm1::chainTabOrder() {
     items_->button(0)->setFocus();
     // Where the window is too small for the design, the list the keys now
     // scroll is brought wholly into view.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now == ScrollBar1_) designArea_->ensureWidgetVisible(PaintBox1_, 0, 0);
     });
 }
 
-TForm1::~TForm1() = default;
+// The focus moves while the children are torn down; by then this is no
+// TForm1 any more.
+TForm1::~TForm1() { disconnect(focusWatch_); }
 
 void TForm1::tabEntersAt(int id) {
     // Tab enters the group once, at its selected item (none yet: the first).

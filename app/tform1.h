@@ -99,5 +99,6 @@ private:
     std::string caption_;  // as the tasks wrote it, byte for byte
     std::unique_ptr<zyk::Dialogs> ownDialogs_;
     zyk::Dialogs *dialogs_ = nullptr;
+    QMetaObject::Connection focusWatch_;
     bool activated_ = false;
 };
