@@ -1,5 +1,7 @@
 #include "platform/largealloc.h"
 
+#include <new>
+
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -27,10 +29,11 @@ void *AllocateLarge(std::size_t bytes) {
 
 void FreeLarge(void *block, std::size_t bytes) noexcept {
     if (bytes < kHugePage) {
-        ::operator delete(block, bytes);
+        ::operator delete(block);
         return;
     }
-    ::operator delete (block, wholePages(bytes), std::align_val_t{kHugePage});
+    // Unsized forms: clang declares the sized ones only with -fsized-deallocation.
+    ::operator delete (block, std::align_val_t{kHugePage});
 }
 
 }  // namespace zyk
