@@ -10,6 +10,7 @@
 #include "notation/textaccess.h"
 #include "platform/conversions.h"
 #include "support/text.h"
+#include "tools/fuzz/reference_spacing.h"
 
 using namespace zyk;
 using zyk::testing::b;
@@ -21,72 +22,8 @@ namespace {
 // including the drift of the positions when brackets do not alternate.
 namespace reference {
 
-void insertBlank(std::string &text, long p) {
-    long at = std::clamp<long>(p, 1, static_cast<long>(text.size()) + 1);
-    text.insert(static_cast<size_t>(at - 1), 1, ' ');
-}
-
-void shift(std::vector<int32_t> &pos, long from, long to, int32_t by) {
-    for (long k = std::max<long>(from, 1); k <= to && k < static_cast<long>(pos.size()); ++k)
-        pos[static_cast<size_t>(k)] += by;
-}
-
-void referenceNormalizeSpacing(std::string &text, BracketScan &scan) {
-    auto &open = scan.OpenPos;
-    auto &close = scan.ClosePos;
-    const long opens = open[0];
-    const long closes = close[0];
-
-    for (long b = 1; b <= opens; ++b) {
-        long p = open[static_cast<size_t>(b)];
-        if (CharAt(text, p) == '(' && CharAt(text, p + 1) != ' ') {
-            insertBlank(text, p + 1);
-            if (b < opens) {
-                shift(open, b + 1, opens, 1);
-                shift(close, b, closes, 1);
-            } else {
-                shift(close, b, b, 1);
-            }
-        }
-    }
-
-    for (long b = 1; b <= closes; ++b) {
-        long p = close[static_cast<size_t>(b)];
-        if (CharAt(text, p) == ')' && CharAt(text, p - 1) != ' ') {
-            insertBlank(text, p);
-            if (b < closes) {
-                shift(close, b, closes, 1);
-                shift(open, b + 1, opens, 1);
-            } else {
-                shift(close, b, b, 1);
-            }
-        }
-    }
-
-    if (opens > 1) {
-        for (long b = 2; b <= opens; ++b) {
-            long p = open[static_cast<size_t>(b)];
-            if (CharAt(text, p) == '(' && CharAt(text, p - 1) == ')') {
-                insertBlank(text, p);
-                shift(open, b, opens, 1);
-                shift(close, b, opens, 1);
-            }
-        }
-    }
-
-    scan.CurLen = static_cast<int32_t>(text.size());
-    const long last = static_cast<long>(text.size()) - 2;
-    for (long b = 2; b <= last; ++b) {
-        while (CharAt(text, b) == ' ' && CharAt(text, b + 1) == ' ') {
-            text.erase(static_cast<size_t>(b - 1), 1);
-            --scan.CurLen;
-            for (long k = 1; k <= closes; ++k)
-                if (close[static_cast<size_t>(k)] > b) --close[static_cast<size_t>(k)];
-            for (long k = 1; k <= opens; ++k)
-                if (open[static_cast<size_t>(k)] > b) --open[static_cast<size_t>(k)];
-        }
-    }
-}
+// The old blank rewrite is the one the fuzzer also holds the linear one to.
+void referenceNormalizeSpacing(std::string &text, BracketScan &scan) { zyk::reference::NormalizeSpacing(text, scan); }
 
 std::string charText(std::string_view text, long p) {
     int c = CharAt(text, p);
