@@ -3,19 +3,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
-#include <QHelpEvent>
-#include <QMenu>
 #include <QMessageBox>
 #include <QScrollBar>
-#include <QToolTip>
 
 #include "app/elementlistview.h"
 #include "platform/qt/savefile.h"
 
 ElementListMenu::ElementListMenu(ElementListView *view) : QObject(view), view_(view) {
+    setObjectName(QStringLiteral("ListMenu"));
     auto *copy = new QAction(QStringLiteral("Kopieren"), this);
     copy->setObjectName(QStringLiteral("copyList"));
     copy->setShortcut(QKeySequence::Copy);
@@ -27,35 +24,15 @@ ElementListMenu::ElementListMenu(ElementListView *view) : QObject(view), view_(v
     auto *save = new QAction(QStringLiteral("Speichern unter …"), this);
     save->setObjectName(QStringLiteral("saveList"));
     connect(save, &QAction::triggered, this, &ElementListMenu::SaveAs);
-    menu_ << copy << save;
-    view->installEventFilter(this);
+    view->addAction(save);
 }
 
-int ElementListMenu::elementCount() const {
-    // Element lines are never empty; the empty ones only fill the page.
-    const QStringList &lines = view_->Lines();
-    int count = 0;
-    while (count < lines.size() && !lines.at(count).isEmpty()) ++count;
-    return count;
-}
-
-QString ElementListMenu::ToolTipOfLine(int index) const {
-    if (index < 0 || index >= elementCount() || static_cast<size_t>(index) >= details_.size()) return QString();
-    const zyk::ElementDetail &e = details_[static_cast<size_t>(index)];
-    return QStringLiteral("Element Nr. %1\nOrdnung:  %2\nHPD:  %3\nInverses Element:  Nr. %4\n%5")
-        .arg(e.number)
-        .arg(e.order)
-        .arg(QString::fromStdString(e.cycles).trimmed())
-        .arg(e.inverse)
-        .arg(e.inCentre ? QStringLiteral("liegt im Zentrum ZT(G)") : QStringLiteral("liegt nicht im Zentrum ZT(G)"));
-}
-
-QString ElementListMenu::ToolTipOfPageLine(int d) const { return ToolTipOfLine(view_->PageLineIndex(d)); }
+int ElementListMenu::elementCount() const { return view_->List().ElementCount(); }
 
 QString ElementListMenu::CopyText() const {
     QString text;
     const int count = elementCount();
-    for (int k = 0; k < count; ++k) text += view_->Lines().at(k) + QLatin1Char('\n');
+    for (int k = 0; k < count; ++k) text += view_->LineText(k) + QLatin1Char('\n');
     return text;
 }
 
@@ -70,12 +47,12 @@ QString ElementListMenu::SaveTo(const QString &path) const {
         text = CopyText();
     } else if (suffix == QLatin1String("csv")) {
         text = QStringLiteral("Nr;Ord;Element\n");
-        const size_t count = std::min(static_cast<size_t>(elementCount()), details_.size());
-        for (size_t k = 0; k < count; ++k)
-            text += QStringLiteral("%1;%2;%3\n")
-                        .arg(details_[k].number)
-                        .arg(details_[k].order)
-                        .arg(QString::fromStdString(details_[k].cycles).trimmed());
+        const int count = elementCount();
+        for (int k = 1; k <= count; ++k) {
+            const zyk::ElementDetail e = view_->List().Detail(k);
+            text +=
+                QStringLiteral("%1;%2;%3\n").arg(e.number).arg(e.order).arg(QString::fromStdString(e.cycles).trimmed());
+        }
     } else {
         return QStringLiteral(
                    "Die Datei\n%1\nwurde nicht gespeichert: Die Element-Liste kann nur als .txt oder .csv "
@@ -98,26 +75,4 @@ void ElementListMenu::SaveAs() {
         path += filter.contains(QLatin1String("*.csv")) ? QStringLiteral(".csv") : QStringLiteral(".txt");
     const QString message = SaveTo(path);
     if (!message.isEmpty()) QMessageBox::warning(view_->window(), QStringLiteral("Zyklomat"), message);
-}
-
-bool ElementListMenu::eventFilter(QObject *, QEvent *event) {
-    if (event->type() == QEvent::ToolTip) {
-        auto *help = static_cast<QHelpEvent *>(event);
-        const QString text = ToolTipOfLine(view_->LineAt(help->pos().y()));
-        if (text.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), text, view_);
-        return true;
-    }
-    if (event->type() == QEvent::ContextMenu) {
-        const bool filled = elementCount() > 0;
-        for (QAction *action : menu_) action->setEnabled(filled);
-        QMenu menu(view_);
-        menu.addActions(menu_);
-        menu.exec(static_cast<QContextMenuEvent *>(event)->globalPos());
-        for (QAction *action : menu_) action->setEnabled(true);
-        return true;
-    }
-    return false;
 }

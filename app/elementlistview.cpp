@@ -1,10 +1,15 @@
 #include "app/elementlistview.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -23,8 +28,8 @@ ElementListView::ElementListView(QScrollBar *scrollBar, QWidget *parent) : QWidg
 ElementListView::~ElementListView() { disconnect(focusWatch_); }
 
 int ElementListView::textHeight() const {
-    // Ascent and descent each taken up, as the original platform measures
-    // them: the text's whole height, which no glyph passes.
+    // Ascent and descent each taken up: the text's whole height, which no
+    // glyph passes.
     const QFontMetricsF metrics(font(), this);
     return std::max(static_cast<int>(std::ceil(metrics.ascent()) + std::ceil(metrics.descent())), 1);
 }
@@ -43,12 +48,12 @@ int ElementListView::LinesPerPage() const {
 
 void ElementListView::updatePageStep() { scrollBar_->setPageStep(std::max(LinesPerPage() - 1, 0)); }
 
-void ElementListView::Fill(QStringList lines) {
+void ElementListView::Fill(zyk::ElementList list) {
     {
         // Moving the range or position must not repaint a half-built list.
         const QSignalBlocker blocker(scrollBar_);
-        lines_ = std::move(lines);
-        listCount_ = static_cast<int>(lines_.size()) - 1;
+        list_ = std::move(list);
+        listCount_ = list_.LineCount() - 1;
         scrollBar_->setMaximum(std::max(listCount_, 0));
         scrollBar_->setValue(0);
     }
@@ -68,21 +73,62 @@ QStringList ElementListView::PageLines() const {
     QStringList page;
     if (!bound_) return page;
     const int top = topLine();
-    for (int d = 0; d <= LinesPerPage() && top + d < lines_.size(); ++d) page << lines_.at(top + d);
+    for (int d = 0; d <= LinesPerPage() && top + d <= listCount_; ++d) page << LineText(top + d);
     return page;
+}
+
+QString ElementListView::LineText(int index) const { return QString::fromStdString(list_.Line(index)); }
+
+QStringList ElementListView::Lines() const {
+    QStringList lines;
+    for (int i = 0; i <= listCount_; ++i) lines << LineText(i);
+    return lines;
 }
 
 int ElementListView::PageLineIndex(int d) const {
     if (!bound_ || d < 0 || d > LinesPerPage()) return -1;
     const int index = topLine() + d;
-    return index < lines_.size() ? index : -1;
+    return index <= listCount_ ? index : -1;
 }
 
 int ElementListView::LineAt(int y) const { return y < 10 ? -1 : PageLineIndex((y - 10) / LineHeight()); }
 
+QString ElementListView::ToolTipOfLine(int index) const {
+    if (index < 0 || index >= list_.ElementCount()) return QString();
+    const zyk::ElementDetail e = list_.Detail(index + 1);
+    return QStringLiteral("Element Nr. %1\nOrdnung:  %2\nHPD:  %3\nInverses Element:  Nr. %4\n%5")
+        .arg(e.number)
+        .arg(e.order)
+        .arg(QString::fromStdString(e.cycles).trimmed())
+        .arg(e.inverse)
+        .arg(e.inCentre ? QStringLiteral("liegt im Zentrum ZT(G)") : QStringLiteral("liegt nicht im Zentrum ZT(G)"));
+}
+
+QString ElementListView::ToolTipOfPageLine(int d) const { return ToolTipOfLine(PageLineIndex(d)); }
+
+bool ElementListView::event(QEvent *event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto *help = static_cast<QHelpEvent *>(event);
+    const QString text = ToolTipOfLine(LineAt(help->pos().y()));
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), text, this);
+    return true;
+}
+
+void ElementListView::contextMenuEvent(QContextMenuEvent *event) {
+    const bool filled = list_.ElementCount() > 0;
+    for (QAction *action : actions()) action->setEnabled(filled);
+    QMenu menu(this);
+    menu.addActions(actions());
+    menu.exec(event->globalPos());
+    for (QAction *action : actions()) action->setEnabled(true);
+}
+
 int ElementListView::FullLines() const {
     if (!bound_) return 0;
-    return std::min(LinesPerPage(), static_cast<int>(lines_.size()) - topLine());
+    return std::min(LinesPerPage(), listCount_ + 1 - topLine());
 }
 
 void ElementListView::paintEvent(QPaintEvent *event) {

@@ -1,7 +1,10 @@
 #pragma once
-// PaintBox1: draws the page of the element list that the scroll bar selects.
+// PaintBox1: draws the page of the element list that the scroll bar selects,
+// names the element under the mouse, and offers its actions() on a right click.
 #include <QStringList>
 #include <QWidget>
+
+#include "group/elementlist.h"
 
 class QScrollBar;
 
@@ -13,7 +16,8 @@ public:
     QScrollBar *ScrollBar() const { return scrollBar_; }
 
     // Replaces the list and shows it from line 0; from now on it is painted.
-    void Fill(QStringList lines);
+    void Fill(zyk::ElementList list);
+    const zyk::ElementList &List() const { return list_; }
     // The pitch of the painted lines.
     int LineHeight() const;
     // n: the lines whose text stands wholly inside the box; paging, the
@@ -24,12 +28,19 @@ public:
     QStringList PageLines() const;
     // How many lines of the current page are drawn in full; 0 before the first fill.
     int FullLines() const;
-    const QStringList &Lines() const { return lines_; }
+    // Every line of the list, as painted.
+    QStringList Lines() const;
+    QString LineText(int index) const;
     // The index in Lines() of line d of the page, and of the line at height y; -1 if none.
     int PageLineIndex(int d) const;
     int LineAt(int y) const;
+    // Tooltip of line index of the whole list, of line d of the page; "" for a line without element.
+    QString ToolTipOfLine(int index) const;
+    QString ToolTipOfPageLine(int d) const;
 
 protected:
+    bool event(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -42,8 +53,8 @@ private:
     void updatePageStep();
 
     QScrollBar *scrollBar_;
-    QStringList lines_;
+    zyk::ElementList list_;
     bool bound_ = false;  // no paint handler until the first fill
-    int listCount_ = 0;
+    int listCount_ = -1;  // the last line's index; none before the first fill
     QMetaObject::Connection focusWatch_;
 };

@@ -3,7 +3,6 @@
 #include <QSettings>
 
 #include "app/tform1.h"
-#include "platform/qt/qtdialogs.h"
 #include "platform/qt/translations.h"
 #include "tablewin/tableactions.h"
 #include "tablewin/tform2.h"
@@ -16,11 +15,7 @@ int main(int argc, char *argv[]) {
     // The user's remembered choices; only the program itself uses them.
     QSettings settings(QStringLiteral("Zyklomat"), QStringLiteral("Zyklomat"));
     TForm1 Form1;
-    TForm2 Form2(&Form1);
-    Form2.Actions()->SetSettings(&settings);
-    QtDialogs dialogs(&Form1);
-    dialogs.SetTableWindow([&Form2](const zyk::OperationTable &table) { Form2.ShowModal(table); });
-    Form1.SetDialogs(&dialogs);
+    Form1.TableWindow()->Actions()->SetSettings(&settings);
     // Un-maximised, the window returns to its design place and size.
     Form1.showMaximized();
     return QApplication::exec();

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -18,10 +17,12 @@
 
 #include "app/elementlistmenu.h"
 #include "app/elementlistview.h"
+#include "app/memobox.h"
 #include "platform/qt/nativetitle.h"
 #include "platform/qt/placement.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtfonts.h"
+#include "tablewin/tform2.h"
 #include "tasks/dispatch.h"
 
 namespace {
@@ -58,6 +59,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     // The controls keep their design places on an area that scrolls where
     // the screen is smaller than the design.
     designArea_ = new QScrollArea(this);
+    designArea_->setObjectName(QStringLiteral("DesignArea"));
     designArea_->setFrameShape(QFrame::NoFrame);
     designArea_->setFocusPolicy(Qt::NoFocus);
     designArea_->setWidgetResizable(true);
@@ -74,7 +76,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     makeMemo2(area);
 
     Edit1_->setText(QStringLiteral("Edit1"));
-    Memo1_->setPlainText(QStringLiteral("Memo1"));
 
     chainTabOrder();
 
@@ -82,7 +83,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     area->setMinimumSize(area->childrenRect().bottomRight().x() + kDesignMargin,
                          area->childrenRect().bottomRight().y() + kDesignMargin);
 
-    ownDialogs_ = std::make_unique<QtDialogs>(this);
+    tableWindow_ = new TForm2(this);
+    ownDialogs_ =
+        std::make_unique<QtDialogs>(this, [this](const zyk::OperationTable &table) { tableWindow_->ShowModal(table); });
     dialogs_ = ownDialogs_.get();
 }
 
@@ -93,6 +96,7 @@ void TForm1::makeRadioGroup(QWidget *area) {
     RadioGroup1_->setFont(PixelFont(11, true));
     RadioGroup1_->setAttribute(Qt::WA_NoMousePropagation);
     items_ = new QButtonGroup(this);
+    items_->setObjectName(QStringLiteral("Items"));
     // Seven rows under the caption fill the 137 pixels of the box.
     const int rowHeight = 16;
     const int firstRow = 133 - 7 * rowHeight;
@@ -117,13 +121,10 @@ void TForm1::makeRadioGroup(QWidget *area) {
 }
 
 void TForm1::makeMemo1AndEdit1(QWidget *area) {
-    Memo1_ = new QPlainTextEdit(area);
+    Memo1_ = new MemoBox(QStringLiteral("Memo1"), area);
     Memo1_->setObjectName(QStringLiteral("Memo1"));
     Memo1_->setGeometry(288, 40, 697, 185);
     Memo1_->setFont(PixelFont(13, true));
-    Memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     Edit1_ = new QLineEdit(area);
     Edit1_->setObjectName(QStringLiteral("Edit1"));
@@ -169,18 +170,13 @@ void TForm1::makeElementList(QWidget *area) {
 }
 
 void TForm1::makeMemo2(QWidget *area) {
-    Memo2_ = new QPlainTextEdit(QStringLiteral("Memo2"), area);
+    Memo2_ = new MemoBox(QStringLiteral("Memo2"), area);
     Memo2_->setObjectName(QStringLiteral("Memo2"));
     Memo2_->setGeometry(24, 296, 385, 417);
     Memo2_->setFont(PixelFont(11, false));
-    Memo2_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void TForm1::chainTabOrder() {
-    // Tab leaves the memos; it never types into the results.
-    for (QPlainTextEdit *memo : {Memo1_, Memo2_}) memo->setTabChangesFocus(true);
     setTabOrder(items_->button(0), Memo1_);
     setTabOrder(Memo1_, Edit1_);
     setTabOrder(Edit1_, ScrollBar1_);
@@ -245,48 +241,17 @@ void TForm1::mouseReleaseEvent(QMouseEvent *event) {
     QWidget::mouseReleaseEvent(event);
 }
 
-QPlainTextEdit *TForm1::memo(zyk::Memo memo) const { return memo == zyk::Memo::Memo1 ? Memo1_ : Memo2_; }
+MemoBox *TForm1::memo(zyk::Memo memo) const { return memo == zyk::Memo::Memo1 ? Memo1_ : Memo2_; }
 
-QString TForm1::LabelText(int number) const { return labels_.at(static_cast<size_t>(number))->text(); }
-QString TForm1::Edit1Text() const { return Edit1_->text(); }
+void TForm1::ClearMemo(zyk::Memo which) { memo(which)->ClearLines(); }
 
-QStringList TForm1::MemoLines(zyk::Memo which) const {
-    if (!memoHasLines_[static_cast<size_t>(which)]) return {};
-    return memo(which)->toPlainText().split(QLatin1Char('\n'));
-}
-
-bool TForm1::Memo1Bold() const { return Memo1_->font().bold(); }
-QStringList TForm1::ElemList() const { return PaintBox1_->Lines(); }
-QStringList TForm1::ElemListPage() const { return PaintBox1_->PageLines(); }
-
-void TForm1::ClearMemo(zyk::Memo which) {
-    memo(which)->clear();
-    memoHasLines_[static_cast<size_t>(which)] = false;
-}
-
-void TForm1::appendText(zyk::Memo which, const QString &text) {
-    QPlainTextEdit *box = memo(which);
-    bool &hasLines = memoHasLines_[static_cast<size_t>(which)];
-    // An empty document holds no line at all or one empty line; append
-    // would fill that first line instead of adding one.
-    if (!hasLines)
-        box->setPlainText(text);
-    else if (box->document()->isEmpty())
-        box->setPlainText(QLatin1Char('\n') + text);
-    else
-        box->appendPlainText(text);
-    hasLines = true;
-}
-
-void TForm1::AddLine(zyk::Memo which, const std::string &line) { appendText(which, toQt(line)); }
+void TForm1::AddLine(zyk::Memo which, const std::string &line) { memo(which)->AddLines({toQt(line)}); }
 
 void TForm1::AddLines(zyk::Memo which, const std::vector<std::string> &lines) {
-    if (lines.empty()) return;
     QStringList list;
     list.reserve(static_cast<qsizetype>(lines.size()));
     for (const std::string &line : lines) list << toQt(line);
-    // One append keeps thousands of lines from freezing the window.
-    appendText(which, list.join(QLatin1Char('\n')));
+    memo(which)->AddLines(list);
 }
 
 void TForm1::SetMemo1Bold(bool bold) {
@@ -302,25 +267,16 @@ void TForm1::SetLabel(zyk::Label which, const std::string &text) {
 }
 
 void TForm1::SetEdit1(const std::string &text) { Edit1_->setText(toQt(text)); }
-// The caption is a register the tasks read numbers back from, so it keeps the
-// text itself; a leading U+FEFF, which the plain conversion drops, stays in
-// the title too.
+// A leading U+FEFF, which the plain conversion drops, stays in the title.
 void TForm1::SetCaption(const std::string &text) {
-    caption_ = text;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     setWindowTitle(decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))));
     if (text.empty()) ClearNativeTitle(this);
 }
-std::string TForm1::Caption() const { return caption_; }
 
-void TForm1::ShowElementList(const std::vector<std::string> &lines) {
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(lines.size()));
-    for (const std::string &line : lines) list << toQt(line);
-    PaintBox1_->Fill(std::move(list));
+void TForm1::ShowElementList(const zyk::ElementList &list) {
+    PaintBox1_->Fill(list);
     unsetCursor();
 }
-
-void TForm1::ShowElementDetails(const std::vector<zyk::ElementDetail> &details) { listMenu_->SetDetails(details); }
 
 void TForm1::CloseWindow() { close(); }

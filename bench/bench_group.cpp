@@ -7,11 +7,11 @@
 #include "group/analysis.h"
 #include "group/closure.h"
 #include "notation/cycleformat.h"
-#include "platform/largealloc.h"
 #include "subgroup/cosets.h"
 #include "subgroup/optables.h"
 #include "subgroup/subgroupgen.h"
 #include "subgroup/subgrouplines.h"
+#include "values/largealloc.h"
 
 namespace {
 
@@ -33,12 +33,6 @@ struct Input {
     std::vector<std::vector<int32_t>> gens;
 };
 
-std::vector<std::string> keysOf(const Input &in) {
-    std::vector<std::string> keys{""};
-    for (const auto &g : in.gens) keys.push_back(EncodeImageKey(g, in.degree));
-    return keys;
-}
-
 Input s7() { return {7, {cycles(7, {{1, 2}}), cycles(7, {{1, 2, 3, 4, 5, 6, 7}})}}; }
 Input a7() {
     Input in{7, {}};
@@ -57,11 +51,10 @@ std::unique_ptr<BaseGroup> buildGroup(const Input &in) {
     auto G = std::make_unique<BaseGroup>();
     G->PGrad = in.degree;
     G->Separator = std::string(80, '-');
-    ClosureResult closure = GenerateClosure(keysOf(in), in.degree, G->ElemPerm, goOn);
+    ClosureResult closure = GenerateClosure(in.gens, in.degree, G->ElemPerm, goOn);
     G->OrdG = closure.ElemCount;
     BuildElementTexts(*G);
     AnalyseGroup(*G, closure);
-    benchmark::DoNotOptimize(BuildElementList(*G).data());
     return G;
 }
 
@@ -131,7 +124,7 @@ void runTask3(benchmark::State &state, const std::vector<int32_t> &EUG) {
             lines.push_back(CosetLine(cosets.CosetTab[static_cast<size_t>(c)], ug.OrdUG));
         OperationTable ugTable = BuildUGTable(G, UGElem, ug.OrdUG, ug.KommUG);
         OperationTable fagTable = BuildFaGTable(G, cosets.CosetTab, cosets.OrdFaG, ug.OrdUG);
-        std::vector<std::string> fag = FaGListLines(G, cosets.CosetTab, cosets.OrdFaG);
+        std::vector<std::string> fag = FaGListLines(G, cosets.CosetTab, cosets.OrdFaG, ug.OrdUG);
         benchmark::DoNotOptimize(centre);
         benchmark::DoNotOptimize(ugTable.cells.data());
         benchmark::DoNotOptimize(fagTable.cells.data());

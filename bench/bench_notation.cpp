@@ -5,8 +5,8 @@
 #include <string>
 
 #include "notation/brackets.h"
+#include "notation/conversions.h"
 #include "notation/cycleparser.h"
-#include "platform/conversions.h"
 
 namespace {
 
@@ -49,14 +49,14 @@ void BM_Normalize(benchmark::State &state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(1));
 }
 
-// The other two kinds stop at their first cycle with the conversion error,
+// The other two kinds stop at their first cycle, whose first point is no number,
 // so only many real cycles say anything about the reader.
 void BM_Parse(benchmark::State &state) {
     std::string text = typedText(kTranspositions, static_cast<size_t>(state.range(0)));
     BracketScan scan = ScanBrackets(text);
     NormalizeSpacing(text, scan);
     for (auto _ : state) {
-        ParsedGenerator r = ParseCycles(text, 1, scan.OpenCount, 2);
+        ParsedGenerator r = ParseCycles(text, scan.OpenCount, 2);
         benchmark::DoNotOptimize(r.image.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));

@@ -167,15 +167,4 @@ CentreReport ShowCentre(const BaseGroup &G) {
     return r;
 }
 
-std::vector<std::string> BuildElementList(const BaseGroup &G) {
-    const int32_t listCount = G.OrdG <= 23 ? 24 : G.OrdG;
-    std::vector<std::string> lines(static_cast<size_t>(listCount) + 1);
-    for (int32_t k = 1; k <= G.OrdG; ++k) {
-        lines[static_cast<size_t>(k - 1)] = "     " + std::to_string(k) + "       " +
-                                            std::to_string(G.ElemOrd[static_cast<size_t>(k)]) + "        " +
-                                            G.ElemHPD[static_cast<size_t>(k)];
-    }
-    return lines;
-}
-
 }  // namespace zyk

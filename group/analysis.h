@@ -24,8 +24,4 @@ struct CentreReport {
 };
 CentreReport ShowCentre(const BaseGroup &G);
 
-// Lines of the element list: element k in slot k-1, then empty lines, so
-// that a small group still fills a page.
-std::vector<std::string> BuildElementList(const BaseGroup &G);
-
 }  // namespace zyk

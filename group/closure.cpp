@@ -1,7 +1,6 @@
 #include "group/closure.h"
 
 #include "group/workspace.h"
-#include "notation/cycleformat.h"
 
 namespace zyk {
 
@@ -12,7 +11,7 @@ public:
     Closure(int32_t degree, PermTable &perm, const LimitHandler &onLimit)
         : degree_(degree), perm_(perm), onLimit_(onLimit) {}
 
-    ClosureResult Run(const std::vector<std::string> &genKeys);
+    ClosureResult Run(const std::vector<std::vector<int32_t>> &generators);
 
 private:
     // Candidate "x then y": first x, then y.
@@ -126,7 +125,7 @@ bool Closure::closeStage(int32_t a, int32_t b, const std::vector<int32_t> &genRo
     return true;
 }
 
-ClosureResult Closure::Run(const std::vector<std::string> &genKeys) {
+ClosureResult Closure::Run(const std::vector<std::vector<int32_t>> &generators) {
     ClosureResult r;
     r.GenRow.push_back(0);
     r.StageCount.push_back(0);
@@ -134,7 +133,6 @@ ClosureResult Closure::Run(const std::vector<std::string> &genKeys) {
     for (int32_t p = 1; p <= degree_; ++p) identity[p] = static_cast<uint8_t>(p);
     perm_.Index(1);
 
-    std::vector<int32_t> work(static_cast<size_t>(degree_) + 1, 0);
     int32_t m = 0;
     auto finish = [&](bool complete) {
         r.complete = complete;
@@ -143,10 +141,9 @@ ClosureResult Closure::Run(const std::vector<std::string> &genKeys) {
         return r;
     };
 
-    for (size_t i = 1; i < genKeys.size(); ++i) {
-        DecodeImageKey(genKeys[i], work, degree_);
+    for (const std::vector<int32_t> &images : generators) {
         uint8_t *row = perm_.Row(newRow_);
-        for (int32_t p = 1; p <= degree_; ++p) row[p] = static_cast<uint8_t>(work[static_cast<size_t>(p)]);
+        for (int32_t p = 1; p <= degree_; ++p) row[p] = static_cast<uint8_t>(images[static_cast<size_t>(p)]);
         const bool appended = findOrAppend();
         if (abort_) return finish(false);
         if (!appended) continue;  // already listed: the generator is redundant
@@ -173,11 +170,11 @@ ClosureResult Closure::Run(const std::vector<std::string> &genKeys) {
 
 }  // namespace
 
-ClosureResult GenerateClosure(const std::vector<std::string> &genKeys, int32_t degree, PermTable &elements,
+ClosureResult GenerateClosure(const std::vector<std::vector<int32_t>> &generators, int32_t degree, PermTable &elements,
                               const LimitHandler &onLimit) {
     elements.Reset(degree, kMaxElem + 1);
     Closure closure(degree, elements, onLimit);
-    return closure.Run(genKeys);
+    return closure.Run(generators);
 }
 
 }  // namespace zyk

@@ -3,7 +3,6 @@
 // given in the order the stage-by-stage closure first meets each element.
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "group/permtable.h"
@@ -27,8 +26,10 @@ enum class Limit {
 // Returns true to stop the generation.
 using LimitHandler = std::function<bool(Limit)>;
 
-// elements is reset to the full capacity; rows 1..ElemCount hold the elements.
-ClosureResult GenerateClosure(const std::vector<std::string> &genKeys, int32_t degree, PermTable &elements,
+// Each generator is an image array with slots 1..degree (slot 0 unused),
+// every image in 1..degree. elements is reset to the full capacity; rows
+// 1..ElemCount hold the elements.
+ClosureResult GenerateClosure(const std::vector<std::vector<int32_t>> &generators, int32_t degree, PermTable &elements,
                               const LimitHandler &onLimit);
 
 }  // namespace zyk

@@ -3,7 +3,7 @@
 // per entry halve the memory and the page faults of a fresh table.
 #include <cstdint>
 
-#include "platform/largealloc.h"
+#include "values/largealloc.h"
 
 namespace zyk {
 

@@ -1,6 +1,6 @@
 #include "group/summary.h"
 
-#include "group/kommtext.h"
+#include "values/kommtext.h"
 
 namespace zyk {
 

@@ -3,6 +3,7 @@
 // is one value: task 1 builds a new one aside and swaps it in only when the
 // generation completed, so a stopped run never leaves a half-changed group.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,11 @@ struct BaseGroup {
 };
 
 // What outlives a task: the base group. Everything else a task computes is
-// handed on as a value or shown, and then dropped.
+// handed on as a value or shown, and then dropped. G is never changed once
+// it is here, so a window or a worker may keep it while task 1 builds the
+// next one; before the first, it is an empty group.
 struct Workspace {
-    BaseGroup G;
+    std::shared_ptr<const BaseGroup> G = std::make_shared<const BaseGroup>();
 };
 
 }  // namespace zyk

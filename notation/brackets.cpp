@@ -97,8 +97,8 @@ private:
 };
 
 // Positions move by slot number, not by where the blank went: for brackets
-// that do not alternate they drift away from the text, and they must keep
-// drifting exactly as they always have, since the workspace keeps them.
+// that do not alternate they drift away from the text, and the scan reports
+// them so; the reference rewrite in tools/fuzz holds them to that.
 
 void blankAfterOpen(std::string &text, std::vector<int32_t> &open, std::vector<int32_t> &close) {
     const long opens = open[0];

@@ -1,7 +1,5 @@
 #include "notation/cycleformat.h"
 
-#include "platform/conversions.h"
-
 namespace zyk {
 
 std::string FormatHPD(std::vector<int32_t> &P, int32_t degree) {
@@ -46,33 +44,6 @@ std::string FormatHPD(const uint8_t *images, int32_t degree) {
         result += ')';
     }
     return result.empty() ? "( 1 )" : result;
-}
-
-std::string EncodeImageKey(const std::vector<int32_t> &P, int32_t degree) {
-    std::string key;
-    key.reserve(static_cast<size_t>(2 * degree));
-    for (int32_t p = 1; p <= degree; ++p) {
-        int32_t v = P[static_cast<size_t>(p)];
-        if (v < 10) {
-            key += ' ';
-            key += static_cast<char>('0' + v);
-        } else {
-            key += std::to_string(v);
-        }
-    }
-    return key;
-}
-
-void DecodeImageKey(std::string_view key, std::vector<int32_t> &P, int32_t degree) {
-    for (int32_t p = 1; p <= degree; ++p) {
-        const size_t first = static_cast<size_t>(2 * p - 2);
-        std::string_view field;
-        if (degree <= 9)
-            field = first + 1 < key.size() ? key.substr(first + 1, 1) : std::string_view();
-        else
-            field = first < key.size() ? key.substr(first, 2) : std::string_view();
-        P[static_cast<size_t>(p)] = Val(field).value;
-    }
 }
 
 }  // namespace zyk

@@ -1,5 +1,5 @@
 #pragma once
-// Writing permutations: disjoint-cycle text and the fixed-width image key.
+// Writing permutations as disjoint-cycle text.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,9 +12,5 @@ namespace zyk {
 std::string FormatHPD(std::vector<int32_t> &P, int32_t degree);
 // Same text for an image array held as bytes, left unchanged.
 std::string FormatHPD(const uint8_t *images, int32_t degree);
-
-// Two characters per point, right-aligned; images must lie in 1..99.
-std::string EncodeImageKey(const std::vector<int32_t> &P, int32_t degree);
-void DecodeImageKey(std::string_view key, std::vector<int32_t> &P, int32_t degree);
 
 }  // namespace zyk

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "notation/conversions.h"
 #include "notation/textaccess.h"
-#include "platform/conversions.h"
 
 namespace zyk {
 
@@ -18,7 +18,8 @@ std::string charText(std::string_view text, long p) {
 // inside the cycle, to tell when the two disagree.
 struct WrittenPoints {
     std::vector<long long> values;
-    bool tooLong = false;
+    std::vector<int32_t> positions;  // 1-based in the cycle
+    int32_t tooLong = 0;             // position of the first point with three digits or more, or 0
 };
 
 WrittenPoints writtenPoints(std::string_view cycle) {
@@ -33,8 +34,9 @@ WrittenPoints writtenPoints(std::string_view cycle) {
         }
         size_t j = i;
         while (j < cycle.size() && cycle[j] >= '0' && cycle[j] <= '9') ++j;
+        w.positions.push_back(static_cast<int32_t>(i + 1));
         if (j - i > 2) {
-            w.tooLong = true;
+            if (w.tooLong == 0) w.tooLong = static_cast<int32_t>(i + 1);
             w.values.push_back(-1);
         } else {
             w.values.push_back(std::stoll(std::string(cycle.substr(i, j - i))));
@@ -44,35 +46,18 @@ WrittenPoints writtenPoints(std::string_view cycle) {
     return w;
 }
 
-enum class Misreading { None, TooManyDigits, Shifted, Zero, OutsideDegree };
-
-std::string misreadingMessage(Misreading kind, int32_t generator) {
-    const std::string g = std::to_string(generator);
-    switch (kind) {
-    case Misreading::TooManyDigits:
-        return "Ein Punkt der " + g +
-               "-ten Permutation\r hat mehr als zwei Ziffern  - Punkte nur von 1 bis 99 eingeben !!";
-    case Misreading::Shifted:
-        return "Die " + g +
-               "-te Permutation\r ist so nicht lesbar  - Klammern und Zahlen durch je ein Leerzeichen trennen !!";
-    case Misreading::Zero: return "Die " + g + "-te Permutation\r enthält den Punkt 0  - die Punkte beginnen bei 1 !!";
-    case Misreading::OutsideDegree:
-        return "Ein Zyklus der " + g + "-ten Permutation\r liegt ganz außerhalb von 1 bis PGrad !!";
-    case Misreading::None: break;
-    }
-    return {};
-}
-
-// Of several misreadings in one text, the kind listed first is reported.
-Misreading worse(Misreading a, Misreading b) {
-    if (a == Misreading::None) return b;
-    if (b == Misreading::None) return a;
-    return std::min(a, b);
+// Of several misreadings the kind listed first wins, of equal kinds the first.
+void noteMisreading(CycleError &worst, bool &any, CycleFault fault, int32_t position) {
+    if (any && worst.fault <= fault) return;
+    worst = CycleError{fault, position, 0, {}};
+    any = true;
 }
 
 // Points outside the row are read but have nowhere to go.
-void store(std::vector<int32_t> &image, long point, int32_t value) {
-    if (point >= 1 && point < static_cast<long>(image.size())) image[static_cast<size_t>(point)] = value;
+void store(ParsedGenerator &r, std::vector<int32_t> &from, long point, int32_t value, int32_t position) {
+    if (point < 1 || point >= static_cast<long>(r.image.size())) return;
+    r.image[static_cast<size_t>(point)] = value;
+    from[static_cast<size_t>(point)] = position;
 }
 
 // The reader trusts the layout: one or two characters from q on, then q
@@ -88,59 +73,79 @@ std::string pointAt(std::string_view cycle, long &q) {
     return token;
 }
 
-// The first point must be a number, the others are taken as far as they read.
-std::vector<long long> readCycle(std::string_view cycle, ParsedGenerator &r) {
+struct CycleReading {
+    std::vector<long long> read;
+    std::vector<int32_t> positions;  // 1-based in the cycle, where each point was read
+};
+
+// The first point must be a number, the others are taken as far as they
+// read. offset is where the cycle starts in the text; from records, for
+// each point, where its image was read. False when the first point is no number.
+bool readCycle(std::string_view cycle, long offset, ParsedGenerator &r, std::vector<int32_t> &from, CycleReading &out) {
     const long e = static_cast<long>(cycle.size());
     long q = 3;
-    const int32_t first = StrToInt(pointAt(cycle, q));
-    r.valResult = first;
-    r.valCode = 0;
-
-    std::vector<long long> read{first};
+    const std::string firstToken = pointAt(cycle, q);
+    int32_t first = 0;
+    try {
+        first = StrToInt(firstToken);
+    } catch (const ConversionError &) {
+        r.errors.push_back(CycleError{CycleFault::NotANumber, static_cast<int32_t>(offset + 3), 0, firstToken});
+        return false;
+    }
+    out.read.assign(1, first);
+    out.positions.assign(1, 3);
     long current = first;
     while (q < e - 1) {
+        const long at = q;
         const ValOutcome v = Val(pointAt(cycle, q));
-        r.valResult = v.value;
-        r.valCode = v.code;
-        store(r.image, current, v.value);
+        store(r, from, current, v.value, static_cast<int32_t>(offset + at));
         current = v.value;
-        read.push_back(v.value);
+        out.read.push_back(v.value);
+        out.positions.push_back(static_cast<int32_t>(at));
     }
-    store(r.image, current, first);
-    return read;
+    store(r, from, current, first, static_cast<int32_t>(offset + 3));
+    return true;
 }
 
-Misreading misreadingOf(std::string_view cycle, const std::vector<long long> &read, long degree) {
-    Misreading m = Misreading::None;
+void checkMisreading(std::string_view cycle, long offset, const CycleReading &c, long degree, CycleError &worst,
+                     bool &any) {
     const WrittenPoints written = writtenPoints(cycle);
-    if (written.tooLong)
-        m = worse(m, Misreading::TooManyDigits);
-    else if (written.values != read)
-        m = worse(m, Misreading::Shifted);
-    bool anyInside = false;
-    for (long long p : read) {
-        if (p == 0) m = worse(m, Misreading::Zero);
-        if (p >= 1 && p <= degree) anyInside = true;
+    if (written.tooLong != 0) {
+        noteMisreading(worst, any, CycleFault::TooManyDigits, static_cast<int32_t>(offset + written.tooLong));
+    } else if (written.values != c.read) {
+        size_t k = 0;
+        while (k < written.values.size() && k < c.read.size() && written.values[k] == c.read[k]) ++k;
+        const int32_t at = k < c.positions.size() ? c.positions[k] : 1;
+        noteMisreading(worst, any, CycleFault::Shifted, static_cast<int32_t>(offset + at));
     }
-    if (!anyInside) m = worse(m, Misreading::OutsideDegree);
-    return m;
+    bool anyInside = false;
+    for (size_t k = 0; k < c.read.size(); ++k) {
+        if (c.read[k] == 0)
+            noteMisreading(worst, any, CycleFault::ZeroPoint, static_cast<int32_t>(offset + c.positions[k]));
+        if (c.read[k] >= 1 && c.read[k] <= degree) anyInside = true;
+    }
+    if (!anyInside) noteMisreading(worst, any, CycleFault::OutsideDegree, static_cast<int32_t>(offset + 1));
 }
 
 // A cycle ends at the first ")"; the character behind it goes with it, so
-// the next cycle must start right after one separator.
-Misreading readCycles(std::string_view text, int32_t cycles, long degree, ParsedGenerator &r) {
-    Misreading misread = Misreading::None;
+// the next cycle must start right after one separator. False when the
+// reading stopped at a first point that is no number.
+bool readCycles(std::string_view text, int32_t cycles, long degree, ParsedGenerator &r, std::vector<int32_t> &from) {
+    CycleError worst;
+    bool any = false;
     size_t start = 0;
     for (int32_t k = 1; k <= cycles; ++k) {
         const std::string_view rest = text.substr(start);
         const size_t close = rest.find(')');
         const size_t e = close == std::string_view::npos ? 0 : close + 1;
         const std::string_view cycle = rest.substr(0, e);
-        const std::vector<long long> read = readCycle(cycle, r);
-        misread = worse(misread, misreadingOf(cycle, read, degree));
+        CycleReading reading;
+        if (!readCycle(cycle, static_cast<long>(start), r, from, reading)) return false;
+        checkMisreading(cycle, static_cast<long>(start), reading, degree, worst, any);
         start += std::min(rest.size(), e + 1);
     }
-    return misread;
+    if (any) r.errors.push_back(worst);
+    return true;
 }
 
 // Unmentioned points, and images that read as 0 or less, stay where they are.
@@ -149,64 +154,57 @@ void fillFixedPoints(std::vector<int32_t> &image) {
         if (image[p] < 1) image[p] = static_cast<int32_t>(p);
 }
 
-void writeImageText(ParsedGenerator &r, int32_t generator) {
+void writeImageText(ParsedGenerator &r) {
     r.imageText = "{ ";
     for (size_t p = 1; p < r.image.size(); ++p) {
         if (p > 1) r.imageText += ", ";
         r.imageText += std::to_string(r.image[p]);
     }
     r.imageText += " }";
-    r.memoLine = "Perm(" + std::to_string(generator) + ")  =  " + r.imageText;
 }
 
-void checkRange(ParsedGenerator &r, int32_t generator) {
+void checkRange(ParsedGenerator &r, const std::vector<int32_t> &from) {
     const long degree = static_cast<long>(r.image.size()) - 1;
     for (long p = 1; p <= degree; ++p) {
         if (r.image[static_cast<size_t>(p)] > degree) {
-            r.messages.push_back("Das " + std::to_string(p) + "-te Element der " + std::to_string(generator) +
-                                 "\r-ten Permutation ist größer als PGrad !!");
-            r.rejected = true;
+            r.errors.push_back(
+                CycleError{CycleFault::AboveDegree, from[static_cast<size_t>(p)], static_cast<int32_t>(p), {}});
             return;
         }
     }
 }
 
-// Each image is counted once: a position gets the message when the same
-// image appears again further on, so k equal images give k - 1 messages.
-void checkDuplicates(ParsedGenerator &r, int32_t generator) {
+// Each image is counted once: a point gets the error when its image appears
+// again at a larger point, so k equal images give k - 1 errors.
+void checkDuplicates(ParsedGenerator &r, const std::vector<int32_t> &from) {
     const long degree = static_cast<long>(r.image.size()) - 1;
     // Two digits at most: every image lies below degree + 100.
     std::vector<bool> seenLater(static_cast<size_t>(degree + 100), false);
-    int repeats = 0;
+    std::vector<int32_t> repeated;
     for (long j = degree; j >= 1; --j) {
         const size_t img = static_cast<size_t>(r.image[static_cast<size_t>(j)]);
         if (img >= seenLater.size()) continue;
-        if (seenLater[img]) ++repeats;
+        if (seenLater[img]) repeated.push_back(from[static_cast<size_t>(j)]);
         seenLater[img] = true;
     }
-    for (int k = 0; k < repeats; ++k) {
-        r.messages.push_back("Ein Element der " + std::to_string(generator) +
-                             "-ten Permutation\r ist doppelt vorhanden  - also keine HPD !!");
-        r.rejected = true;
-    }
+    for (auto at = repeated.rbegin(); at != repeated.rend(); ++at)
+        r.errors.push_back(CycleError{CycleFault::Repeated, *at, 0, {}});
 }
 
 }  // namespace
 
-ParsedGenerator ParseCycles(std::string_view text, int32_t generator, int32_t cycles, int32_t degree) {
+ParsedGenerator ParseCycles(std::string_view text, int32_t cycles, int32_t degree) {
     ParsedGenerator r;
     const long n = degree < 0 ? 0 : degree;
     r.image.assign(static_cast<size_t>(n + 1), 0);
-    const Misreading misread = readCycles(text, cycles, n, r);
+    std::vector<int32_t> from(static_cast<size_t>(n + 1), 0);
+    const bool readable = readCycles(text, cycles, n, r, from);
+    if (!readable) return r;
     fillFixedPoints(r.image);
-    writeImageText(r, generator);
-    if (misread != Misreading::None) {
-        r.messages.push_back(misreadingMessage(misread, generator));
-        r.rejected = true;
-        return r;
-    }
-    checkRange(r, generator);
-    checkDuplicates(r, generator);
+    writeImageText(r);
+    if (r.Rejected()) return r;
+    checkRange(r, from);
+    checkDuplicates(r, from);
     return r;
 }
 

@@ -3,7 +3,7 @@
 // it with real Qt dialogs; tests and the replay driver answer from a script.
 #include <string>
 
-#include "platform/optable.h"
+#include "values/optable.h"
 
 namespace zyk {
 

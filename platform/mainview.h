@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/elementdetail.h"
+#include "group/elementlist.h"
 
 namespace zyk {
 
@@ -38,11 +38,8 @@ public:
     virtual void SetLabel(Label label, const std::string &text) = 0;
     virtual void SetEdit1(const std::string &text) = 0;
     virtual void SetCaption(const std::string &text) = 0;
-    virtual std::string Caption() const = 0;
-    // Copies the lines into the painted element list and shows it from line 0.
-    virtual void ShowElementList(const std::vector<std::string> &lines) = 0;
-    // What the list tells about each element beyond its line, element k at [k - 1].
-    virtual void ShowElementDetails(const std::vector<ElementDetail> &details) = 0;
+    // Shows the element list from line 0.
+    virtual void ShowElementList(const ElementList &list) = 0;
     virtual void CloseWindow() = 0;
 };
 

@@ -8,9 +8,9 @@
 
 namespace zyk {
 
-// Rows 1..OrdFaG, columns 0..OrdUG, in one flat array: column 0 the coset's
-// order in G/UG once the FaG table is built, then its members, the label
-// first. CosetTab[c] is row c, so CosetTab[c][k] is entry k of coset c.
+// Rows 1..OrdFaG, columns 0..OrdUG, in one flat array: the members of a
+// coset from column 1 on, the label first; column 0 stays 0, so that members
+// count from 1 as in UG's list. CosetTab[c][k] is member k of coset c.
 class CosetTable {
 public:
     void Assign(int32_t OrdFaG, int32_t OrdUG) {

@@ -56,19 +56,17 @@ bool symmetric(const OperationTable &t) {
 
 }  // namespace
 
-OperationTable BuildFaGTable(const BaseGroup &G, CosetTable &cosets, int32_t n, int32_t OrdUG) {
+OperationTable BuildFaGTable(const BaseGroup &G, const CosetTable &cosets, int32_t n, int32_t OrdUG) {
     // The representatives side by side and the label of every element: a
     // cell is then two look-ups into one row of the product table.
     std::vector<int32_t> rep(static_cast<size_t>(n) + 1, 0);
     std::vector<uint16_t> labelOf(static_cast<size_t>(G.OrdG) + 1, 0);
-    std::vector<int32_t> indexOfLabel(static_cast<size_t>(G.OrdG) + 1, 0);
     // For UG = {1}, the largest table, coset c is {c}: the rows are G's own.
     bool rowsOfG = OrdUG == 1;
     for (int32_t c = 1; c <= n; ++c) {
         const int32_t *members = cosets[static_cast<size_t>(c)];
         rowsOfG = rowsOfG && members[1] == c;
         rep[static_cast<size_t>(c)] = members[1];
-        indexOfLabel[static_cast<size_t>(members[1])] = c;
         for (int32_t k = 1; k <= OrdUG; ++k)
             labelOf[static_cast<size_t>(members[k])] = static_cast<uint16_t>(members[1]);
     }
@@ -92,24 +90,29 @@ OperationTable BuildFaGTable(const BaseGroup &G, CosetTable &cosets, int32_t n, 
     fillHeads(t, G, [&](int32_t i) { return rep[static_cast<size_t>(i)]; });
     t.commutative = symmetric(t);
 
-    cosets[1][0] = 1;
-    for (int32_t i = 2; i <= n; ++i) {
-        int32_t power = 1;
-        int32_t cur = i;
-        for (int32_t guard = 0; guard <= n; ++guard) {
-            ++power;
-            const int32_t v = t(i, cur);
-            if (v == 1) {
-                cosets[static_cast<size_t>(i)][0] = power;
-                break;
-            }
-            cur = indexOfLabel[static_cast<size_t>(v)];
-        }
-    }
     return t;
 }
 
-std::vector<std::string> FaGListLines(const BaseGroup &G, const CosetTable &cosets, int32_t n) {
+std::vector<int32_t> CosetOrders(const BaseGroup &G, const CosetTable &cosets, int32_t n, int32_t OrdUG) {
+    std::vector<uint8_t> inUG(static_cast<size_t>(G.OrdG) + 1, 0);
+    for (int32_t k = 1; k <= OrdUG; ++k) inUG[static_cast<size_t>(cosets[1][k])] = 1;
+    std::vector<int32_t> orders(static_cast<size_t>(n) + 1, 0);
+    for (int32_t c = 1; c <= n; ++c) {
+        const int32_t r = cosets[static_cast<size_t>(c)][1];
+        int32_t x = r;
+        for (int32_t k = 1; k <= G.OrdG; ++k) {
+            if (inUG[static_cast<size_t>(x)]) {
+                orders[static_cast<size_t>(c)] = k;
+                break;
+            }
+            x = G.MulTab(x, r);
+        }
+    }
+    return orders;
+}
+
+std::vector<std::string> FaGListLines(const BaseGroup &G, const CosetTable &cosets, int32_t n, int32_t OrdUG) {
+    const std::vector<int32_t> orders = CosetOrders(G, cosets, n, OrdUG);
     std::vector<std::string> lines{"", "", "   i        Ord( [i] )       HPD( [i] )", G.Separator};
     lines.reserve(static_cast<size_t>(n) + 4);
     for (int32_t c = 1; c <= n; ++c) {
@@ -118,7 +121,7 @@ std::vector<std::string> FaGListLines(const BaseGroup &G, const CosetTable &cose
         std::string line = "  ";
         line += std::to_string(rep);
         line += "         ";
-        line += std::to_string(cosets[static_cast<size_t>(c)][0]);
+        line += std::to_string(orders[static_cast<size_t>(c)]);
         line += "               ";
         line += G.ElemHPD[static_cast<size_t>(rep)];
         lines.push_back(std::move(line));

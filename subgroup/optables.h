@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "group/workspace.h"
-#include "platform/optable.h"
 #include "subgroup/cosets.h"
+#include "values/optable.h"
 
 namespace zyk {
 
@@ -13,10 +13,14 @@ namespace zyk {
 OperationTable BuildUGTable(const BaseGroup &G, const std::vector<int32_t> &UGElem, int32_t OrdUG, bool KommUG);
 
 // The table of coset labels from the complete cosets of a normal UG (rows
-// 1..OrdFaG of CosetTab); also writes each coset's order into column 0.
-OperationTable BuildFaGTable(const BaseGroup &G, CosetTable &CosetTab, int32_t OrdFaG, int32_t OrdUG);
+// 1..OrdFaG of CosetTab).
+OperationTable BuildFaGTable(const BaseGroup &G, const CosetTable &CosetTab, int32_t OrdFaG, int32_t OrdUG);
+
+// The order of each coset r·UG in G/UG, the smallest k with r^k in UG; coset
+// c at [c], from 1. UG must be normal and its cosets complete.
+std::vector<int32_t> CosetOrders(const BaseGroup &G, const CosetTable &CosetTab, int32_t OrdFaG, int32_t OrdUG);
 
 // The FaG list for Memo2: heading, separator and one line per coset.
-std::vector<std::string> FaGListLines(const BaseGroup &G, const CosetTable &CosetTab, int32_t OrdFaG);
+std::vector<std::string> FaGListLines(const BaseGroup &G, const CosetTable &CosetTab, int32_t OrdFaG, int32_t OrdUG);
 
 }  // namespace zyk

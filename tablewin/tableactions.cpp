@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QImageWriter>
@@ -43,8 +42,6 @@ TableActions::TableActions(TForm2 *form, TableBlock *block) : QObject(form), for
         block_->SetColors(on);
         if (settings_) settings_->setValue(ColorsKey(), on);
     });
-    form->installEventFilter(this);
-    form->PaintBox1()->installEventFilter(this);
 }
 
 QAction *TableActions::addAction(const QString &text, const char *name) {
@@ -135,10 +132,9 @@ void TableActions::Print() {
                              QStringLiteral("Der Drucker konnte nicht angesprochen werden; es wurde nichts gedruckt."));
 }
 
-bool TableActions::eventFilter(QObject *, QEvent *event) {
-    if (event->type() != QEvent::ContextMenu || !block_->Table()) return false;
+void TableActions::ShowMenu(const QPoint &globalPos) {
+    if (!block_->Table()) return;
     QMenu menu(form_);
     menu.addActions(menu_);
-    menu.exec(static_cast<QContextMenuEvent *>(event)->globalPos());
-    return true;
+    menu.exec(globalPos);
 }

@@ -32,9 +32,8 @@ public:
     // Asks for a file name, saves, and shows a failure.
     void SaveAs();
     void Print();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The context menu at a screen point, while there is a table.
+    void ShowMenu(const QPoint &globalPos);
 
 private:
     QAction *addAction(const QString &text, const char *name);

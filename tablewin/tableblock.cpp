@@ -2,15 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QHelpEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
-#include <QToolTip>
-#include <QWheelEvent>
 #include <algorithm>
 
 #include "tablewin/tablecolors.h"
+#include "tablewin/tablegeometry.h"
 
 namespace {
 
@@ -48,9 +46,6 @@ QString named(const zyk::OperationTable &t, int32_t value) {
 
 }  // namespace
 
-QPoint CellCorner(int i, int j) { return QPoint(32 * j, 10 + 26 * i); }
-QRect CellRect(int i, int j) { return QRect(32 * j - 4, 26 * i + 4, 32, 26); }
-
 void PaintCells(QPainter &painter, const zyk::OperationTable &table, const std::vector<int32_t> &rows,
                 const std::vector<int32_t> &columns, bool colors) {
     const int ascent = painter.fontMetrics().ascent();
@@ -61,10 +56,10 @@ void PaintCells(QPainter &painter, const zyk::OperationTable &table, const std::
             const int32_t value = table(rows[a], columns[b]);
             if (colors) {
                 const QColor background = ElementColor(value);
-                painter.fillRect(CellRect(i, j), background);
+                painter.fillRect(TableGeometry::CellRect(i, j), background);
                 painter.setPen(TextColorOn(background));
             }
-            const QPoint corner = CellCorner(i, j);
+            const QPoint corner = TableGeometry::CellCorner(i, j);
             painter.drawText(corner.x(), corner.y() + ascent, QString::number(value));
         }
     }
@@ -85,8 +80,6 @@ TableBlock::TableBlock(QWidget *paintBox, QWidget *form) : QObject(form), paintB
     strip_->setAutoFillBackground(true);
     strip_->setIndent(6);
     strip_->hide();
-    paintBox->installEventFilter(this);
-    form->installEventFilter(this);
 
     // Window shortcuts: the keys reach the block whichever control has the
     // focus; they are active only while there is more than one block.
@@ -141,14 +134,14 @@ void TableBlock::SetColors(bool on) {
     afterChange();
 }
 
-void TableBlock::placeStrip() {
+void TableBlock::PlaceStrip() {
     // Above the two thin strips along the bottom edge.
     strip_->setGeometry(0, form_->height() - 12 - 22, form_->width(), 22);
 }
 
 void TableBlock::afterChange() {
     const bool moved = top_ != 1 || left_ != 1;
-    placeStrip();
+    PlaceStrip();
     strip_->setText(StatusText());
     strip_->setVisible(moved);
     if (moved) strip_->raise();
@@ -197,7 +190,7 @@ QString TableBlock::ToolTip(int i, int j) const {
 QPoint TableBlock::CellAt(const QPoint &pos) const {
     for (int i = 1; i <= Size(); ++i)
         for (int j = 1; j <= Size(); ++j)
-            if (CellRect(i, j).contains(pos)) return QPoint(j, i);
+            if (TableGeometry::CellRect(i, j).contains(pos)) return QPoint(j, i);
     return QPoint();
 }
 
@@ -222,31 +215,14 @@ void TableBlock::Paint(QPainter &painter) const {
     if (table_) PaintCells(painter, *table_, visibleRows(), visibleColumns(), colors_);
 }
 
-bool TableBlock::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == form_ && event->type() == QEvent::Resize) {
-        placeStrip();
-    } else if (watched == paintBox_ && event->type() == QEvent::ToolTip) {
-        auto *help = static_cast<QHelpEvent *>(event);
-        const QPoint cell = CellAt(help->pos());
-        const QString text = ToolTip(cell.y(), cell.x());
-        if (text.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), text, paintBox_, CellRect(cell.y(), cell.x()));
-        return true;
-    } else if (watched == paintBox_ && event->type() == QEvent::Wheel) {
-        // Outside a larger table the wheel is left to whoever holds the box.
-        if (!table_ || table_->order <= kCells) return false;
-        auto *wheel = static_cast<QWheelEvent *>(event);
-        QPoint delta = wheel->angleDelta();
-        if (wheel->modifiers() & Qt::ShiftModifier) delta = QPoint(delta.y() != 0 ? delta.y() : delta.x(), 0);
-        delta += wheelRest_;
-        // One notch (120) moves as many lines as the platform scrolls.
-        const int lines = QApplication::wheelScrollLines();
-        const int columns = delta.x() / 120, rows = delta.y() / 120;
-        wheelRest_ = QPoint(delta.x() % 120, delta.y() % 120);
-        MoveBy(-rows * lines, -columns * lines);
-        return true;
-    }
-    return false;
+bool TableBlock::Wheel(QPoint delta, Qt::KeyboardModifiers modifiers) {
+    if (!table_ || table_->order <= kCells) return false;
+    if (modifiers & Qt::ShiftModifier) delta = QPoint(delta.y() != 0 ? delta.y() : delta.x(), 0);
+    delta += wheelRest_;
+    // One notch (120) moves as many lines as the platform scrolls.
+    const int lines = QApplication::wheelScrollLines();
+    const int columns = delta.x() / 120, rows = delta.y() / 120;
+    wheelRest_ = QPoint(delta.x() % 120, delta.y() % 120);
+    MoveBy(-rows * lines, -columns * lines);
+    return true;
 }

@@ -8,17 +8,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/optable.h"
+#include "values/optable.h"
 
 class QAction;
 class QLabel;
 class QPainter;
 class QWidget;
-
-// Cell geometry in the paint box, block rows and columns from 1: the
-// number's top-left corner and the square around it that the colour fills.
-QPoint CellCorner(int i, int j);
-QRect CellRect(int i, int j);
 
 // Paints table rows rows[a] x columns columns[b] at block cell (a + 1, b + 1),
 // numbers in the painter's font and pen, or on their element's colour.
@@ -34,7 +29,7 @@ class TableBlock : public QObject {
 public:
     static constexpr int kCells = 25;
 
-    // Moves with the keys while form is active, the wheel over paintBox.
+    // Moves with the keys while form is active; paints into paintBox.
     TableBlock(QWidget *paintBox, QWidget *form);
 
     // Shows table (or nothing) from its top-left block.
@@ -63,19 +58,20 @@ public:
     QString StatusText() const;
     QLabel *StatusStrip() const { return strip_; }
     void Paint(QPainter &painter) const;
+    // Along the form's bottom edge, wherever that now is.
+    void PlaceStrip();
+    // Moves by a wheel turn (Shift: sideways); false outside a larger table,
+    // where the wheel is left to whoever holds the box.
+    bool Wheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers);
 
 signals:
     void Changed();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::vector<int32_t> visibleRows() const;
     std::vector<int32_t> visibleColumns() const;
     int last() const;
     void addKey(const QKeySequence &keys, int rows, int columns);
-    void placeStrip();
     void afterChange();
 
     QWidget *paintBox_;

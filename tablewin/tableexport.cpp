@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "tablewin/tableblock.h"
+#include "tablewin/tablegeometry.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::vector<int32_t> range(int32_t first, int32_t last) {
     return out;
 }
 
-QSize blockSize(int32_t size) { return QSize(32 * (size + 1), 26 * (size + 1) + 14); }
+QSize blockSize(int32_t size) { return TableGeometry::PictureSize(size); }
 
 void paintBlock(QPainter &painter, const BlockPicture &p) {
     painter.fillRect(QRect(QPoint(0, 0), blockSize(p.size)), p.background);
@@ -97,8 +98,8 @@ int PrintTable(QPrinter &printer, const zyk::OperationTable &table, const QStrin
     const QRectF paper = printer.pageLayout().paintRectPixels(printer.resolution());
     const double width = paper.width() / scale, height = paper.height() / scale;
     const int titleHeight = 30, footerHeight = 24;
-    const auto rowsPerPage = static_cast<int32_t>((height - titleHeight - footerHeight) / 26);
-    const auto columnsPerPage = static_cast<int32_t>(width / 32);
+    const int32_t rowsPerPage = TableGeometry::RowsWithin(height - titleHeight - footerHeight);
+    const int32_t columnsPerPage = TableGeometry::ColumnsWithin(width);
     const std::vector<PrintPage> pages = SplitIntoPages(table.order, rowsPerPage, columnsPerPage);
 
     QFont titleFont = font;
@@ -118,13 +119,15 @@ int PrintTable(QPrinter &printer, const zyk::OperationTable &table, const QStrin
         painter.drawText(QRectF(0, height - footerHeight, width, footerHeight), Qt::AlignRight | Qt::AlignBottom,
                          QStringLiteral("Seite %1 von %2").arg(k + 1).arg(pages.size()));
 
-        // Block cell (1, 1) has its square at (28, 30); put it under the title.
+        // Block cell (1, 1)'s square goes to the left edge, under the title.
         painter.save();
-        painter.translate(-28, titleHeight - 30);
+        const QRect firstSquare = TableGeometry::CellRect(1, 1);
+        painter.translate(-firstSquare.left(), titleHeight - firstSquare.top());
         PaintCells(painter, table, rows, columns, colors);
         if (rows.size() > 1 || columns.size() > 1) {
-            const QRect first = CellRect(1, 1),
-                        lastCell = CellRect(static_cast<int>(rows.size()), static_cast<int>(columns.size()));
+            const QRect first = TableGeometry::CellRect(1, 1),
+                        lastCell =
+                            TableGeometry::CellRect(static_cast<int>(rows.size()), static_cast<int>(columns.size()));
             painter.setPen(QPen(Qt::black, 1));
             painter.drawLine(first.left(), first.bottom() + 1, lastCell.right() + 1, first.bottom() + 1);
             painter.drawLine(first.right() + 1, first.top(), first.right() + 1, lastCell.bottom() + 1);

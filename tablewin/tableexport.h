@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "platform/optable.h"
+#include "values/optable.h"
 
 class QIODevice;
 class QPrinter;

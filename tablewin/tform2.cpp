@@ -1,38 +1,58 @@
 #include "tablewin/tform2.h"
 
+#include <QContextMenuEvent>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <algorithm>
 
-#include "group/kommtext.h"
 #include "platform/qt/placement.h"
 #include "platform/qt/qtfonts.h"
 #include "tablewin/tableactions.h"
 #include "tablewin/tableblock.h"
+#include "tablewin/tablegeometry.h"
+#include "values/kommtext.h"
 
 namespace {
 constexpr int kStatusBars = 12;  // the two strips along the bottom edge
 constexpr int kCellArea = 40;    // the cells start this far below the top
 }  // namespace
 
+// The cells: painted, and asked about by tooltip, wheel and right click.
 class TForm2::TablePaintBox : public QWidget {
 public:
     explicit TablePaintBox(TForm2 *form) : form_(form) {}
 
 protected:
     void paintEvent(QPaintEvent *) override {
-        // The title and size are rewritten at every paint; a size change is
-        // left to the event loop so that painting never resizes.
-        if (form_->offRules()) QTimer::singleShot(0, form_, [f = form_] { f->Button1Click(); });
-        form_->Edit1_->setText(form_->Title());
         QPainter painter(this);
         form_->block_->Paint(painter);
     }
+
+    bool event(QEvent *event) override {
+        if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QPoint cell = form_->block_->CellAt(help->pos());
+        const QString text = form_->block_->ToolTip(cell.y(), cell.x());
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, this, TableGeometry::CellRect(cell.y(), cell.x()));
+        return true;
+    }
+
+    void wheelEvent(QWheelEvent *event) override {
+        if (!form_->block_->Wheel(event->angleDelta(), event->modifiers())) event->ignore();
+    }
+
+    void contextMenuEvent(QContextMenuEvent *event) override { form_->actions_->ShowMenu(event->globalPos()); }
 
 private:
     TForm2 *form_;
@@ -79,11 +99,27 @@ void TForm2::resizeEvent(QResizeEvent *event) {
     CellArea_->setGeometry(0, kCellArea, width(), std::max(height() - kCellArea - kStatusBars, 0));
     StatusBar1_->setGeometry(0, height() - 8, width(), 8);
     StatusBar2_->setGeometry(0, height() - 12, width(), 4);
+    block_->PlaceStrip();
+    keepRules();
 }
+
+void TForm2::moveEvent(QMoveEvent *event) {
+    QDialog::moveEvent(event);
+    keepRules();
+}
+
+// A window resized or moved away from its rules returns to them once the
+// event loop is free: a resize from inside a resize is not reliable.
+void TForm2::keepRules() {
+    if (isVisible() && table_ && offRules()) QTimer::singleShot(0, this, [this] { Button1Click(); });
+}
+
+void TForm2::contextMenuEvent(QContextMenuEvent *event) { actions_->ShowMenu(event->globalPos()); }
 
 void TForm2::SetTable(const zyk::OperationTable &table) {
     table_ = &table;
     block_->SetTable(table_);
+    Edit1_->setText(Title());
     // The cells' extent: beyond it the cell area scrolls.
     const auto cells = Cells();
     int widest = 0;
@@ -91,7 +127,7 @@ void TForm2::SetTable(const zyk::OperationTable &table) {
         for (int32_t v : row)
             widest = std::max(widest, PaintBox1_->fontMetrics().horizontalAdvance(QString::number(v)));
     const int n = static_cast<int>(cells.size());
-    PaintBox1_->setMinimumSize(32 * n + widest + 8, 10 + 26 * n + PaintBox1_->fontMetrics().height() + 8);
+    PaintBox1_->setMinimumSize(TableGeometry::CellsExtent(n, widest, PaintBox1_->fontMetrics().height()));
     PaintBox1_->update();
 }
 
@@ -104,6 +140,7 @@ void TForm2::ShowModal(const zyk::OperationTable &table) {
 void TForm2::ClearTable() {
     table_ = nullptr;
     block_->SetTable(nullptr);
+    Edit1_->setText(QString());
 }
 
 bool TForm2::isUG() const { return table_ && table_->kind == zyk::OperationTable::Kind::UG; }

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "platform/optable.h"
+#include "values/optable.h"
 
 class QLineEdit;
 class QPushButton;
@@ -39,6 +39,8 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     class TablePaintBox;
@@ -51,6 +53,7 @@ private:
     int frameTop() const;
     // Moved or resized away from the wanted size (and, when pinned, the top edge).
     bool offRules() const;
+    void keepRules();
 
     const zyk::OperationTable *table_ = nullptr;
     QLineEdit *Edit1_;

@@ -30,7 +30,7 @@ void RadioButtonClick(TaskContext &ctx, int itemIndex) {
         default: break;
         }
     } catch (const ConversionError &error) {
-        ctx.dialogs.ShowError(error.what());
+        ctx.dialogs.ShowError("'" + error.rejected() + "' ist keine gültige ganze Zahl.");
     }
 }
 

@@ -6,7 +6,7 @@ namespace zyk {
 
 void ShowGroupHeader(TaskContext &ctx) {
     ctx.view.ClearMemo(Memo::Memo1);
-    ctx.view.AddLines(Memo::Memo1, GroupHeaderLines(ctx.ws.G));
+    ctx.view.AddLines(Memo::Memo1, GroupHeaderLines(*ctx.ws.G));
 }
 
 void ShowListHeadings(MainView &view) {

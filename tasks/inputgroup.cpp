@@ -3,7 +3,7 @@
 #include "group/analysis.h"
 #include "group/closure.h"
 #include "group/duration.h"
-#include "group/elementdetails.h"
+#include "group/elementlist.h"
 #include "notation/brackets.h"
 #include "notation/cycleformat.h"
 #include "notation/cycleparser.h"
@@ -41,56 +41,84 @@ TypedGenerator readGenerator(TaskContext &ctx, int32_t i) {
     }
 }
 
-// The image arrays of all generators, or nothing when one was rejected.
+// Where the parser's messages stand on the screen.
+constexpr int kCycleMessageX = 20;
+constexpr int kCycleMessageY = 250;
+
+std::string cycleMessage(const CycleError &error, int32_t generator) {
+    const std::string g = std::to_string(generator);
+    switch (error.fault) {
+    case CycleFault::TooManyDigits:
+        return "Ein Punkt der " + g +
+               "-ten Permutation\r hat mehr als zwei Ziffern  - Punkte nur von 1 bis 99 eingeben !!";
+    case CycleFault::Shifted:
+        return "Die " + g +
+               "-te Permutation\r ist so nicht lesbar  - Klammern und Zahlen durch je ein Leerzeichen trennen !!";
+    case CycleFault::ZeroPoint:
+        return "Die " + g + "-te Permutation\r enthält den Punkt 0  - die Punkte beginnen bei 1 !!";
+    case CycleFault::OutsideDegree:
+        return "Ein Zyklus der " + g + "-ten Permutation\r liegt ganz außerhalb von 1 bis PGrad !!";
+    case CycleFault::AboveDegree:
+        return "Das " + std::to_string(error.point) + "-te Element der " + g +
+               "\r-ten Permutation ist größer als PGrad !!";
+    case CycleFault::Repeated:
+        return "Ein Element der " + g + "-ten Permutation\r ist doppelt vorhanden  - also keine HPD !!";
+    case CycleFault::NotANumber: break;
+    }
+    return {};
+}
+
+// The image arrays of all generators, or nothing when one was rejected. A
+// cycle whose first point is no number ends the task, as any number does.
 bool parseGenerators(TaskContext &ctx, const std::vector<TypedGenerator> &EPG, int32_t degree,
                      std::vector<std::vector<int32_t>> &images) {
     bool accepted = true;
     images.assign(EPG.size(), {});
     for (size_t i = 1; i < EPG.size(); ++i) {
-        ParsedGenerator parsed = ParseCycles(EPG[i].text, static_cast<int32_t>(i), EPG[i].cycles, degree);
+        ParsedGenerator parsed = ParseCycles(EPG[i].text, EPG[i].cycles, degree);
+        if (parsed.Rejected() && parsed.errors.front().fault == CycleFault::NotANumber)
+            throw ConversionError(parsed.errors.front().token);
         images[i] = std::move(parsed.image);
-        ctx.view.AddLine(Memo::Memo1, parsed.memoLine);
-        for (const std::string &message : parsed.messages)
-            ctx.dialogs.ShowMessagePos(message, kParserMessageX, kParserMessageY);
-        if (parsed.rejected) accepted = false;
+        ctx.view.AddLine(Memo::Memo1, "Perm(" + std::to_string(i) + ")  =  " + parsed.imageText);
+        for (const CycleError &error : parsed.errors)
+            ctx.dialogs.ShowMessagePos(cycleMessage(error, static_cast<int32_t>(i)), kCycleMessageX, kCycleMessageY);
+        if (parsed.Rejected()) accepted = false;
     }
     return accepted;
 }
 
 // Generation, analysis and output. G is replaced only when it completes.
-void GenerateGroup(TaskContext &ctx, int32_t degree, const std::vector<std::string> &genKeys) {
+void GenerateGroup(TaskContext &ctx, int32_t degree, const std::vector<std::vector<int32_t>> &generators) {
     MainView &view = ctx.view;
     int64_t start = 0, stop = 0;
     QueryPerformanceCounter(start);
-    BaseGroup next;
-    next.PGrad = degree;
-    next.Separator = std::string(80, '-');
-    const ClosureResult closure = GenerateClosure(genKeys, degree, next.ElemPerm, [&ctx](Limit limit) {
+    auto next = std::make_shared<BaseGroup>();
+    next->PGrad = degree;
+    next->Separator = std::string(80, '-');
+    const ClosureResult closure = GenerateClosure(generators, degree, next->ElemPerm, [&ctx](Limit limit) {
         if (limit == Limit::Warning) return ctx.Ask(kWarning);
         ctx.Message(" Gruppen-Ordnung ist zu gross ! O(G) > " + std::to_string(kMaxElem));
         return true;
     });
     if (!closure.complete) return;
-    next.OrdG = closure.ElemCount;
-    BuildElementTexts(next);
+    next->OrdG = closure.ElemCount;
+    BuildElementTexts(*next);
     QueryPerformanceCounter(stop);
     const int64_t preparationMs = PhaseMilliseconds(start, stop, ctx.CounterFreq);
     view.SetLabel(Label::TimePreparation, "Zeit für Vorbereitung  =  " + FormatDuration(preparationMs));
 
     QueryPerformanceCounter(start);
-    AnalyseGroup(next, closure);
-    const std::vector<std::string> list = BuildElementList(next);
+    AnalyseGroup(*next, closure);
     ctx.ws.G = std::move(next);
     ShowListHeadings(view);
-    view.ShowElementList(list);
-    view.ShowElementDetails(BuildElementDetails(ctx.ws.G));
+    view.ShowElementList(ElementList(ctx.ws.G));
     QueryPerformanceCounter(stop);
     const int64_t tableMs = PhaseMilliseconds(start, stop, ctx.CounterFreq);
 
     view.SetLabel(Label::TimeTable, "Zeit für OperationsTafel  =  " + FormatDuration(tableMs));
     view.SetLabel(Label::TimeTotal, "Gesamt-Zeit  =  " + FormatDuration(preparationMs + tableMs));
     ShowGroupHeader(ctx);
-    const CentreReport centre = ShowCentre(ctx.ws.G);
+    const CentreReport centre = ShowCentre(*ctx.ws.G);
     view.SetLabel(Label::ResultHeading, centre.label5);
     view.SetLabel(Label::ResultColumns, centre.label6);
     view.AddLines(Memo::Memo2, centre.memo2);
@@ -112,11 +140,11 @@ void InputGroup(TaskContext &ctx) {
         degree = ctx.ReadNumberInRange("Permutations-Grad eingeben:", 1, kMaxDegree,
                                        "Der Permutations-Grad muss zwischen 1 und " + std::to_string(kMaxDegree) +
                                            " liegen,\rda die Punkte höchstens zweistellig geschrieben werden !");
-        view.AddLine(Memo::Memo1, "Permutations-Grad = " + view.Caption());
+        view.AddLine(Memo::Memo1, "Permutations-Grad = " + ctx.LastTyped);
         const int32_t EA = ctx.ReadNumberInRange(
             "Anzahl  der Erzeugenden eingeben:", 0, kMaxGeneratorCount,
             "Die Anzahl der Erzeugenden muss zwischen 0 und " + std::to_string(kMaxGeneratorCount) + " liegen !");
-        view.AddLine(Memo::Memo1, "Erzeugenden-Anzahl der Grundgruppe  = " + view.Caption());
+        view.AddLine(Memo::Memo1, "Erzeugenden-Anzahl der Grundgruppe  = " + ctx.LastTyped);
         view.AddLines(Memo::Memo1, {std::string(80, '-'), "Erzeugende Permutationen  EPG[i]  der GrundGruppe :", ""});
         EPG.assign(static_cast<size_t>(EA) + 1, TypedGenerator{});
         for (int32_t i = 1; i <= EA; ++i) EPG[static_cast<size_t>(i)] = readGenerator(ctx, i);
@@ -127,9 +155,8 @@ void InputGroup(TaskContext &ctx) {
     for (size_t i = 1; i < EPG.size(); ++i) echo.push_back("EPG[" + std::to_string(i) + "]  =  " + EPG[i].text);
     view.AddLines(Memo::Memo1, echo);
 
-    std::vector<std::string> genKeys(EPG.size());
-    for (size_t g = 1; g < EPG.size(); ++g) genKeys[g] = EncodeImageKey(images[g], degree);
-    GenerateGroup(ctx, degree, genKeys);
+    images.erase(images.begin());
+    GenerateGroup(ctx, degree, images);
 }
 
 }  // namespace zyk

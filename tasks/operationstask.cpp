@@ -18,7 +18,7 @@ void Multiply(TaskContext &ctx) {
     int32_t a = 0, b = 0;
     if (!readElement(ctx, "1. Faktor eingeben :", a)) return;
     if (!readElement(ctx, "2. Faktor eingeben :", b)) return;
-    const BaseGroup &G = ctx.ws.G;
+    const BaseGroup &G = *ctx.ws.G;
     ctx.view.AddLine(Memo::Memo1, OperationLine(G, a, "  x  ", b, Product(G, a, b)));
 }
 
@@ -26,7 +26,7 @@ void Divide(TaskContext &ctx) {
     int32_t a = 0, b = 0;
     if (!readElement(ctx, "Dividend eingeben:", a)) return;
     if (!readElement(ctx, "Divisor eingeben:", b)) return;
-    const BaseGroup &G = ctx.ws.G;
+    const BaseGroup &G = *ctx.ws.G;
     ctx.view.AddLine(Memo::Memo1, OperationLine(G, a, "  L/  ", b, LeftQuotient(G, a, b)));
     if (!G.KommG) ctx.view.AddLine(Memo::Memo1, OperationLine(G, a, "  /R  ", b, RightQuotient(G, a, b)));
 }

@@ -15,7 +15,7 @@ void ShowOrders(TaskContext &ctx) {
     if (!RequireGroup(ctx)) return;
 
     std::vector<std::string> rows;
-    for (const OrderCount &row : OrderDistribution(ctx.ws.G))
+    for (const OrderCount &row : OrderDistribution(*ctx.ws.G))
         rows.push_back("               " + std::to_string(row.order) + "               " + std::to_string(row.count));
     ctx.view.AddLines(Memo::Memo2, rows);
 }

@@ -1,12 +1,14 @@
 #include "tasks/subgrouptask.h"
 
-#include "group/kommtext.h"
+#include <optional>
+
 #include "subgroup/cosets.h"
 #include "subgroup/optables.h"
 #include "subgroup/subgroupgen.h"
 #include "subgroup/subgrouplines.h"
 #include "tasks/guards.h"
 #include "tasks/headings.h"
+#include "values/kommtext.h"
 
 namespace zyk {
 
@@ -23,18 +25,18 @@ int32_t readElement(TaskContext &ctx, const std::string &request) {
 // filled 1-based; false when the user wants no new subgroup after UG = G.
 bool readSubgroup(TaskContext &ctx, std::vector<int32_t> &EUG, SubgroupResult &ug) {
     MainView &view = ctx.view;
-    const BaseGroup &G = ctx.ws.G;
+    const BaseGroup &G = *ctx.ws.G;
     for (;;) {
         const int32_t count = ctx.ReadNumberInRange("Anzahl der Erzeugenden von UG:", 1, kMaxSubgroupGenerators,
                                                     "Die Anzahl der Erzeugenden von UG muss zwischen 1 und " +
                                                         std::to_string(kMaxSubgroupGenerators) + " liegen !");
-        view.AddLines(Memo::Memo1, {" Erzeugenden-Anzahl EAUG der Unter-Gruppe  = " + view.Caption(), "",
+        view.AddLines(Memo::Memo1, {" Erzeugenden-Anzahl EAUG der Unter-Gruppe  = " + ctx.LastTyped, "",
                                     "Erzeugende Elemente  EUG[i]>1 (!)  der Unter-Gruppe UG :"});
         EUG.assign(static_cast<size_t>(count) + 1, 0);
         for (int32_t i = 1; i <= count; ++i) {
             const int32_t e = readElement(ctx, std::to_string(i) + "-te Erzeugende der UG eingeben:");
             EUG[static_cast<size_t>(i)] = e;
-            view.AddLine(Memo::Memo1, "EUG[" + std::to_string(i) + "]  =  " + view.Caption() + "  =  " +
+            view.AddLine(Memo::Memo1, "EUG[" + std::to_string(i) + "]  =  " + ctx.LastTyped + "  =  " +
                                           G.ElemHPD[static_cast<size_t>(e)]);
         }
         view.SetCaption(std::string());
@@ -45,21 +47,9 @@ bool readSubgroup(TaskContext &ctx, std::vector<int32_t> &EUG, SubgroupResult &u
     }
 }
 
-}  // namespace
-
-void SubgroupTask(TaskContext &ctx) {
+// UG's elements in Memo2, its summary in Memo1 and the labels.
+void showSubgroup(TaskContext &ctx, const BaseGroup &G, const std::vector<int32_t> &EUG, const SubgroupResult &ug) {
     MainView &view = ctx.view;
-    const BaseGroup &G = ctx.ws.G;
-    view.SetMemo1Bold(true);
-    view.SetLabel(Label::InputHeading, "Eingabewerte für eine Unter-Gruppe UG");
-    ShowListHeadings(view);
-    ShowGroupHeader(ctx);
-    if (!RequireGroup(ctx)) return;
-    ctx.Message("Achtung !\rVon nun an sind die Permutationen nur noch\rdurch ihr Element-Listen-Nr. einzugeben.");
-
-    std::vector<int32_t> EUG;
-    SubgroupResult ug;
-    if (!readSubgroup(ctx, EUG, ug)) return;
     const int32_t OrdUG = ug.OrdUG;
     const std::vector<int32_t> &UGElem = ug.UGList;
     const int32_t centre = UGCentreOrder(G, UGElem, OrdUG, EUG);
@@ -79,33 +69,53 @@ void SubgroupTask(TaskContext &ctx) {
                                     " ,      Ord(UG)  =  " + std::to_string(OrdUG) +
                                     "      |UGZentrum|  =  " + std::to_string(centre),
                                 "  UnterGruppe  UG" + numbers + GeneratorCyclesText(G, EUG)});
+}
 
-    bool normal = false;
-    CosetResult cosets;
-    if (ctx.Ask("Soll der Normalteiler-Test\rfür UG durchgeführt werden ?")) {
-        cosets = BuildCosets(G, UGElem, OrdUG);
-        normal = cosets.IsNormal;
-        view.AddLines(Memo::Memo2, {"", normal ? " UG ist Normalteiler in G" : " UG ist  k e i n  Normalteiler"});
-        if (normal) {
-            std::vector<std::string> lines{
-                "", " FaktorGruppe  G/UG :   Index = Ord(G/UG) = " + std::to_string(cosets.OrdFaG), G.Separator,
-                " NebenKlassen von G/UG:"};
-            lines.reserve(static_cast<size_t>(cosets.OrdFaG) + 4);
-            for (int32_t c = 1; c <= cosets.OrdFaG; ++c)
-                lines.push_back(CosetLine(cosets.CosetTab[static_cast<size_t>(c)], OrdUG));
-            view.AddLines(Memo::Memo2, lines);
-            // Each line passed through the title; only the last one stays visible.
-            view.SetCaption(lines.back());
-        }
-    }
-    const OperationTable UGTable = BuildUGTable(G, UGElem, OrdUG, ug.KommUG);
-    if (ctx.Ask("Soll die OperationsTafel\rfür UG angezeigt werden ?")) ctx.dialogs.ShowTableWindow(UGTable);
+// The normal test on request; the cosets of a normal UG, else none.
+std::optional<CosetResult> normalTest(TaskContext &ctx, const BaseGroup &G, const SubgroupResult &ug) {
+    if (!ctx.Ask("Soll der Normalteiler-Test\rfür UG durchgeführt werden ?")) return std::nullopt;
+    MainView &view = ctx.view;
+    CosetResult cosets = BuildCosets(G, ug.UGList, ug.OrdUG);
+    view.AddLines(Memo::Memo2, {"", cosets.IsNormal ? " UG ist Normalteiler in G" : " UG ist  k e i n  Normalteiler"});
+    if (!cosets.IsNormal) return std::nullopt;
+    std::vector<std::string> lines{"", " FaktorGruppe  G/UG :   Index = Ord(G/UG) = " + std::to_string(cosets.OrdFaG),
+                                   G.Separator, " NebenKlassen von G/UG:"};
+    lines.reserve(static_cast<size_t>(cosets.OrdFaG) + 4);
+    for (int32_t c = 1; c <= cosets.OrdFaG; ++c)
+        lines.push_back(CosetLine(cosets.CosetTab[static_cast<size_t>(c)], ug.OrdUG));
+    view.AddLines(Memo::Memo2, lines);
+    // Each line passed through the title; only the last one stays visible.
+    view.SetCaption(lines.back());
+    return cosets;
+}
 
-    if (!normal) return;
-    const OperationTable FaGTable = BuildFaGTable(G, cosets.CosetTab, cosets.OrdFaG, OrdUG);
-    view.AddLines(Memo::Memo2, FaGListLines(G, cosets.CosetTab, cosets.OrdFaG));
+}  // namespace
+
+void SubgroupTask(TaskContext &ctx) {
+    MainView &view = ctx.view;
+    const BaseGroup &G = *ctx.ws.G;
+    view.SetMemo1Bold(true);
+    view.SetLabel(Label::InputHeading, "Eingabewerte für eine Unter-Gruppe UG");
+    ShowListHeadings(view);
+    ShowGroupHeader(ctx);
+    if (!RequireGroup(ctx)) return;
+    ctx.Message("Achtung !\rVon nun an sind die Permutationen nur noch\rdurch ihr Element-Listen-Nr. einzugeben.");
+
+    std::vector<int32_t> EUG;
+    SubgroupResult ug;
+    if (!readSubgroup(ctx, EUG, ug)) return;
+    showSubgroup(ctx, G, EUG, ug);
+    const std::optional<CosetResult> cosets = normalTest(ctx, G, ug);
+
+    // A table is built only to be shown, and goes when its window closes.
+    if (ctx.Ask("Soll die OperationsTafel\rfür UG angezeigt werden ?"))
+        ctx.dialogs.ShowTableWindow(BuildUGTable(G, ug.UGList, ug.OrdUG, ug.KommUG));
+
+    if (!cosets) return;
+    view.AddLines(Memo::Memo2, FaGListLines(G, cosets->CosetTab, cosets->OrdFaG, ug.OrdUG));
     view.SetCaption(std::string());
-    if (ctx.Ask("Soll die OperationsTafel\rfür FaG angezeigt werden ?")) ctx.dialogs.ShowTableWindow(FaGTable);
+    if (ctx.Ask("Soll die OperationsTafel\rfür FaG angezeigt werden ?"))
+        ctx.dialogs.ShowTableWindow(BuildFaGTable(G, cosets->CosetTab, cosets->OrdFaG, ug.OrdUG));
 }
 
 }  // namespace zyk

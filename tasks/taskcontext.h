@@ -6,7 +6,7 @@
 #include <string>
 
 #include "group/workspace.h"
-#include "platform/conversions.h"
+#include "notation/conversions.h"
 #include "platform/dialogs.h"
 #include "platform/mainview.h"
 
@@ -34,7 +34,8 @@ struct TaskContext {
     MainView &view;
     Dialogs &dialogs;
     Workspace &ws;
-    int64_t CounterFreq = 0;  // read by the dispatcher at every task selection
+    int64_t CounterFreq = 0;     // read by the dispatcher at every task selection
+    std::string LastTyped = {};  // the last number typed, as typed; the title shows it too
 
     // The answer to a request; the input boxes have no prompt line. A longer
     // answer than kMaxAnswerLength is refused before anything sees it, and the
@@ -48,11 +49,12 @@ struct TaskContext {
         }
     }
 
-    // A typed number goes through the window title, so the title always
-    // shows the last value typed. Throws ConversionError on a non-number.
+    // The window title always shows the last number typed. Throws
+    // ConversionError on a non-number.
     int32_t ReadNumber(const std::string &request) {
-        view.SetCaption(Input(request));
-        return StrToInt(view.Caption());
+        LastTyped = Input(request);
+        view.SetCaption(LastTyped);
+        return StrToInt(LastTyped);
     }
 
     // Asks until the number lies in lo..hi; refusal is shown for any other.

@@ -65,6 +65,4 @@ void QtDialogs::ShowError(const std::string &text) {
     QMessageBox::critical(owner_, QStringLiteral("Zyklomat"), DialogText(text));
 }
 
-void QtDialogs::ShowTableWindow(const zyk::OperationTable &table) {
-    if (showTable_) showTable_(table);
-}
+void QtDialogs::ShowTableWindow(const zyk::OperationTable &table) { showTable_(table); }

@@ -11,9 +11,8 @@ class QtDialogs : public zyk::Dialogs {
 public:
     using TableWindow = std::function<void(const zyk::OperationTable &)>;
 
-    explicit QtDialogs(QWidget *owner) : owner_(owner) {}
-    // Who shows an operation table modally.
-    void SetTableWindow(TableWindow show) { showTable_ = std::move(show); }
+    // showTable shows an operation table modally.
+    QtDialogs(QWidget *owner, TableWindow showTable) : owner_(owner), showTable_(std::move(showTable)) {}
 
     std::string InputBox(const std::string &caption, const std::string &prompt, const std::string &deflt) override;
     bool MessageDlgPos(const std::string &text, int x, int y) override;

@@ -8,16 +8,8 @@
 #include "tasks/dispatch.h"
 
 using namespace zyk;
+using zyk::testing::EnterGroup;
 using zyk::testing::Session;
-
-namespace {
-
-void enterGroup(Session &s, const std::string &degree, const std::vector<std::string> &gens) {
-    zyk::testing::QueueGroupInput(s.dialogs, degree, gens);
-    RadioButtonClick(s.ctx, 1);
-}
-
-}  // namespace
 
 struct DetailCase {
     std::string degree;
@@ -28,8 +20,8 @@ class ElementDetails : public ::testing::TestWithParam<DetailCase> {};
 
 TEST_P(ElementDetails, DescribeEveryElementOfG) {
     Session s;
-    enterGroup(s, GetParam().degree, GetParam().gens);
-    const BaseGroup &G = s.ws.G;
+    EnterGroup(s, GetParam().degree, GetParam().gens);
+    const BaseGroup &G = *s.ws.G;
     ASSERT_EQ(s.view.elemDetails.size(), static_cast<size_t>(G.OrdG));
     for (int32_t k = 1; k <= G.OrdG; ++k) {
         const ElementDetail &d = s.view.elemDetails[static_cast<size_t>(k - 1)];
@@ -53,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, ElementDetails,
 // the heads are row 1 and column 1, since the identity comes first.
 TEST(TableHeads, NameEveryCellOfBothTables) {
     Session s;
-    enterGroup(s, "4", {"(1 2)", "(1 2 3 4)"});
+    EnterGroup(s, "4", {"(1 2)", "(1 2 3 4)"});
     s.dialogs.answer("2").answer("21").answer("23").yes().yes().yes();
     RadioButtonClick(s.ctx, 3);
     ASSERT_EQ(s.dialogs.tables.size(), 2u);
@@ -63,7 +55,7 @@ TEST(TableHeads, NameEveryCellOfBothTables) {
         for (int32_t i = 1; i <= t.order; ++i) {
             EXPECT_EQ(t.heads[static_cast<size_t>(i - 1)], t(i, 1));
             EXPECT_EQ(t.heads[static_cast<size_t>(i - 1)], t(1, i));
-            EXPECT_EQ(t.headCycles[static_cast<size_t>(i - 1)], s.ws.G.ElemHPD[static_cast<size_t>(t(i, 1))]);
+            EXPECT_EQ(t.headCycles[static_cast<size_t>(i - 1)], s.ws.G->ElemHPD[static_cast<size_t>(t(i, 1))]);
             for (int32_t j = 1; j <= t.order; ++j)
                 EXPECT_NE(std::find(t.heads.begin(), t.heads.end(), t(i, j)), t.heads.end());
         }

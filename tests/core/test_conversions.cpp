@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/conversions.h"
+#include "notation/conversions.h"
 
 using zyk::ConversionError;
 using zyk::StrToInt;

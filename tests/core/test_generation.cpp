@@ -33,12 +33,6 @@ Perm cycles(int32_t degree, std::vector<std::vector<int32_t>> cs) {
     return p;
 }
 
-std::vector<std::string> keys(int32_t degree, const std::vector<Perm> &gens) {
-    std::vector<std::string> k{""};
-    for (const Perm &g : gens) k.push_back(EncodeImageKey(g, degree));
-    return k;
-}
-
 Perm row(const PermTable &t, int32_t k) {
     Perm p{0};
     for (int32_t i = 1; i <= t.Degree(); ++i) p.push_back(t.Row(k)[i]);
@@ -54,7 +48,7 @@ Built build(int32_t degree, const std::vector<Perm> &gens) {
     LimitLog limits;
     Built b;
     b.G.PGrad = degree;
-    b.closure = GenerateClosure(keys(degree, gens), degree, b.G.ElemPerm, limits.handler());
+    b.closure = GenerateClosure(gens, degree, b.G.ElemPerm, limits.handler());
     b.G.OrdG = b.closure.ElemCount;
     BuildElementTexts(b.G);
     AnalyseGroup(b.G, b.closure);
@@ -225,7 +219,7 @@ Built buildAnswering(const Case &c) {
     LimitLog limits;
     Built b;
     b.G.PGrad = c.degree;
-    b.closure = GenerateClosure(keys(c.degree, c.gens), c.degree, b.G.ElemPerm, limits.handler());
+    b.closure = GenerateClosure(c.gens, c.degree, b.G.ElemPerm, limits.handler());
     b.G.OrdG = b.closure.ElemCount;
     BuildElementTexts(b.G);
     AnalyseGroup(b.G, b.closure);
@@ -329,7 +323,7 @@ TEST(Closure, GivesTheWholeGroupNumberedAsDefined) {
         SCOPED_TRACE("degree " + std::to_string(c.degree) + ", order " + std::to_string(order));
         LimitLog limits;
         PermTable table;
-        const ClosureResult r = GenerateClosure(keys(c.degree, c.gens), c.degree, table, limits.handler());
+        const ClosureResult r = GenerateClosure(c.gens, c.degree, table, limits.handler());
         ASSERT_TRUE(r.complete);
         EXPECT_EQ(limits.seen.size(), order > static_cast<size_t>(kWarnAbove) ? 1u : 0u);
         ASSERT_EQ(static_cast<size_t>(r.ElemCount), order);
@@ -346,10 +340,20 @@ TEST(Closure, GivesTheWholeGroupNumberedAsDefined) {
     EXPECT_GE(unmendedShort, 3);  // the random cases, too, exercise the mend
 }
 
+// The slow checks over the case list are split into shards, which the test
+// runner can run side by side; shard k takes the cases i with i % 4 == k.
+constexpr int kShards = 4;
+class ClosureShard : public ::testing::TestWithParam<int> {
+protected:
+    bool mine(size_t i) const { return static_cast<int>(i % kShards) == GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(Shards, ClosureShard, ::testing::Range(0, kShards));
+
 // No product, inverse or centre element ever reads as element 0.
-TEST(Closure, ProductTableHasNoHoles) {
+TEST_P(ClosureShard, ProductTableHasNoHoles) {
     const std::vector<Case> &cases = closureCases();
     for (size_t i = 0; i < cases.size(); ++i) {
+        if (!mine(i)) continue;
         const size_t order = trueOrder(cases[i].degree, cases[i].gens, 5040);
         if (i >= 2 && order > 720 && i % 20 != 0) continue;
         SCOPED_TRACE("case " + std::to_string(i));
@@ -363,16 +367,18 @@ TEST(Closure, ProductTableHasNoHoles) {
     }
 }
 
-TEST(Closure, GroupsTheEarlyStopMissedKeepTheirFirstNumbers) {
+TEST_P(ClosureShard, GroupsTheEarlyStopMissedKeepTheirFirstNumbers) {
     const std::vector<Case> &cases = closureCases();
     const struct { size_t index, found, order; } expected[] = {{0, 657, 660}, {1, 356, 360}};
     for (const auto &e : expected) {
+        if (!mine(e.index)) continue;
         const Case &c = cases[e.index];
         EXPECT_EQ(referenceClosure(c.degree, c.gens, false).size() - 1, e.found);
         Built b = buildAnswering(c);
         EXPECT_EQ(static_cast<size_t>(b.G.OrdG), e.order);
     }
     // A(6): every element order of the alternating group shows up.
+    if (!mine(1)) return;
     Built a6 = buildAnswering(cases[1]);
     std::map<int32_t, int> orders;
     for (int32_t k = 1; k <= a6.G.OrdG; ++k) ++orders[a6.G.ElemOrd[static_cast<size_t>(k)]];
@@ -380,11 +386,11 @@ TEST(Closure, GroupsTheEarlyStopMissedKeepTheirFirstNumbers) {
 }
 
 // Table, orders, inverses and centre against their plain definitions.
-TEST(Closure, AnalysisAgreesWithTheDefinitions) {
+TEST_P(ClosureShard, AnalysisAgreesWithTheDefinitions) {
     int checked = 0;
     for (const Case &c : closureCases()) {
         const size_t order = trueOrder(c.degree, c.gens, 200);
-        if (order == 0 || ++checked > 300) continue;
+        if (order == 0 || ++checked > 300 || !mine(static_cast<size_t>(checked))) continue;
         Built b = buildAnswering(c);
         const std::vector<Perm> &elems = referenceClosure(c.degree, c.gens);
         const int32_t n = b.G.OrdG;
@@ -421,7 +427,7 @@ TEST(Closure, WarningAboveThousandAndCapacityStop) {
     {
         LimitLog limits;
         PermTable table;
-        ClosureResult r = GenerateClosure(keys(degree, s8), degree, table, limits.handler());
+        ClosureResult r = GenerateClosure(s8, degree, table, limits.handler());
         EXPECT_FALSE(r.complete);
         EXPECT_EQ(r.ElemCount, kMaxElem);
         EXPECT_EQ(limits.seen, (std::vector<Limit>{Limit::Warning, Limit::Capacity}));
@@ -430,7 +436,7 @@ TEST(Closure, WarningAboveThousandAndCapacityStop) {
         LimitLog limits;
         limits.stopAtWarning = true;
         PermTable table;
-        ClosureResult r = GenerateClosure(keys(degree, s8), degree, table, limits.handler());
+        ClosureResult r = GenerateClosure(s8, degree, table, limits.handler());
         EXPECT_FALSE(r.complete);
         EXPECT_EQ(r.ElemCount, kWarnAbove + 1);
         EXPECT_EQ(limits.seen, std::vector<Limit>{Limit::Warning});
@@ -444,7 +450,7 @@ TEST(Closure, ExactlyThousandElementsRaiseNoWarning) {
                            cycles(degree, {{14, 15, 16, 17, 18}}), cycles(degree, {{19, 20, 21, 22, 23}})};
     LimitLog limits;
     PermTable table;
-    ClosureResult r = GenerateClosure(keys(degree, gens), degree, table, limits.handler());
+    ClosureResult r = GenerateClosure(gens, degree, table, limits.handler());
     EXPECT_TRUE(r.complete);
     EXPECT_EQ(r.ElemCount, 1000);
     EXPECT_TRUE(limits.seen.empty());

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
+#include <optional>
 #include <random>
+#include <regex>
 
 #include "notation/brackets.h"
+#include "notation/conversions.h"
 #include "notation/cycleformat.h"
 #include "notation/cycleparser.h"
-#include "notation/textaccess.h"
-#include "platform/conversions.h"
 #include "support/text.h"
 #include "tools/fuzz/reference_spacing.h"
 
@@ -25,172 +27,122 @@ namespace reference {
 // The old blank rewrite is the one the fuzzer also holds the linear one to.
 void referenceNormalizeSpacing(std::string &text, BracketScan &scan) { zyk::reference::NormalizeSpacing(text, scan); }
 
-std::string charText(std::string_view text, long p) {
-    int c = CharAt(text, p);
-    return c == kNoChar ? std::string() : std::string(1, static_cast<char>(c));
-}
-
-// The reader looks at fixed offsets; this is what the user actually wrote
-// inside the cycle, to tell when the two disagree.
-struct WrittenPoints {
-    std::vector<long long> values;
-    bool tooLong = false;
+// What a generator text means, found a second way: the reader's fixed
+// offsets taken literally from the layout's definition, and what the user
+// wrote found with a regular expression.
+struct Reading {
+    std::vector<int32_t> image;
+    std::string imageText;
+    std::vector<CycleFault> faults;
+    int32_t abovePoint = 0;
+    std::string token;
 };
 
-WrittenPoints writtenPoints(std::string_view cycle) {
-    WrittenPoints w;
-    size_t start = cycle.find('(');
-    start = start == std::string_view::npos ? 0 : start + 1;
-    size_t i = start;
-    while (i < cycle.size()) {
-        if (cycle[i] < '0' || cycle[i] > '9') {
-            ++i;
-            continue;
-        }
-        size_t j = i;
-        while (j < cycle.size() && cycle[j] >= '0' && cycle[j] <= '9') ++j;
-        if (j - i > 2) {
-            w.tooLong = true;
-            w.values.push_back(-1);
-        } else {
-            w.values.push_back(std::stoll(std::string(cycle.substr(i, j - i))));
-        }
-        i = j;
+// Character p (from 1) of s, or -1 past its end.
+int at(std::string_view s, long p) {
+    return p >= 1 && p <= static_cast<long>(s.size()) ? static_cast<unsigned char>(s[static_cast<size_t>(p - 1)]) : -1;
+}
+bool digitAt(std::string_view s, long p) { return at(s, p) >= '0' && at(s, p) <= '9'; }
+
+// One or two characters from q on, then q moves past them and one blank.
+std::string tokenAt(std::string_view cycle, long &q) {
+    std::string token;
+    if (at(cycle, q) >= 0) token += static_cast<char>(at(cycle, q));
+    if (digitAt(cycle, q + 1)) {
+        token += static_cast<char>(at(cycle, q + 1));
+        q += 3;
+    } else {
+        q += 2;
     }
-    return w;
+    return token;
 }
 
-enum class Misreading { None, TooManyDigits, Shifted, Zero, OutsideDegree };
-
-std::string misreadingMessage(Misreading kind, int32_t generator) {
-    const std::string g = std::to_string(generator);
-    switch (kind) {
-    case Misreading::TooManyDigits:
-        return "Ein Punkt der " + g +
-               "-ten Permutation\r hat mehr als zwei Ziffern  - Punkte nur von 1 bis 99 eingeben !!";
-    case Misreading::Shifted:
-        return "Die " + g +
-               "-te Permutation\r ist so nicht lesbar  - Klammern und Zahlen durch je ein Leerzeichen trennen !!";
-    case Misreading::Zero: return "Die " + g + "-te Permutation\r enthält den Punkt 0  - die Punkte beginnen bei 1 !!";
-    case Misreading::OutsideDegree:
-        return "Ein Zyklus der " + g + "-ten Permutation\r liegt ganz außerhalb von 1 bis PGrad !!";
-    case Misreading::None: break;
-    }
-    return {};
+// The numbers written after the first "(", -1 for one of three digits or more.
+std::vector<long long> written(std::string_view cycle) {
+    const size_t open = cycle.find('(');
+    const std::string inside(cycle.substr(open == std::string_view::npos ? 0 : open + 1));
+    static const std::regex number("[0-9]+");
+    std::vector<long long> out;
+    for (auto it = std::sregex_iterator(inside.begin(), inside.end(), number); it != std::sregex_iterator(); ++it)
+        out.push_back(it->length() > 2 ? -1 : std::stoll(it->str()));
+    return out;
 }
 
-ParsedGenerator referenceParseCycles(std::string_view text, int32_t generator, int32_t cycles, int32_t degree) {
-    ParsedGenerator r;
-    const long n = degree < 0 ? 0 : degree;
+Reading referenceParseCycles(std::string_view text, int32_t cycles, int32_t degree) {
+    Reading r;
+    const long n = std::max(degree, 0);
     r.image.assign(static_cast<size_t>(n + 1), 0);
     auto store = [&](long point, int32_t value) {
         if (point >= 1 && point <= n) r.image[static_cast<size_t>(point)] = value;
     };
-
-    Misreading misread = Misreading::None;
-    auto note = [&](Misreading kind) {
-        if (misread == Misreading::None || kind < misread) misread = kind;
+    std::optional<CycleFault> misread;
+    auto note = [&](CycleFault f) {
+        if (!misread || f < *misread) misread = f;
     };
 
     std::string rest(text);
     for (int32_t k = 1; k <= cycles; ++k) {
-        size_t close = rest.find(')');
+        const size_t close = rest.find(')');
         const long e = close == std::string::npos ? 0 : static_cast<long>(close + 1);
         const std::string_view cycle = std::string_view(rest).substr(0, static_cast<size_t>(e));
-
-        std::string token = charText(cycle, 3);
-        long q = 5;
-        if (IsDigitAt(cycle, 4)) {
-            token += charText(cycle, 4);
-            q = 6;
+        long q = 3;
+        std::string token = tokenAt(cycle, q);
+        int32_t first = 0;
+        try {
+            first = StrToInt(token);
+        } catch (const ConversionError &) {
+            r.faults = {CycleFault::NotANumber};
+            r.token = token;
+            return r;
         }
-        const int32_t first = StrToInt(token);
-        r.valResult = first;
-        r.valCode = 0;
-
         std::vector<long long> read{first};
         long current = first;
         while (q < e - 1) {
-            token = charText(cycle, q);
-            if (IsDigitAt(cycle, q + 1)) {
-                token += charText(cycle, q + 1);
-                q += 3;
-            } else {
-                q += 2;
-            }
-            ValOutcome v = Val(token);
-            r.valResult = v.value;
-            r.valCode = v.code;
-            store(current, v.value);
-            current = v.value;
-            read.push_back(v.value);
+            const int32_t v = Val(tokenAt(cycle, q)).value;
+            store(current, v);
+            current = v;
+            read.push_back(v);
         }
         store(current, first);
 
-        WrittenPoints written = writtenPoints(cycle);
-        if (written.tooLong)
-            note(Misreading::TooManyDigits);
-        else if (written.values != read)
-            note(Misreading::Shifted);
-        bool anyInside = false;
-        for (long long p : read) {
-            if (p == 0) note(Misreading::Zero);
-            if (p >= 1 && p <= n) anyInside = true;
-        }
-        if (!anyInside) note(Misreading::OutsideDegree);
-
+        const std::vector<long long> w = written(cycle);
+        if (std::find(w.begin(), w.end(), -1) != w.end())
+            note(CycleFault::TooManyDigits);
+        else if (w != read)
+            note(CycleFault::Shifted);
+        if (std::find(read.begin(), read.end(), 0) != read.end()) note(CycleFault::ZeroPoint);
+        if (std::none_of(read.begin(), read.end(), [&](long long p) { return p >= 1 && p <= n; }))
+            note(CycleFault::OutsideDegree);
         if (k < cycles) rest.erase(0, std::min(rest.size(), static_cast<size_t>(e + 1)));
     }
 
     for (long p = 1; p <= n; ++p)
         if (r.image[static_cast<size_t>(p)] < 1) r.image[static_cast<size_t>(p)] = static_cast<int32_t>(p);
-
     r.imageText = "{ ";
-    for (long p = 1; p <= n; ++p) {
-        if (p > 1) r.imageText += ", ";
-        r.imageText += std::to_string(r.image[static_cast<size_t>(p)]);
-    }
+    for (long p = 1; p <= n; ++p) r.imageText += (p > 1 ? ", " : "") + std::to_string(r.image[static_cast<size_t>(p)]);
     r.imageText += " }";
-    r.memoLine = "Perm(" + std::to_string(generator) + ")  =  " + r.imageText;
-
-    if (misread != Misreading::None) {
-        r.messages.push_back(misreadingMessage(misread, generator));
-        r.rejected = true;
+    if (misread) {
+        r.faults = {*misread};
         return r;
     }
-
     for (long p = 1; p <= n; ++p) {
         if (r.image[static_cast<size_t>(p)] > n) {
-            r.messages.push_back("Das " + std::to_string(p) + "-te Element der " + std::to_string(generator) +
-                                 "\r-ten Permutation ist größer als PGrad !!");
-            r.rejected = true;
+            r.faults.push_back(CycleFault::AboveDegree);
+            r.abovePoint = static_cast<int32_t>(p);
             break;
         }
     }
-    // Each image is counted once: a position gets the message when the same
-    // image appears again further on.
-    std::vector<int32_t> seenAfter(static_cast<size_t>(std::max<long>(n, 0) + 100), 0);
-    std::vector<bool> repeatsLater(static_cast<size_t>(n + 1), false);
-    for (long j = n; j >= 1; --j) {
-        int32_t img = r.image[static_cast<size_t>(j)];
-        size_t slot = static_cast<size_t>(img);
-        if (slot < seenAfter.size()) {
-            repeatsLater[static_cast<size_t>(j)] = seenAfter[slot] > 0;
-            ++seenAfter[slot];
-        }
-    }
-    for (long j = 1; j <= n - 1; ++j) {
-        if (repeatsLater[static_cast<size_t>(j)]) {
-            r.messages.push_back("Ein Element der " + std::to_string(generator) +
-                                 "-ten Permutation\r ist doppelt vorhanden  - also keine HPD !!");
-            r.rejected = true;
-        }
-    }
+    // Equal images: every one but the last is a repetition.
+    std::map<int32_t, int> count;
+    for (long p = 1; p <= n; ++p) ++count[r.image[static_cast<size_t>(p)]];
+    for (const auto &[image, times] : count)
+        for (int k = 1; k < times; ++k) r.faults.push_back(CycleFault::Repeated);
     return r;
 }
 
 }  // namespace reference
 
+using reference::Reading;
 using reference::referenceNormalizeSpacing;
 using reference::referenceParseCycles;
 
@@ -209,11 +161,11 @@ std::vector<int32_t> images(std::initializer_list<int32_t> list) {
     return v;
 }
 
-ParsedGenerator parseTyped(const std::string &typed, int32_t degree, int32_t generator = 1) {
+ParsedGenerator parseTyped(const std::string &typed, int32_t degree) {
     std::string t = typed;
     BracketScan scan = ScanBrackets(t);
     NormalizeSpacing(t, scan);
-    return ParseCycles(t, generator, scan.OpenCount, degree);
+    return ParseCycles(t, scan.OpenCount, degree);
 }
 
 // Texts of every sort: bracket soup, blank runs, digits, letters and bytes
@@ -260,27 +212,30 @@ std::string randomAnswer(std::mt19937 &rng) {
 
 std::string randomText(std::mt19937 &rng) { return rng() % 2 ? randomSoup(rng) : randomAnswer(rng); }
 
-void expectSameParse(std::string_view text, int32_t generator, int32_t cycles, int32_t degree) {
-    std::string expectedError, actualError;
-    ParsedGenerator expected, actual;
-    try {
-        expected = referenceParseCycles(text, generator, cycles, degree);
-    } catch (const ConversionError &e) {
-        expectedError = "error " + e.rejected();
+std::vector<CycleFault> faultsOf(const ParsedGenerator &r) {
+    std::vector<CycleFault> faults;
+    for (const CycleError &e : r.errors) faults.push_back(e.fault);
+    return faults;
+}
+
+void expectSameParse(std::string_view text, int32_t cycles, int32_t degree) {
+    const Reading expected = referenceParseCycles(text, cycles, degree);
+    const ParsedGenerator actual = ParseCycles(text, cycles, degree);
+    ASSERT_EQ(faultsOf(actual), expected.faults);
+    if (expected.faults == std::vector{CycleFault::NotANumber}) {
+        EXPECT_EQ(actual.errors[0].token, expected.token);
+        return;
     }
-    try {
-        actual = ParseCycles(text, generator, cycles, degree);
-    } catch (const ConversionError &e) {
-        actualError = "error " + e.rejected();
-    }
-    ASSERT_EQ(actualError, expectedError);
     EXPECT_EQ(actual.image, expected.image);
     EXPECT_EQ(actual.imageText, expected.imageText);
-    EXPECT_EQ(actual.memoLine, expected.memoLine);
-    EXPECT_EQ(actual.messages, expected.messages);
-    EXPECT_EQ(actual.rejected, expected.rejected);
-    EXPECT_EQ(actual.valResult, expected.valResult);
-    EXPECT_EQ(actual.valCode, expected.valCode);
+    for (const CycleError &e : actual.errors) {
+        if (e.fault == CycleFault::AboveDegree) {
+            EXPECT_EQ(e.point, expected.abovePoint);
+        }
+        // Every error points into the text, or nowhere for a fixed point.
+        EXPECT_GE(e.position, 0);
+        EXPECT_LE(e.position, static_cast<int32_t>(text.size()));
+    }
 }
 
 struct Layout {
@@ -437,70 +392,83 @@ TEST(ParseCycles, ReadsTheDocumentedExamples) {
         SCOPED_TRACE(c.text);
         const std::string text = b(c.text);
         const int32_t cycles = static_cast<int32_t>(std::count(text.begin(), text.end(), '('));
-        ParsedGenerator r = ParseCycles(text, 1, cycles, c.degree);
+        ParsedGenerator r = ParseCycles(text, cycles, c.degree);
         EXPECT_EQ(r.image, c.images);
-        int range = 0, duplicate = 0;
-        for (const std::string &m : r.messages) {
-            range += m.find("größer als PGrad") != std::string::npos;
-            duplicate += m.find("doppelt vorhanden") != std::string::npos;
-        }
-        EXPECT_EQ(range, c.rangeMessages);
-        EXPECT_EQ(duplicate, c.duplicateMessages);
-        EXPECT_EQ(r.rejected, c.rangeMessages + c.duplicateMessages > 0);
-        EXPECT_EQ(static_cast<int>(r.messages.size()), c.rangeMessages + c.duplicateMessages);
+        const std::vector<CycleFault> faults = faultsOf(r);
+        EXPECT_EQ(std::count(faults.begin(), faults.end(), CycleFault::AboveDegree), c.rangeMessages);
+        EXPECT_EQ(std::count(faults.begin(), faults.end(), CycleFault::Repeated), c.duplicateMessages);
+        EXPECT_EQ(r.Rejected(), c.rangeMessages + c.duplicateMessages > 0);
+        EXPECT_EQ(static_cast<int>(faults.size()), c.rangeMessages + c.duplicateMessages);
     }
 }
 
-TEST(ParseCycles, MemoLineAndMessageTexts) {
-    ParsedGenerator r = ParseCycles(b("(·1·2·4·)·(·3·7·5·6·)"), 1, 2, 7);
-    EXPECT_EQ(r.memoLine, b("Perm(1)··=··{·2,·4,·7,·1,·6,·3,·5·}"));
-    ParsedGenerator range = ParseCycles(b("(·12·5·)"), 3, 1, 10);
-    ASSERT_EQ(range.messages.size(), 1u);
-    EXPECT_EQ(range.messages[0], "Das 5-te Element der 3\r-ten Permutation ist größer als PGrad !!");
-    ParsedGenerator dup = ParseCycles(b("(·1·2·1·)"), 2, 1, 3);
-    ASSERT_EQ(dup.messages.size(), 1u);
-    EXPECT_EQ(dup.messages[0], "Ein Element der 2-ten Permutation\r ist doppelt vorhanden  - also keine HPD !!");
-    // The equal images stand in the last two places.
-    ParsedGenerator last = ParseCycles(b("(·2·1·)·(·3·1·)"), 1, 2, 3);
-    EXPECT_EQ(last.imageText, b("{·3,·1,·1·}"));
-    EXPECT_EQ(last.memoLine, b("Perm(1)··=··{·3,·1,·1·}"));
-    ASSERT_EQ(last.messages.size(), 1u);
-    EXPECT_EQ(last.messages[0], "Ein Element der 1-ten Permutation\r ist doppelt vorhanden  - also keine HPD !!");
+// Each error names the point and the character where it shows.
+TEST(ParseCycles, ErrorsNameWhereTheyShow) {
+    struct Case {
+        const char *text;  // as typed, "·" = blank
+        int32_t degree;
+        CycleFault fault;
+        int32_t position;  // in the normalised text
+        int32_t point;
+    };
+    const Case cases[] = {
+        {"(12·5)", 10, CycleFault::AboveDegree, 3, 5},       // "( 12 5 )": 5's image 12 was read at 3
+        {"(1·2·1)", 3, CycleFault::Repeated, 3, 0},          // 1's image 1 (from 7) repeats 2's image 1 (from 3)
+        {"(1·2)(3·1)", 3, CycleFault::Repeated, 3, 0},       // 2's image 1 (from 3) comes again as 3's
+        {"(·100·2·)", 10, CycleFault::TooManyDigits, 3, 0},  // the long point itself
+        {"(1·0)", 10, CycleFault::ZeroPoint, 5, 0},
+        {"(1·2)(12·15)", 10, CycleFault::OutsideDegree, 9, 0},  // the second cycle's "("
+        {"(1·a·2)", 10, CycleFault::Shifted, 5, 0},             // the first point read otherwise than written
+        {"(1·2)(x·3)", 10, CycleFault::NotANumber, 11, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const ParsedGenerator r = parseTyped(b(c.text), c.degree);
+        ASSERT_FALSE(r.errors.empty());
+        const CycleError &e = r.errors.front();
+        EXPECT_EQ(e.fault, c.fault);
+        EXPECT_EQ(e.position, c.position) << normalized(b(c.text));
+        EXPECT_EQ(e.point, c.point);
+    }
+    const ParsedGenerator none = parseTyped(b("(x·2)"), 5);
+    ASSERT_EQ(none.errors.size(), 1u);
+    EXPECT_EQ(none.errors[0].token, "x");
 }
 
-TEST(ParseCycles, ConversionErrorWhenTheFirstPointIsNoNumber) {
+TEST(ParseCycles, ImageText) {
+    EXPECT_EQ(ParseCycles(b("(·1·2·4·)·(·3·7·5·6·)"), 2, 7).imageText, b("{·2,·4,·7,·1,·6,·3,·5·}"));
+    // The equal images stand in the last two places.
+    const ParsedGenerator last = ParseCycles(b("(·2·1·)·(·3·1·)"), 2, 3);
+    EXPECT_EQ(last.imageText, b("{·3,·1,·1·}"));
+    EXPECT_EQ(faultsOf(last), std::vector{CycleFault::Repeated});
+}
+
+TEST(ParseCycles, NotANumberWhenTheFirstPointIsNoNumber) {
     for (const char *text : {"(·)", "(·1·2·)·x·(·3·4·)", "(·a·2·)", "(·1·2"}) {
         SCOPED_TRACE(text);
         const std::string t = b(text);
         const int32_t cycles = static_cast<int32_t>(std::count(t.begin(), t.end(), '('));
-        EXPECT_THROW(ParseCycles(t, 1, cycles, 5), ConversionError);
+        EXPECT_EQ(faultsOf(ParseCycles(t, cycles, 5)), std::vector{CycleFault::NotANumber});
     }
 }
 
 // Texts the fixed-offset reader would read as another permutation than the
-// one written are refused, with one message naming the generator.
+// one written are refused, with one error.
 TEST(ParseCycles, RefusesWhatItWouldMisread) {
-    const std::pair<const char *, const char *> cases[] = {
-        {"(·100·2·)", "mehr als zwei Ziffern"},
-        {"·(12·3)", "nicht lesbar"},
-        {"(·1,·12·)", "nicht lesbar"},
-        {"(·1·0·)", "Punkt 0"},
-        {"(·12·15·)", "außerhalb von 1 bis PGrad"},
-        {"(·1·a·2·)", "nicht lesbar"},
+    const std::pair<const char *, CycleFault> cases[] = {
+        {"(·100·2·)", CycleFault::TooManyDigits}, {"·(12·3)", CycleFault::Shifted},
+        {"(·1,·12·)", CycleFault::Shifted},       {"(·1·0·)", CycleFault::ZeroPoint},
+        {"(·12·15·)", CycleFault::OutsideDegree}, {"(·1·a·2·)", CycleFault::Shifted},
     };
-    for (const auto &[typed, reason] : cases) {
+    for (const auto &[typed, fault] : cases) {
         SCOPED_TRACE(typed);
-        ParsedGenerator r = parseTyped(b(typed), 10, 4);
-        EXPECT_TRUE(r.rejected);
-        ASSERT_EQ(r.messages.size(), 1u);
-        EXPECT_NE(r.messages[0].find(reason), std::string::npos) << r.messages[0];
-        EXPECT_NE(r.messages[0].find('4'), std::string::npos);
+        EXPECT_EQ(faultsOf(parseTyped(b(typed), 10)), std::vector{fault});
     }
 }
 
 TEST(ParseCycles, OneLeadingBlankStillReadsOneDigitPoints) {
     ParsedGenerator r = parseTyped(b("·(1·3)"), 4);
-    EXPECT_FALSE(r.rejected);
+    EXPECT_FALSE(r.Rejected());
     EXPECT_EQ(r.image, images({3, 2, 1, 4}));
 }
 
@@ -514,10 +482,9 @@ TEST(ParseCycles, SameAsTheReferenceOnRandomTexts) {
         if (rng() % 4 != 0) NormalizeSpacing(text, scan);
         int32_t cycles = scan.OpenCount;
         if (rng() % 8 == 0) cycles = static_cast<int32_t>(rng() % static_cast<unsigned>(cycles + 2));
-        const int32_t generator = 1 + static_cast<int32_t>(rng() % 12);
         const int32_t degree = degrees[rng() % std::size(degrees)];
         SCOPED_TRACE('"' + text + "\" cycles " + std::to_string(cycles) + ", degree " + std::to_string(degree));
-        expectSameParse(text, generator, cycles, degree);
+        expectSameParse(text, cycles, degree);
         if (HasFailure()) return;
     }
 }
@@ -534,7 +501,7 @@ TEST(Notation, MegabyteAnswersOfEachKind) {
         EXPECT_EQ(firstDifference(got.text, want.text), "");
         EXPECT_EQ(firstDifference(got.open, want.open), "");
         EXPECT_EQ(firstDifference(got.close, want.close), "");
-        EXPECT_THROW(ParseCycles(got.text, 1, 500'000, 5), ConversionError);
+        EXPECT_EQ(faultsOf(ParseCycles(got.text, 500'000, 5)), std::vector{CycleFault::NotANumber});
     }
     {
         // The closed form of the drift is checked on small depths first.
@@ -553,7 +520,7 @@ TEST(Notation, MegabyteAnswersOfEachKind) {
         EXPECT_EQ(firstDifference(got.text, want.text), "");
         EXPECT_EQ(firstDifference(got.open, want.open), "");
         EXPECT_EQ(firstDifference(got.close, want.close), "");
-        EXPECT_THROW(ParseCycles(got.text, 1, 500'000, 5), ConversionError);
+        EXPECT_EQ(faultsOf(ParseCycles(got.text, 500'000, 5)), std::vector{CycleFault::NotANumber});
     }
     {
         const Layout got = normalizedLayout([] {
@@ -565,11 +532,10 @@ TEST(Notation, MegabyteAnswersOfEachKind) {
         EXPECT_EQ(firstDifference(got.text, want.text), "");
         EXPECT_EQ(firstDifference(got.open, want.open), "");
         EXPECT_EQ(firstDifference(got.close, want.close), "");
-        const ParsedGenerator r = ParseCycles(got.text, 1, 200'000, 2);
+        const ParsedGenerator r = ParseCycles(got.text, 200'000, 2);
         EXPECT_EQ(r.image, images({2, 1}));
-        EXPECT_EQ(r.memoLine, b("Perm(1)··=··{·2,·1·}"));
-        EXPECT_TRUE(r.messages.empty());
-        EXPECT_EQ(r.valResult, 2);
+        EXPECT_EQ(r.imageText, b("{·2,·1·}"));
+        EXPECT_TRUE(r.errors.empty());
     }
     {
         // Every run of blanks shrinks, the last one too, since blanks went before it.
@@ -606,17 +572,6 @@ TEST(FormatHPD, WritesCyclesFromTheirSmallestPoint) {
     }
 }
 
-TEST(ImageKey, FixedWidthFields) {
-    std::vector<int32_t> p = images({2, 3, 1, 4});
-    EXPECT_EQ(EncodeImageKey(p, 4), b("·2·3·1·4"));
-    std::vector<int32_t> t = images({1, 2, 3, 4, 5, 6, 7, 8, 10, 9});
-    const std::string key = EncodeImageKey(t, 10);
-    EXPECT_EQ(key, b("·1·2·3·4·5·6·7·810·9"));
-    std::vector<int32_t> back(11, 0);
-    DecodeImageKey(key, back, 10);
-    EXPECT_EQ(back, t);
-}
-
 // What the program writes, the user can type back: format, then scan,
 // normalise and parse give the same permutation, for every degree.
 TEST(Notation, RoundTripOverRandomPermutations) {
@@ -636,15 +591,9 @@ TEST(Notation, RoundTripOverRandomPermutations) {
             }
         }
 
-        const std::string key = EncodeImageKey(original, degree);
-        ASSERT_EQ(key.size(), static_cast<size_t>(2 * degree));
-        std::vector<int32_t> decoded(static_cast<size_t>(degree) + 1, 0);
-        DecodeImageKey(key, decoded, degree);
-        ASSERT_EQ(decoded, original);
-
         const bool identity = text == "( 1 )";
         ParsedGenerator r = parseTyped(identity ? std::string() : text, degree);
-        ASSERT_FALSE(r.rejected) << text;
+        ASSERT_FALSE(r.Rejected()) << text;
         ASSERT_EQ(r.image, original) << text;
     }
 }

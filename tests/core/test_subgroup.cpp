@@ -15,16 +15,11 @@
 #include "tasks/dispatch.h"
 
 using namespace zyk;
+using zyk::testing::EnterGroup;
 using zyk::testing::QueuedDialogs;
 using zyk::testing::Session;
 
 namespace {
-
-void enterGroup(Session &s, const std::string &degree, const std::vector<std::string> &gens) {
-    zyk::testing::QueueGroupInput(s.dialogs, degree, gens);
-    RadioButtonClick(s.ctx, 1);
-    s.dialogs.messages.clear();
-}
 
 // The subgroup as the element order is defined: linear scans of UGList.
 std::vector<int32_t> referenceSubgroup(const BaseGroup &G, const std::vector<int32_t> &EUG, bool &marker) {
@@ -84,7 +79,7 @@ std::vector<std::vector<int32_t>> block(const OperationTable &t) {
 
 TEST(SubgroupTask, NormalSubgroupOfIndexTwoWithBothTables) {
     Session s;
-    enterGroup(s, "3", {"(1 2)", "(1 2 3)"});
+    EnterGroup(s, "3", {"(1 2)", "(1 2 3)"});
     std::vector<std::string> captionsAtTables;
     s.dialogs.onTable = [&](const OperationTable &t) {
         captionsAtTables.push_back(s.view.caption + "|" + (t.kind == OperationTable::Kind::UG ? "UG" : "FaG"));
@@ -129,14 +124,14 @@ TEST(SubgroupTask, NormalSubgroupOfIndexTwoWithBothTables) {
 
 TEST(SubgroupTask, NotNormalAndNoToTheTest) {
     Session s;
-    enterGroup(s, "3", {"(1 2)", "(1 2 3)"});
+    EnterGroup(s, "3", {"(1 2)", "(1 2 3)"});
     s.dialogs.answer("1").answer("2").yes().no();
     RadioButtonClick(s.ctx, 3);
     EXPECT_EQ(s.view.memo2.back(), " UG ist  k e i n  Normalteiler");
     EXPECT_EQ(s.dialogs.questions.size(), 2u);
 
     Session t;
-    enterGroup(t, "3", {"(1 2)", "(1 2 3)"});
+    EnterGroup(t, "3", {"(1 2)", "(1 2 3)"});
     t.dialogs.answer("1").answer("2").no().yes();
     RadioButtonClick(t.ctx, 3);
     EXPECT_EQ(t.view.memo2.size(), 2u);
@@ -148,7 +143,7 @@ TEST(SubgroupTask, NotNormalAndNoToTheTest) {
 
 TEST(SubgroupTask, WholeGroupAsksForANewSubgroup) {
     Session s;
-    enterGroup(s, "3", {"(1 2)", "(1 2 3)"});
+    EnterGroup(s, "3", {"(1 2)", "(1 2 3)"});
     s.dialogs.answer("2").answer("2").answer("3").yes();
     s.dialogs.answer("1").answer("1").no().no();
     RadioButtonClick(s.ctx, 3);
@@ -157,7 +152,7 @@ TEST(SubgroupTask, WholeGroupAsksForANewSubgroup) {
     EXPECT_EQ(s.view.memo2, std::vector<std::string>{"    1     1        1         ( 1 )"});
 
     Session t;
-    enterGroup(t, "3", {"(1 2)", "(1 2 3)"});
+    EnterGroup(t, "3", {"(1 2)", "(1 2 3)"});
     t.dialogs.answer("1").answer("3").no().no();
     RadioButtonClick(t.ctx, 3);
     t.dialogs.answer("1").answer("4").no().no();
@@ -171,7 +166,7 @@ TEST(SubgroupTask, WholeGroupAsksForANewSubgroup) {
 
 TEST(SubgroupTask, BadCountsAndNumbersAreAskedAgain) {
     Session s;
-    enterGroup(s, "3", {"(1 2)", "(1 2 3)"});
+    EnterGroup(s, "3", {"(1 2)", "(1 2 3)"});
     s.dialogs.answer("0").answer("101").answer("1").answer("7").answer("-1").answer("2").no().no();
     RadioButtonClick(s.ctx, 3);
     EXPECT_EQ(s.dialogs.messages.size(), 5u);
@@ -184,7 +179,7 @@ TEST(SubgroupTask, BadCountsAndNumbersAreAskedAgain) {
 
 TEST(SubgroupTask, TrivialSubgroupGivesTheTableOfG) {
     Session s;
-    enterGroup(s, "3", {"(1 2)", "(1 2 3)"});
+    EnterGroup(s, "3", {"(1 2)", "(1 2 3)"});
     s.dialogs.answer("1").answer("1").yes().no().yes();
     RadioButtonClick(s.ctx, 3);
     ASSERT_EQ(s.dialogs.tables.size(), 1u);
@@ -192,13 +187,13 @@ TEST(SubgroupTask, TrivialSubgroupGivesTheTableOfG) {
     EXPECT_EQ(fag.kind, OperationTable::Kind::FaG);
     ASSERT_EQ(fag.order, 6);
     for (int32_t i = 1; i <= 6; ++i)
-        for (int32_t j = 1; j <= 6; ++j) EXPECT_EQ(fag(i, j), s.ws.G.MulTab(i, j));
+        for (int32_t j = 1; j <= 6; ++j) EXPECT_EQ(fag(i, j), s.ws.G->MulTab(i, j));
     EXPECT_FALSE(fag.commutative);
     // The FaG list gives each coset's order: here each element's own.
     for (int32_t i = 1; i <= 6; ++i) {
         const std::string &line = s.view.memo2[static_cast<size_t>(16 + i)];
         const std::string start =
-            "  " + std::to_string(i) + "         " + std::to_string(s.ws.G.ElemOrd[static_cast<size_t>(i)]) + " ";
+            "  " + std::to_string(i) + "         " + std::to_string(s.ws.G->ElemOrd[static_cast<size_t>(i)]) + " ";
         EXPECT_EQ(line.rfind(start, 0), 0u) << line;
     }
     EXPECT_EQ(s.view.memo2[0], "    1     1        1         ( 1 )");
@@ -220,8 +215,8 @@ TEST(Subgroup, PropertiesOnRandomGroups) {
     const std::vector<std::string> degrees = {"4", "4", "10", "5", "9", "6"};
     for (size_t gi = 0; gi < groups.size(); ++gi) {
         Session s;
-        enterGroup(s, degrees[gi], groups[gi]);
-        const BaseGroup &G = s.ws.G;
+        EnterGroup(s, degrees[gi], groups[gi]);
+        const BaseGroup &G = *s.ws.G;
         for (int round = 0; round < 40; ++round) {
             std::vector<int32_t> EUG{0};
             const int count = 1 + static_cast<int>(rng() % 3);
@@ -261,10 +256,11 @@ TEST(Subgroup, PropertiesOnRandomGroups) {
             ASSERT_EQ(std::count(seen.begin() + 1, seen.end(), 1), G.OrdG);
 
             const OperationTable fag = BuildFaGTable(G, c.CosetTab, c.OrdFaG, r.OrdUG);
+            const std::vector<int32_t> orders = CosetOrders(G, c.CosetTab, c.OrdFaG, r.OrdUG);
             std::set<int32_t> labels;
             for (int32_t i = 1; i <= c.OrdFaG; ++i) labels.insert(c.CosetTab[static_cast<size_t>(i)][1]);
             for (int32_t i = 1; i <= c.OrdFaG; ++i) {
-                ASSERT_EQ(c.OrdFaG % c.CosetTab[static_cast<size_t>(i)][0], 0);
+                ASSERT_EQ(c.OrdFaG % orders[static_cast<size_t>(i)], 0);
                 std::set<int32_t> rowLabels;
                 for (int32_t j = 1; j <= c.OrdFaG; ++j) rowLabels.insert(fag(i, j));
                 ASSERT_EQ(rowLabels, labels);  // a Latin square over the labels
@@ -275,8 +271,8 @@ TEST(Subgroup, PropertiesOnRandomGroups) {
 
 TEST(Subgroup, SmallCases) {
     Session s;
-    enterGroup(s, "4", {"(1 2)", "(1 3 4)"});  // S(4), numbered as in the worked example
-    const BaseGroup &G = s.ws.G;
+    EnterGroup(s, "4", {"(1 2)", "(1 3 4)"});  // S(4), numbered as in the worked example
+    const BaseGroup &G = *s.ws.G;
     struct Case {
         std::vector<int32_t> EUG;  // 1-based
         std::vector<int32_t> expected;
@@ -305,8 +301,8 @@ TEST(Subgroup, SmallCases) {
 
 TEST(Subgroup, EverySubgroupOfACommutativeGroupIsNormal) {
     Session s;
-    enterGroup(s, "7", {"(1 2 3 4)", "(5 6 7)"});
-    const BaseGroup &G = s.ws.G;
+    EnterGroup(s, "7", {"(1 2 3 4)", "(5 6 7)"});
+    const BaseGroup &G = *s.ws.G;
     ASSERT_TRUE(G.KommG);
     for (int32_t g = 1; g <= G.OrdG; ++g) {
         SubgroupResult r = GenerateSubgroup(G, {0, g});
@@ -346,8 +342,8 @@ TEST(Subgroup, FactorTableFollowsItsDefinition) {
     for (const Case &cs : cases) {
         SCOPED_TRACE(cs.degree + cs.ugGenerators[0]);
         Session s;
-        enterGroup(s, cs.degree, cs.gens);
-        const BaseGroup &G = s.ws.G;
+        EnterGroup(s, cs.degree, cs.gens);
+        const BaseGroup &G = *s.ws.G;
         std::vector<int32_t> EUG{0};
         for (const std::string &text : cs.ugGenerators) {
             const auto found = std::find(G.ElemHPD.begin() + 1, G.ElemHPD.begin() + G.OrdG + 1, text);
@@ -362,6 +358,7 @@ TEST(Subgroup, FactorTableFollowsItsDefinition) {
         ASSERT_EQ(c.OrdFaG, cs.OrdFaG);
 
         const OperationTable fag = BuildFaGTable(G, c.CosetTab, c.OrdFaG, r.OrdUG);
+        const std::vector<int32_t> orders = CosetOrders(G, c.CosetTab, c.OrdFaG, r.OrdUG);
         std::map<int32_t, int32_t> labelOf;
         for (int32_t k = 1; k <= c.OrdFaG; ++k)
             for (int32_t m = 1; m <= r.OrdUG; ++m)
@@ -377,7 +374,7 @@ TEST(Subgroup, FactorTableFollowsItsDefinition) {
             }
             int32_t order = 1;
             for (int32_t power = ri; !ug.count(power); power = G.MulTab(power, ri)) ++order;
-            EXPECT_EQ(c.CosetTab[static_cast<size_t>(i)][0], order) << i;
+            EXPECT_EQ(orders[static_cast<size_t>(i)], order) << i;
         }
         EXPECT_EQ(symmetric, cs.commutative);
         EXPECT_EQ(fag.commutative, symmetric);

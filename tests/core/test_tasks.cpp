@@ -7,16 +7,8 @@
 
 using namespace zyk;
 using zyk::testing::b;
+using zyk::testing::EnterGroup;
 using zyk::testing::Session;
-
-namespace {
-
-void enterGroup(Session &s, const std::string &degree, const std::vector<std::string> &gens) {
-    zyk::testing::QueueGroupInput(s.dialogs, degree, gens);
-    RadioButtonClick(s.ctx, 1);
-}
-
-}  // namespace
 
 TEST(Dispatcher, EmptiesEverythingButTheListAndRunsNothingWithoutSelection) {
     Session s;
@@ -58,7 +50,7 @@ TEST(Hints, SixtyOneLinesRegularAndOnlyOnce) {
 
 TEST(InputGroup, EchoLinesOfTheFirstExample) {
     Session s;
-    enterGroup(s, "4", {b("(1·2)"), b("(1·2·3·4)")});
+    EnterGroup(s, "4", {b("(1·2)"), b("(1·2·3·4)")});
     const std::vector<std::string> echo = {
         "Permutations-Grad = 4",
         "Erzeugenden-Anzahl der Grundgruppe  = 2",
@@ -86,7 +78,7 @@ TEST(InputGroup, EchoLinesOfTheFirstExample) {
     EXPECT_EQ(s.view.memo1[0], "GrundGruppe G :");
     EXPECT_EQ(s.view.memo1[2], "  PermGrad(G)   =   4 ,       NK ,      Ord(G)  =  24  ,       |Zentrum|  =  1");
     EXPECT_EQ(s.view.memo1[3], "  G    =    <  ( 1 2 ),  ( 1 2 3 4 ) >    =    <  2 , 3  >");
-    EXPECT_EQ(s.ws.G.OrdG, 24);
+    EXPECT_EQ(s.ws.G->OrdG, 24);
     EXPECT_EQ(s.view.elementListFills, 1);
     EXPECT_EQ(s.view.elemList.size(), 25u);
     EXPECT_EQ(s.view.elemList[1], "     2       2         ( 1 2 )");
@@ -106,7 +98,7 @@ TEST(InputGroup, EchoStaysWhenTheTaskEndsEarly) {
     ASSERT_EQ(s.dialogs.errors.size(), 1u);
     EXPECT_EQ(s.view.memo1[0], b("Permutations-Grad·=··5"));
     EXPECT_EQ(s.view.memo1.back(), "Permutationen (Menge der PFE(i) für i=1,2,...,PGrad):");
-    EXPECT_FALSE(s.ws.G.Exists());
+    EXPECT_FALSE(s.ws.G->Exists());
 }
 
 TEST(InputGroup, UnequalBracketsAskTheSameGeneratorAgain) {
@@ -128,7 +120,7 @@ TEST(InputGroup, RejectedGeneratorRepeatsTheWholeInput) {
     EXPECT_NE(s.dialogs.messages[0].find("doppelt vorhanden"), std::string::npos);
     EXPECT_EQ(s.dialogs.messagePositions[0].x, 20);
     EXPECT_EQ(s.dialogs.messagePositions[0].y, 250);
-    EXPECT_EQ(s.ws.G.OrdG, 3);
+    EXPECT_EQ(s.ws.G->OrdG, 3);
 }
 
 TEST(InputGroup, DegreeAndCountOutOfRangeAreAskedAgain) {
@@ -137,8 +129,8 @@ TEST(InputGroup, DegreeAndCountOutOfRangeAreAskedAgain) {
     s.dialogs.answer("-1").answer("101").answer("0");
     RadioButtonClick(s.ctx, 1);
     EXPECT_EQ(s.dialogs.messages.size(), 5u);
-    EXPECT_EQ(s.ws.G.PGrad, 3);
-    EXPECT_EQ(s.ws.G.OrdG, 1);
+    EXPECT_EQ(s.ws.G->PGrad, 3);
+    EXPECT_EQ(s.ws.G->OrdG, 1);
     EXPECT_EQ(s.view.memo1[2], "  PermGrad(G)   =   3 ,       K ,      Ord(G)  =  1  ,       |Zentrum|  =  1");
 }
 
@@ -146,7 +138,7 @@ TEST(InputGroup, CancelledGeneratorIsTheIdentity) {
     Session s;
     s.dialogs.answer("3").answer("1").cancel();
     RadioButtonClick(s.ctx, 1);
-    EXPECT_EQ(s.ws.G.OrdG, 1);
+    EXPECT_EQ(s.ws.G->OrdG, 1);
     EXPECT_TRUE(s.dialogs.errors.empty());
 }
 
@@ -161,12 +153,12 @@ TEST(InputGroup, CancelInTheDegreeBoxEndsWithTheConversionError) {
 // A stopped generation keeps the earlier group whole.
 TEST(InputGroup, StoppedRunKeepsTheLastCompleteGroup) {
     Session s;
-    enterGroup(s, "3", {b("(1·2)"), b("(1·2·3)")});
-    ASSERT_EQ(s.ws.G.OrdG, 6);
+    EnterGroup(s, "3", {b("(1·2)"), b("(1·2·3)")});
+    ASSERT_EQ(s.ws.G->OrdG, 6);
     s.dialogs.answer("8").answer("2").answer("(1 2)").answer("(1 2 3 4 5 6 7 8)").yes();
     RadioButtonClick(s.ctx, 1);
-    EXPECT_EQ(s.ws.G.OrdG, 6);
-    EXPECT_EQ(s.ws.G.PGrad, 3);
+    EXPECT_EQ(s.ws.G->OrdG, 6);
+    EXPECT_EQ(s.ws.G->PGrad, 3);
     EXPECT_EQ(s.view.elementListFills, 1);
     EXPECT_EQ(s.view.labels[7], "");
     EXPECT_EQ(s.view.labels[5], "Berechnung  der  Grund-Gruppe   l ä u f t  !");
@@ -189,7 +181,7 @@ TEST(ShowOrders, DistributionRows) {
     };
     for (const Case &c : cases) {
         Session s;
-        enterGroup(s, c.degree, c.gens);
+        EnterGroup(s, c.degree, c.gens);
         RadioButtonClick(s.ctx, 2);
         EXPECT_EQ(s.view.memo2, c.rows);
         EXPECT_EQ(s.view.labels[6], "           Ord       Anzahl");
@@ -212,7 +204,7 @@ TEST(Tasks, WithoutAGroupShowTheEmptyHeaderAndSaySo) {
 
 TEST(Operations, ProductsAndBothDivisions) {
     Session s;
-    enterGroup(s, "3", {"(1 2)", "(1 2 3)"});
+    EnterGroup(s, "3", {"(1 2)", "(1 2 3)"});
     s.dialogs.yes().answer("2").answer("3").yes();
     s.dialogs.no().answer("2").answer("3").yes();
     s.dialogs.yes().answer("0").yes();
@@ -231,7 +223,7 @@ TEST(Operations, ProductsAndBothDivisions) {
 
 TEST(Operations, CommutativeGroupDividesOnlyOnce) {
     Session s;
-    enterGroup(s, "4", {"(1 2 3 4)"});
+    EnterGroup(s, "4", {"(1 2 3 4)"});
     s.dialogs.no().answer("2").answer("1").no();
     RadioButtonClick(s.ctx, 4);
     EXPECT_EQ(s.view.memo1.back(), "  2  L/  1  =   ( 1 2 3 4 )  L/  ( 1 )  =   ( 1 2 3 4 )  =  2");
@@ -240,7 +232,7 @@ TEST(Operations, CommutativeGroupDividesOnlyOnce) {
 
 TEST(Operations, EmptyInputEndsTheTaskWithoutALine) {
     Session s;
-    enterGroup(s, "3", {"(1 2)"});
+    EnterGroup(s, "3", {"(1 2)"});
     s.dialogs.yes().answer("");
     RadioButtonClick(s.ctx, 4);
     EXPECT_EQ(s.view.memo1.size(), 9u);
@@ -299,7 +291,7 @@ std::string replaceAll(std::string text, const std::string &from, const std::str
 Outcome run(const LongAnswerCase &c, const std::vector<std::string> &answers) {
     Session s;
     if (c.item != 1) {
-        enterGroup(s, "3", {"(1 2)", "(1 2 3)"});
+        EnterGroup(s, "3", {"(1 2)", "(1 2 3)"});
         s.view.memo1History.clear();
         s.dialogs.inputCaptions.clear();
     }
@@ -312,9 +304,8 @@ Outcome run(const LongAnswerCase &c, const std::vector<std::string> &answers) {
         EXPECT_EQ(s.dialogs.messagePositions[i].x, kDialogX);
         EXPECT_EQ(s.dialogs.messagePositions[i].y, kDialogY);
     }
-    Outcome o{s.view.memo1History, s.view.memo2,     s.dialogs.inputCaptions,
-              s.dialogs.messages,  s.dialogs.errors, s.view.caption,
-              s.ws.G.OrdG,         s.ws.G.PGrad,     s.ws.G.ElemHPD};
+    Outcome o{s.view.memo1History, s.view.memo2, s.dialogs.inputCaptions, s.dialogs.messages, s.dialogs.errors,
+              s.view.caption,      s.ws.G->OrdG, s.ws.G->PGrad,           s.ws.G->ElemHPD};
     for (const std::string &a : answers) {
         if (a == c.core) continue;
         for (auto *lines : {&o.memo1History, &o.memo2, &o.messages, &o.errors})

@@ -27,17 +27,31 @@
 #include "app/tform1.h"
 #include "platform/qt/savefile.h"
 #include "subgroup/optables.h"
+#include "support/dialoganswerer.h"
 #include "support/fakes.h"
+#include "support/form1.h"
 #include "tablewin/tableactions.h"
 #include "tablewin/tableblock.h"
 #include "tablewin/tablecolors.h"
 #include "tablewin/tableexport.h"
+#include "tablewin/tablegeometry.h"
 #include "tablewin/tform2.h"
 #include "tasks/dispatch.h"
 
 namespace {
 
 using zyk::OperationTable;
+using zyk::testing::DesignArea;
+using zyk::testing::Edit1Text;
+using zyk::testing::ElemList;
+using zyk::testing::ElemListPage;
+using zyk::testing::Items;
+using zyk::testing::LabelText;
+using zyk::testing::ListMenu;
+using zyk::testing::Memo1Bold;
+using zyk::testing::MemoLines;
+using zyk::testing::PaintBox1;
+using zyk::testing::ScrollBar1;
 using zyk::testing::Session;
 
 // G from its degree and generators, through task 1.
@@ -71,50 +85,16 @@ std::vector<OperationTable> task3Tables(Session &s, const std::vector<std::strin
 }
 
 OperationTable table(const std::string &name) {
-    if (name == "S3") return wholeTable(S3()->ws.G);
+    if (name == "S3") return wholeTable(*S3()->ws.G);
     if (name == "S3/A3") return task3Tables(*S3(), {"4"}).at(1);
     if (name == "S4/V4") return task3Tables(*S4(), {"21", "23"}).at(1);
     if (name == "A4") return task3Tables(*S4(), {"6", "8"}).at(0);
-    if (name == "S4") return wholeTable(S4()->ws.G);
-    if (name == "S5") return wholeTable(S5()->ws.G);
+    if (name == "S4") return wholeTable(*S4()->ws.G);
+    if (name == "S5") return wholeTable(*S5()->ws.G);
     qFatal("no table %s", name.c_str());
 }
 
-// Answers the modal dialogs and popup menus that open while it lives, one
-// handler each, in order; fails if one opens unanswered or a handler is left.
-class Answerer : public QObject {
-public:
-    using Handler = std::function<void(QWidget *)>;
-    explicit Answerer(std::vector<Handler> handlers)
-        : handlers_(std::move(handlers)), before_(QApplication::activeModalWidget()) {
-        connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
-        timer_.start(10);
-    }
-    ~Answerer() override {
-        if (next_ < handlers_.size()) QTest::qFail("a dialog did not open", __FILE__, __LINE__);
-    }
-
-private:
-    void poll() {
-        QWidget *open = QApplication::activePopupWidget();
-        if (!open) open = QApplication::activeModalWidget();
-        // The window that was modal before is the caller's, not an answer's.
-        if (!open || open == last_ || open == before_) return;
-        last_ = open;
-        connect(open, &QObject::destroyed, this, [this] { last_ = nullptr; });
-        if (next_ >= handlers_.size()) {
-            QTest::qFail(qPrintable(QStringLiteral("unexpected \"%1\"").arg(open->windowTitle())), __FILE__, __LINE__);
-            open->close();
-            return;
-        }
-        handlers_[next_++](open);
-    }
-    std::vector<Handler> handlers_;
-    size_t next_ = 0;
-    QTimer timer_;
-    QWidget *last_ = nullptr;
-    QPointer<QWidget> before_;
-};
+using Answerer = zyk::testing::DialogAnswerer;
 
 // Sends a tooltip request to widget at pos and returns what it shows.
 QString toolTipAt(QWidget *widget, const QPoint &pos) {
@@ -127,7 +107,7 @@ QString toolTipAt(QWidget *widget, const QPoint &pos) {
 }
 
 QColor backgroundOf(const QImage &image, int i, int j) {
-    return image.pixelColor(CellRect(i, j).topLeft() + QPoint(1, 1));
+    return image.pixelColor(TableGeometry::CellRect(i, j).topLeft() + QPoint(1, 1));
 }
 
 // The grid of a copied or saved table, cells[i][j] from 0.
@@ -217,7 +197,7 @@ void tst_Additions::cellToolTips() {
     TForm2 form;
     form.SetTable(t);
     form.show();
-    QCOMPARE(toolTipAt(form.PaintBox1(), CellRect(i, j).center()), expected);
+    QCOMPARE(toolTipAt(PaintBox1(form), TableGeometry::CellRect(i, j).center()), expected);
     form.Button1()->click();
 }
 
@@ -256,7 +236,7 @@ void tst_Additions::listToolTips() {
     form.show();
     form.ActivateFirstTime();
     form.SelectItem(1);
-    ElementListView *list = form.PaintBox1();
+    ElementListView *list = PaintBox1(form);
     QCOMPARE(toolTipAt(list, QPoint(20, 10 + line * list->LineHeight() + 2)), expected);
     form.close();
 }
@@ -277,10 +257,10 @@ void tst_Additions::elementKeepsItsColour() {
             if ((*t)(1, j) == element) at = j;
         QVERIFY(at > 0);
         for (int paint = 0; paint < 2; ++paint) {
-            const QImage image = form.PaintBox1()->grab().toImage();
+            const QImage image = PaintBox1(form)->grab().toImage();
             seen << backgroundOf(image, 1, at) << backgroundOf(image, at, 1);
             QCOMPARE(backgroundOf(image, 1, 1), QColor(Qt::white));
-            form.PaintBox1()->update();
+            PaintBox1(form)->update();
         }
         form.Button1()->click();
     }
@@ -368,9 +348,8 @@ void tst_Additions::copiedTableIsTheWholeGrid() {
                 if (a->text() == QStringLiteral("Tabelle kopieren")) a->trigger();
             menu->close();
         }});
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 50),
-                                form.PaintBox1()->mapToGlobal(QPoint(50, 50)));
-        QApplication::sendEvent(form.PaintBox1(), &event);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 50), PaintBox1(form)->mapToGlobal(QPoint(50, 50)));
+        QApplication::sendEvent(PaintBox1(form), &event);
         QCOMPARE(entries, (QStringList{"Tabelle kopieren", "Als LaTeX kopieren", "-", "Speichern unter …", "Drucken …",
                                        "-", "Farben"}));
     }
@@ -441,7 +420,7 @@ void tst_Additions::savedFilesHoldTheTable() {
         const QImage saved = QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB32);
         QVERIFY(!saved.isNull());
         const QImage painted =
-            form.PaintBox1()->grab(QRect(QPoint(0, 0), saved.size())).toImage().convertToFormat(QImage::Format_RGB32);
+            PaintBox1(form)->grab(QRect(QPoint(0, 0), saved.size())).toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(saved, painted);
         QCOMPARE(backgroundOf(saved, 1, 1), colors ? ElementColor(t(30, 40)) : form.palette().color(QPalette::Window));
     } else {
@@ -579,7 +558,7 @@ void tst_Additions::keysMoveTheBlock() {
     form.SetTable(t);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    const QString title = form.Edit1Text();
+    const QString title = Edit1Text(form);
     QLabel *strip = form.Block()->StatusStrip();
     QVERIFY(!strip->isVisible());  // the first view has no status line
     QVERIFY(QApplication::focusWidget());
@@ -591,7 +570,7 @@ void tst_Additions::keysMoveTheBlock() {
     QCOMPARE(cells[0][0], t(top, left));
     QCOMPARE(cells.back().back(), t(top + std::min(t.order, 25) - 1, left + std::min(t.order, 25) - 1));
     form.repaint();
-    QCOMPARE(form.Edit1Text(), title);
+    QCOMPARE(Edit1Text(form), title);
     QCOMPARE(strip->isVisible(), top != 1 || left != 1);
     if (strip->isVisible()) {
         // Row and column heads of the top-left cell: column 1 and row 1 hold them.
@@ -628,7 +607,7 @@ void tst_Additions::wheelMovesTheBlock() {
     TForm2 form;
     form.SetTable(t);
     form.show();
-    QWidget *box = form.PaintBox1();
+    QWidget *box = PaintBox1(form);
     const QPointF at(100, 100);
     for (const QPoint &delta : deltas) {
         QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), delta, Qt::NoButton,
@@ -713,12 +692,12 @@ void tst_Additions::listCopyAndSave() {
     form.ActivateFirstTime();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.SelectItem(1);
-    ElementListView *list = form.PaintBox1();
+    ElementListView *list = PaintBox1(form);
     QApplication::clipboard()->clear();
     if (how == "Ctrl+C") {
         QTest::mouseClick(list, Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), form.ScrollBar1());  // the list's keys
-        QTest::keyClick(form.ScrollBar1(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), ScrollBar1(form));  // the list's keys
+        QTest::keyClick(ScrollBar1(form), Qt::Key_C, Qt::ControlModifier);
     } else {
         QStringList entries;
         Answerer answerer({[&](QWidget *popup) {
@@ -732,12 +711,12 @@ void tst_Additions::listCopyAndSave() {
         QApplication::sendEvent(list, &event);
         QCOMPARE(entries, (QStringList{"Kopieren", "Speichern unter …"}));
     }
-    const QStringList lines = form.ElemList().mid(0, 6);
+    const QStringList lines = ElemList(form).mid(0, 6);
     QCOMPARE(QApplication::clipboard()->text(), lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 
     QTemporaryDir dir;
-    QCOMPARE(form.ListMenu()->SaveTo(dir.filePath(QStringLiteral("liste.txt"))), QString());
-    QCOMPARE(form.ListMenu()->SaveTo(dir.filePath(QStringLiteral("liste.csv"))), QString());
+    QCOMPARE(ListMenu(form)->SaveTo(dir.filePath(QStringLiteral("liste.txt"))), QString());
+    QCOMPARE(ListMenu(form)->SaveTo(dir.filePath(QStringLiteral("liste.csv"))), QString());
     QFile txt(dir.filePath(QStringLiteral("liste.txt"))), csv(dir.filePath(QStringLiteral("liste.csv")));
     QVERIFY(txt.open(QIODevice::ReadOnly) && csv.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(txt.readAll()), QApplication::clipboard()->text());

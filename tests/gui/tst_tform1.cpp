@@ -24,75 +24,24 @@
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtfonts.h"
 #include "platform/qt/translations.h"
+#include "support/dialoganswerer.h"
 #include "support/fakes.h"
+#include "support/form1.h"
+#include "tablewin/tablegeometry.h"
 #include "tablewin/tform2.h"
 
-namespace {
-
-// Answers real modal dialogs as they open: text for an input box, or the
-// caption of the button to press. A dialog it cannot answer is closed at
-// once and fails the test; so does an answer left over at the end.
-class DialogAnswerer : public QObject {
-public:
-    explicit DialogAnswerer(std::deque<QString> answers) : answers_(std::move(answers)) {
-        connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
-        timer_.start(20);
-    }
-    ~DialogAnswerer() override {
-        if (!failure_.isEmpty())
-            QTest::qFail(qPrintable(failure_), __FILE__, __LINE__);
-        else if (!answers_.empty())
-            QTest::qFail(qPrintable(QStringLiteral("no dialog took the answer \"%1\"").arg(answers_.front())), __FILE__,
-                         __LINE__);
-    }
-    bool done() const { return answers_.empty() && failure_.isEmpty(); }
-    QStringList seen;
-    QList<QRect> frames;   // each dialog's frame as it was shown
-    QList<QRect> clients;  // and its client area
-
-private:
-    void poll() {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == last_) return;
-        last_ = modal;
-        // A new dialog object may reuse the address; forget it once it is gone.
-        connect(modal, &QObject::destroyed, this, [this] { last_ = nullptr; });
-        seen << modal->windowTitle();
-        frames << modal->frameGeometry();
-        clients << modal->geometry();
-        if (answers_.empty()) return fail(QStringLiteral("unexpected dialog \"%1\"").arg(modal->windowTitle()), modal);
-        const QString answer = answers_.front();
-        answers_.pop_front();
-        if (auto *input = qobject_cast<QInputDialog *>(modal)) {
-            input->setTextValue(answer);
-            input->accept();
-            return;
-        }
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            for (QAbstractButton *button : box->buttons()) {
-                if (button->text() == answer) {
-                    button->click();
-                    return;
-                }
-            }
-        }
-        fail(QStringLiteral("no button \"%1\" in \"%2\"").arg(answer, modal->windowTitle()), modal);
-    }
-    void fail(const QString &why, QWidget *modal) {
-        if (failure_.isEmpty()) failure_ = why;
-        answers_.clear();
-        if (auto *dialog = qobject_cast<QDialog *>(modal))
-            dialog->reject();
-        else
-            modal->close();
-    }
-    std::deque<QString> answers_;
-    QString failure_;
-    QTimer timer_;
-    QWidget *last_ = nullptr;
-};
-
-}  // namespace
+using zyk::testing::DesignArea;
+using zyk::testing::DialogAnswerer;
+using zyk::testing::Edit1Text;
+using zyk::testing::ElemList;
+using zyk::testing::ElemListPage;
+using zyk::testing::Items;
+using zyk::testing::LabelText;
+using zyk::testing::ListMenu;
+using zyk::testing::Memo1Bold;
+using zyk::testing::MemoLines;
+using zyk::testing::PaintBox1;
+using zyk::testing::ScrollBar1;
 
 class tst_TForm1 : public QObject {
     Q_OBJECT
@@ -131,15 +80,15 @@ private slots:
 void tst_TForm1::startsWithOnlyTheTitle() {
     TForm1 form;
     form.show();
-    QTRY_COMPARE(form.LabelText(2), QStringLiteral("Permutations-Gruppen"));
-    for (int i : {1, 3, 4, 5, 6, 7, 8, 9}) QCOMPARE(form.LabelText(i), QString());
+    QTRY_COMPARE(LabelText(form, 2), QStringLiteral("Permutations-Gruppen"));
+    for (int i : {1, 3, 4, 5, 6, 7, 8, 9}) QCOMPARE(LabelText(form, i), QString());
     QCOMPARE(form.windowTitle(), QStringLiteral("PermakonForm1"));
     QCOMPARE(form.ItemIndex(), -1);
-    QVERIFY(form.MemoLines(zyk::Memo::Memo1).isEmpty());
-    QVERIFY(form.MemoLines(zyk::Memo::Memo2).isEmpty());
-    QCOMPARE(form.Edit1Text(), QString());
-    QCOMPARE(form.Items()->button(5)->text(), QStringLiteral("5.  Wiederholung der Teilaufgabe "));
-    QCOMPARE(form.Items()->button(1)->text(), QString::fromUtf8("1.  Eingabe für GrundGruppe  G"));
+    QVERIFY(MemoLines(form, zyk::Memo::Memo1).isEmpty());
+    QVERIFY(MemoLines(form, zyk::Memo::Memo2).isEmpty());
+    QCOMPARE(Edit1Text(form), QString());
+    QCOMPARE(Items(form)->button(5)->text(), QStringLiteral("5.  Wiederholung der Teilaufgabe "));
+    QCOMPARE(Items(form)->button(1)->text(), QString::fromUtf8("1.  Eingabe für GrundGruppe  G"));
 }
 
 // The program's own Qt dialogs, not the scripted seam: typed text and the
@@ -147,14 +96,14 @@ void tst_TForm1::startsWithOnlyTheTitle() {
 void tst_TForm1::realDialogsReachTheTasks() {
     TForm1 form;
     form.show();
-    QTRY_COMPARE(form.LabelText(2), QStringLiteral("Permutations-Gruppen"));
+    QTRY_COMPARE(LabelText(form, 2), QStringLiteral("Permutations-Gruppen"));
     {
         DialogAnswerer answerer({"3", "2", "(1 2)", "(1 2 3)"});
         form.SelectItem(1);
         QVERIFY(answerer.done());
         QCOMPARE(answerer.seen.first(), QStringLiteral("Permutations-Grad eingeben:"));
     }
-    QCOMPARE(form.Workspace().G.OrdG, 6);
+    QCOMPARE(form.Workspace().G->OrdG, 6);
     QCOMPARE(form.windowTitle(), QStringLiteral("2"));
     {
         DialogAnswerer answerer({"&Ja", "2", "3", "&Nein"});
@@ -162,7 +111,7 @@ void tst_TForm1::realDialogsReachTheTasks() {
         QVERIFY(answerer.done());
         QCOMPARE(answerer.seen.first(), QStringLiteral("Information"));
     }
-    QCOMPARE(form.MemoLines(zyk::Memo::Memo1).last(),
+    QCOMPARE(MemoLines(form, zyk::Memo::Memo1).last(),
              QStringLiteral("  2  x  3  =   ( 1 2 )  x   ( 1 2 3 )  =   ( 1 3 )  =  6"));
     {
         DialogAnswerer answerer({"&Nein", "2", "abc", "OK"});
@@ -170,16 +119,16 @@ void tst_TForm1::realDialogsReachTheTasks() {
         QVERIFY(answerer.done());
     }
     QCOMPARE(form.windowTitle(), QStringLiteral("abc"));
-    QCOMPARE(form.MemoLines(zyk::Memo::Memo1).size(), 9);
+    QCOMPARE(MemoLines(form, zyk::Memo::Memo1).size(), 9);
     form.close();
 }
 
-// A number is read back from the caption. Qt's plain UTF-8 conversion drops
-// a leading U+FEFF, which made "\ufeff2" pass as the degree 2.
+// Qt's plain UTF-8 conversion drops a leading U+FEFF, which once made
+// "\ufeff2" pass as the degree 2; the title keeps it as typed.
 void tst_TForm1::captionKeepsWhatWasTyped() {
     TForm1 form;
     form.show();
-    QTRY_COMPARE(form.LabelText(2), QStringLiteral("Permutations-Gruppen"));
+    QTRY_COMPARE(LabelText(form, 2), QStringLiteral("Permutations-Gruppen"));
     const QString typed = QChar(0xFEFF) + QStringLiteral("2");
     {
         // Accepted, the degree would be followed by the count's input box.
@@ -187,10 +136,9 @@ void tst_TForm1::captionKeepsWhatWasTyped() {
         form.SelectItem(1);
         QVERIFY(answerer.done());
     }
-    QCOMPARE(QByteArray::fromStdString(form.Caption()), typed.toUtf8());
     QCOMPARE(form.windowTitle(), typed);
-    QVERIFY(form.MemoLines(zyk::Memo::Memo1).isEmpty());
-    QVERIFY(!form.Workspace().G.Exists());
+    QVERIFY(MemoLines(form, zyk::Memo::Memo1).isEmpty());
+    QVERIFY(!form.Workspace().G->Exists());
     form.close();
 }
 
@@ -199,29 +147,29 @@ void tst_TForm1::onlyChangesAndTheBackgroundDispatch() {
     zyk::testing::QueuedDialogs dialogs;
     form.SetDialogs(&dialogs);
     form.show();
-    QTRY_COMPARE(form.LabelText(2), QStringLiteral("Permutations-Gruppen"));
+    QTRY_COMPARE(LabelText(form, 2), QStringLiteral("Permutations-Gruppen"));
     form.SelectItem(0);
-    QCOMPARE(form.MemoLines(zyk::Memo::Memo1).size(), 61);
-    QVERIFY(!form.Memo1Bold());
+    QCOMPARE(MemoLines(form, zyk::Memo::Memo1).size(), 61);
+    QVERIFY(!Memo1Bold(form));
 
     auto mark = [&] { form.SetEdit1("mark"); };
-    auto dispatched = [&] { return form.Edit1Text().isEmpty(); };
+    auto dispatched = [&] { return Edit1Text(form).isEmpty(); };
 
     mark();
-    QTest::mouseClick(form.Items()->button(0), Qt::LeftButton);  // already selected
+    QTest::mouseClick(Items(form)->button(0), Qt::LeftButton);  // already selected
     QVERIFY(!dispatched());
     QTest::mouseClick(form.findChild<QLabel *>(QStringLiteral("Label2")), Qt::LeftButton);
     QVERIFY(!dispatched());
-    QTest::mouseClick(form.PaintBox1(), Qt::LeftButton);
+    QTest::mouseClick(PaintBox1(form), Qt::LeftButton);
     QVERIFY(!dispatched());
     QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(150, 245));  // free background
     QVERIFY(dispatched());
-    QCOMPARE(form.MemoLines(zyk::Memo::Memo1).size(), 61);
+    QCOMPARE(MemoLines(form, zyk::Memo::Memo1).size(), 61);
 
     mark();
-    QTest::mouseClick(form.Items()->button(5), Qt::LeftButton);
+    QTest::mouseClick(Items(form)->button(5), Qt::LeftButton);
     QVERIFY(dispatched());
-    QVERIFY(form.MemoLines(zyk::Memo::Memo1).isEmpty());
+    QVERIFY(MemoLines(form, zyk::Memo::Memo1).isEmpty());
     form.close();
 }
 
@@ -236,28 +184,27 @@ void tst_TForm1::itemSixClosesTheWindow() {
 void tst_TForm1::elementListPagesAndClamp() {
     TForm1 form;
     form.show();
-    ElementListView *box = form.PaintBox1();
+    ElementListView *box = PaintBox1(form);
     QVERIFY(box->PageLines().isEmpty());  // nothing painted before the first fill
     const int n = box->LinesPerPage();
     QVERIFY(n >= 1);
-    QCOMPARE(form.ScrollBar1()->pageStep(), n - 1);
+    QCOMPARE(ScrollBar1(form)->pageStep(), n - 1);
 
-    std::vector<std::string> lines;
-    for (int k = 0; k <= 100; ++k) lines.push_back("line " + std::to_string(k));
-    form.ScrollBar1()->setValue(3000);
-    form.ShowElementList(lines);
-    QCOMPARE(form.ScrollBar1()->value(), 0);
-    QCOMPARE(form.ScrollBar1()->maximum(), 100);
+    ScrollBar1(form)->setValue(3000);
+    // Elements 1..100 on lines 0..99, then the empty line.
+    form.ShowElementList(zyk::testing::ListOf(100, [](int32_t k) { return "line " + std::to_string(k - 1); }));
+    QCOMPARE(ScrollBar1(form)->value(), 0);
+    QCOMPARE(ScrollBar1(form)->maximum(), 100);
     for (int p : {0, 10, 100 - n, 100 - n + 1, 100}) {
-        form.ScrollBar1()->setValue(p);
+        ScrollBar1(form)->setValue(p);
         const QStringList page = box->PageLines();
         const int top = std::min(p, 100 - n);
         QCOMPARE(page.size(), std::min(n + 1, 101 - top));
-        QCOMPARE(page.first(), QStringLiteral("line %1").arg(top));
+        QVERIFY(page.first().endsWith(QStringLiteral(" line %1").arg(top)));
     }
     // A shorter list replaces it and is shown from the top again.
-    form.ShowElementList(std::vector<std::string>(25, "x"));
-    QCOMPARE(form.ScrollBar1()->value(), 0);
+    form.ShowElementList(zyk::testing::ListOf(3, [](int32_t) { return "x"; }));
+    QCOMPARE(ScrollBar1(form)->value(), 0);
     QCOMPARE(box->PageLines().size(), std::min(n + 1, 25));
     form.close();
 }
@@ -269,7 +216,7 @@ void tst_TForm1::manyLinesArriveWhole() {
     form.ClearMemo(zyk::Memo::Memo2);
     form.AddLine(zyk::Memo::Memo2, "");
     form.AddLines(zyk::Memo::Memo2, lines);
-    const QStringList got = form.MemoLines(zyk::Memo::Memo2);
+    const QStringList got = MemoLines(form, zyk::Memo::Memo2);
     QCOMPARE(got.size(), 5001);
     QCOMPARE(got.at(0), QString());
     QCOMPARE(got.at(2), QStringLiteral("Zeile 1"));
@@ -366,12 +313,12 @@ void tst_TForm1::tabWalksTheControlsInOrder() {
     form.SetDialogs(&dialogs);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_COMPARE(QApplication::focusWidget(), form.Items()->button(0));  // the radio group has the focus at start
+    QTRY_COMPARE(QApplication::focusWidget(), Items(form)->button(0));  // the radio group has the focus at start
     if (selected >= 0) form.SelectItem(selected);
-    QWidget *radio = form.Items()->button(std::max(selected, 0));
-    const QList<QWidget *> order{radio, control(form, "Memo1"), control(form, "Edit1"), form.ScrollBar1(),
+    QWidget *radio = Items(form)->button(std::max(selected, 0));
+    const QList<QWidget *> order{radio, control(form, "Memo1"), control(form, "Edit1"), ScrollBar1(form),
                                  control(form, "Memo2")};
-    const QString memo1 = form.MemoLines(zyk::Memo::Memo1).join('\n');
+    const QString memo1 = MemoLines(form, zyk::Memo::Memo1).join('\n');
     order.last()->setFocus();
     for (int i = 0; i < 2 * order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -381,8 +328,8 @@ void tst_TForm1::tabWalksTheControlsInOrder() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), order.at(i % order.size()));
     }
-    QCOMPARE(form.MemoLines(zyk::Memo::Memo1).join('\n'), memo1);
-    QVERIFY(!form.MemoLines(zyk::Memo::Memo2).join('\n').contains('\t'));
+    QCOMPARE(MemoLines(form, zyk::Memo::Memo1).join('\n'), memo1);
+    QVERIFY(!MemoLines(form, zyk::Memo::Memo2).join('\n').contains('\t'));
     QCOMPARE(form.ItemIndex(), selected);
     form.close();
 }
@@ -394,14 +341,14 @@ void tst_TForm1::arrowsOnTheRadioGroupChangeTheTask() {
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.SelectItem(5);
-    form.Items()->button(5)->setFocus();
+    Items(form)->button(5)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     QCOMPARE(form.ItemIndex(), 4);
-    QCOMPARE(form.LabelText(1), QStringLiteral("Werte für die Grund-Gruppe G"));  // task 4 ran
+    QCOMPARE(LabelText(form, 1), QStringLiteral("Werte für die Grund-Gruppe G"));  // task 4 ran
     QCOMPARE(dialogs.messages.size(), size_t{1});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(form.ItemIndex(), 5);
-    QCOMPARE(form.LabelText(1), QString());
+    QCOMPARE(LabelText(form, 1), QString());
     form.close();
 }
 
@@ -434,11 +381,11 @@ void tst_TForm1::listScrollsByKeysAndWheel() {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.ShowElementList(std::vector<std::string>(101, "x"));
-    QScrollBar *bar = form.ScrollBar1();
+    form.ShowElementList(zyk::testing::ListOf(100, [](int32_t) { return "x"; }));
+    QScrollBar *bar = ScrollBar1(form);
     QVERIFY(bar->pageStep() > 1);
     bar->setValue(start);
-    ElementListView *box = form.PaintBox1();
+    ElementListView *box = PaintBox1(form);
     if (key) {
         QTest::mouseClick(box, Qt::LeftButton);
         QVERIFY(bar->hasFocus());
@@ -474,38 +421,33 @@ void tst_TForm1::listPagesCountLinesDrawnInFull() {
     QFETCH(int, h);
     QFETCH(int, n);
     TForm1 form;
-    ElementListView *box = form.PaintBox1();
+    ElementListView *box = PaintBox1(form);
     box->setFont(PixelFont(pixels, false));
     box->resize(box->width(), boxHeight);
     form.show();
-    std::vector<std::string> lines;
-    for (int k = 1; k <= 200; ++k) lines.push_back("XEg " + std::to_string(k));
-    lines.push_back(std::string());  // the empty slot after the elements
-    form.ShowElementList(lines);
+    form.ShowElementList(zyk::testing::ListOf(200, [](int32_t k) { return "XEg " + std::to_string(k); }));
 
     const int pitch = box->LineHeight();
     const int full = box->LinesPerPage();
     if (h > 0) QCOMPARE(pitch, h);
     if (n > 0) QCOMPARE(full, n);
     QVERIFY(full >= 1);
-    QCOMPARE(form.ScrollBar1()->pageStep(), full - 1);
+    QCOMPARE(ScrollBar1(form)->pageStep(), full - 1);
     QCOMPARE(box->FullLines(), full);
     // One line more would not fit.
     QVERIFY(10 + full * pitch + box->fontMetrics().height() > boxHeight);
 
     // At the end of the range the last element is the last line counted.
-    form.ScrollBar1()->setValue(form.ScrollBar1()->maximum());
+    ScrollBar1(form)->setValue(ScrollBar1(form)->maximum());
     const QStringList page = box->PageLines();
-    QCOMPARE(page.indexOf(QStringLiteral("XEg 200")), full - 1);
+    QVERIFY(page.at(full - 1).endsWith(QStringLiteral(" XEg 200")));
 
     // The same page in a box with room to spare shows where the ink goes.
     QScrollBar spareBar(Qt::Vertical);
     ElementListView spare(&spareBar, nullptr);
     spare.setFont(box->font());
     spare.resize(box->width(), boxHeight + 4 * pitch);
-    QStringList padded = page;
-    for (int i = 0; i < 10; ++i) padded << QString();
-    spare.Fill(padded);
+    spare.Fill(zyk::testing::ListOf(full, [&](int32_t k) { return "XEg " + std::to_string(200 - full + k); }));
     // On a scaled screen the image has device pixels.
     const QImage image = spare.grab().toImage();
     const double dpr = image.devicePixelRatio();
@@ -534,7 +476,7 @@ void tst_TForm1::framesStandAtTheGivenPositions() {
     QFETCH(bool, question);
     QFETCH(QPoint, at);
     TForm1 owner;
-    QtDialogs dialogs(&owner);
+    QtDialogs dialogs(&owner, [](const zyk::OperationTable &) {});
     {
         DialogAnswerer answerer({question ? QStringLiteral("&Nein") : QStringLiteral("OK")});
         if (question)
@@ -567,7 +509,7 @@ void tst_TForm1::inputBoxShowsItsWholeCaption() {
     TForm1 owner;
     owner.move(0, 0);  // room on the test screen for the box on either side
     owner.show();
-    QtDialogs dialogs(&owner);
+    QtDialogs dialogs(&owner, [](const zyk::OperationTable &) {});
     DialogAnswerer answerer({"7"});
     QCOMPARE(dialogs.InputBox(caption.toStdString(), "", ""), std::string("7"));
     QVERIFY(answerer.done());
@@ -608,11 +550,11 @@ void tst_TForm1::listScrollBarFocusShowsTheWholeList() {
     form.resize(960, 520);  // a maximised window on a 960 x 540 screen
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QScrollArea *area = form.DesignArea();
+    QScrollArea *area = DesignArea(form);
     area->verticalScrollBar()->setValue(0);
     area->horizontalScrollBar()->setValue(0);
-    form.ScrollBar1()->setFocus(Qt::MouseFocusReason);
-    const QRect shown(form.PaintBox1()->mapTo(area->viewport(), QPoint()), form.PaintBox1()->size());
+    ScrollBar1(form)->setFocus(Qt::MouseFocusReason);
+    const QRect shown(PaintBox1(form)->mapTo(area->viewport(), QPoint()), PaintBox1(form)->size());
     QVERIFY(area->viewport()->rect().contains(shown));
     form.close();
 }
@@ -631,14 +573,11 @@ void tst_TForm1::everyControlReachableOnSmallWindows() {
     form.resize(size);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QList<QWidget *> controls{control(form, "RadioGroup1"),
-                              control(form, "Memo1"),
-                              control(form, "Edit1"),
-                              form.PaintBox1(),
-                              form.ScrollBar1(),
-                              control(form, "Memo2")};
-    for (QAbstractButton *item : form.Items()->buttons()) controls << item;
-    QScrollArea *area = form.DesignArea();
+    QList<QWidget *> controls{
+        control(form, "RadioGroup1"), control(form, "Memo1"), control(form, "Edit1"), PaintBox1(form), ScrollBar1(form),
+        control(form, "Memo2")};
+    for (QAbstractButton *item : Items(form)->buttons()) controls << item;
+    QScrollArea *area = DesignArea(form);
     for (QWidget *c : controls) {
         // Scrolled as far as needed to bring its lower right corner into view.
         const QRect place(c->mapTo(area->widget(), QPoint()), c->size());
@@ -694,7 +633,8 @@ void tst_TForm1::tableWindowKeepsEveryCellReachable() {
     // The last painted cell, at the corner of row and column 25 (or order).
     const int n = std::min(order, 25);
     const QFontMetrics metrics(area->widget()->font());
-    const QRect cell(32 * n, 10 + 26 * n, metrics.horizontalAdvance(QString::number(4000 + 2 * n)), metrics.height());
+    const QRect cell(TableGeometry::CellCorner(n, n),
+                     QSize(metrics.horizontalAdvance(QString::number(4000 + 2 * n)), metrics.height()));
     area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
     const QRect shown = cell.translated(area->widget()->mapTo(area->viewport(), QPoint()));

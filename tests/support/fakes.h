@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "group/closure.h"
+#include "tasks/dispatch.h"
 #include "tasks/taskcontext.h"
 
 namespace zyk::testing {
@@ -20,8 +21,8 @@ public:
     bool memo1Bold = true;
     std::string labels[10];
     std::string edit1, caption = "PermakonForm1";
-    std::vector<std::string> elemList;
-    std::vector<ElementDetail> elemDetails;
+    std::vector<std::string> elemList;       // the lines of the last list shown
+    std::vector<ElementDetail> elemDetails;  // element k at [k - 1]
     int elementListFills = 0;
     bool closed = false;
 
@@ -36,12 +37,13 @@ public:
     void SetLabel(Label label, const std::string &text) override { labels[static_cast<int>(label)] = text; }
     void SetEdit1(const std::string &text) override { edit1 = text; }
     void SetCaption(const std::string &text) override { caption = text; }
-    std::string Caption() const override { return caption; }
-    void ShowElementList(const std::vector<std::string> &lines) override {
-        elemList = lines;
+    void ShowElementList(const ElementList &list) override {
+        elemList.clear();
+        for (int32_t i = 0; i < list.LineCount(); ++i) elemList.push_back(list.Line(i));
+        elemDetails.clear();
+        for (int32_t k = 1; k <= list.ElementCount(); ++k) elemDetails.push_back(list.Detail(k));
         ++elementListFills;
     }
-    void ShowElementDetails(const std::vector<ElementDetail> &details) override { elemDetails = details; }
     void CloseWindow() override { closed = true; }
 };
 
@@ -132,10 +134,30 @@ struct Session {
     TaskContext ctx{view, dialogs, ws};
 };
 
+// A list of count elements of order 1 whose cycle texts are text(k), for
+// the list's view alone.
+inline ElementList ListOf(int32_t count, const std::function<std::string(int32_t)> &text) {
+    auto G = std::make_shared<BaseGroup>();
+    G->OrdG = count;
+    G->ElemOrd.assign(static_cast<size_t>(count) + 1, 1);
+    G->ElemInv.assign(static_cast<size_t>(count) + 1, 1);
+    G->ElemHPD.assign(static_cast<size_t>(count) + 1, std::string());
+    for (int32_t k = 1; k <= count; ++k) G->ElemHPD[static_cast<size_t>(k)] = text(k);
+    return ElementList(G);
+}
+
 // Answers for task 1 with the given degree and generators.
 inline void QueueGroupInput(QueuedDialogs &dialogs, const std::string &degree, const std::vector<std::string> &gens) {
     dialogs.answer(degree).answer(std::to_string(gens.size()));
     for (const std::string &g : gens) dialogs.answer(g);
+}
+
+// Runs task 1 with the given answers; its messages are forgotten, so that
+// a test sees only what comes after.
+inline void EnterGroup(Session &s, const std::string &degree, const std::vector<std::string> &gens) {
+    QueueGroupInput(s.dialogs, degree, gens);
+    RadioButtonClick(s.ctx, 1);
+    s.dialogs.messages.clear();
 }
 
 }  // namespace zyk::testing

@@ -72,7 +72,7 @@ void tst_X11Title::titleBarShowsTheCaption() {
     form.SetCaption(caption.toStdString());
     QCOMPARE(windowProperty(form, atom("_NET_WM_NAME")), caption.toUtf8());
     QCOMPARE(windowProperty(form, XCB_ATOM_WM_NAME), caption.toLatin1());
-    QCOMPARE(form.Caption(), caption.toStdString());
+    QCOMPARE(form.windowTitle(), caption);
     form.close();
 }
 

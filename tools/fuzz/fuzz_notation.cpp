@@ -7,9 +7,9 @@
 #include <string>
 
 #include "notation/brackets.h"
+#include "notation/conversions.h"
 #include "notation/cycleformat.h"
 #include "notation/cycleparser.h"
-#include "platform/conversions.h"
 #include "reference_spacing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -25,10 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         scan.CurLen != expectedScan.CurLen)
         std::abort();
     if (scan.OpenCount != scan.CloseCount) return 0;
-    try {
-        zyk::ParsedGenerator r = zyk::ParseCycles(text, 1, scan.OpenCount, degree);
+    {
+        zyk::ParsedGenerator r = zyk::ParseCycles(text, scan.OpenCount, degree);
         if (r.image.size() != static_cast<size_t>(degree) + 1) std::abort();
-        if (!r.rejected) {
+        for (const zyk::CycleError &e : r.errors)
+            if (e.position < 0 || e.position > static_cast<int32_t>(text.size())) std::abort();
+        if (!r.Rejected()) {
             // An accepted generator is a permutation of 1..degree.
             std::string seen(static_cast<size_t>(degree) + 1, '\0');
             for (int32_t p = 1; p <= degree; ++p) {
@@ -36,12 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                 if (v < 1 || v > degree || seen[static_cast<size_t>(v)]) std::abort();
                 seen[static_cast<size_t>(v)] = 1;
             }
-            const std::string key = zyk::EncodeImageKey(r.image, degree);
-            std::vector<int32_t> back(static_cast<size_t>(degree) + 1, 0);
-            zyk::DecodeImageKey(key, back, degree);
-            if (back != r.image) std::abort();
-            zyk::FormatHPD(back, degree);
+            std::vector<int32_t> image = r.image;
+            zyk::FormatHPD(image, degree);
         }
-    } catch (const zyk::ConversionError &) {}
+    }
     return 0;
 }

@@ -24,10 +24,23 @@
 #include "tablewin/tableactions.h"
 #include "tablewin/tableblock.h"
 #include "tablewin/tform2.h"
+#include "tests/support/form1.h"
 #include "tools/replay/script.h"
 #include "tools/replay/scripteddialogs.h"
 
 namespace {
+
+using zyk::testing::DesignArea;
+using zyk::testing::Edit1Text;
+using zyk::testing::ElemList;
+using zyk::testing::ElemListPage;
+using zyk::testing::Items;
+using zyk::testing::LabelText;
+using zyk::testing::ListMenu;
+using zyk::testing::Memo1Bold;
+using zyk::testing::MemoLines;
+using zyk::testing::PaintBox1;
+using zyk::testing::ScrollBar1;
 
 // What the table window shows while it is open.
 QJsonObject tableView(const TForm2 &table) {
@@ -61,18 +74,18 @@ std::optional<std::pair<int, int>> twoNumbers(const std::string &arg) {
 std::string dump(const TForm1 &form, replay::ScriptedDialogs &dialogs, const TForm2 &table, const QString &toolTip) {
     QJsonObject out;
     out["caption"] = form.windowTitle();
-    for (int i = 1; i <= 9; ++i) out[QStringLiteral("Label%1").arg(i)] = form.LabelText(i);
-    out["Edit1"] = form.Edit1Text();
-    out["Memo1"] = QJsonArray::fromStringList(form.MemoLines(zyk::Memo::Memo1));
-    out["Memo2"] = QJsonArray::fromStringList(form.MemoLines(zyk::Memo::Memo2));
-    out["Memo1Bold"] = form.Memo1Bold();
+    for (int i = 1; i <= 9; ++i) out[QStringLiteral("Label%1").arg(i)] = LabelText(form, i);
+    out["Edit1"] = Edit1Text(form);
+    out["Memo1"] = QJsonArray::fromStringList(MemoLines(form, zyk::Memo::Memo1));
+    out["Memo2"] = QJsonArray::fromStringList(MemoLines(form, zyk::Memo::Memo2));
+    out["Memo1Bold"] = Memo1Bold(form);
     out["RadioIndex"] = form.ItemIndex();
-    out["ElemList"] = QJsonArray::fromStringList(form.ElemList());
-    out["ScrollPosition"] = form.ScrollBar1()->value();
-    out["ScrollMax"] = form.ScrollBar1()->maximum();
-    out["ElemListPage"] = QJsonArray::fromStringList(form.ElemListPage());
-    out["ElemListLineHeight"] = form.PaintBox1()->LineHeight();
-    out["ElemListPageLines"] = form.PaintBox1()->FullLines();
+    out["ElemList"] = QJsonArray::fromStringList(ElemList(form));
+    out["ScrollPosition"] = ScrollBar1(form)->value();
+    out["ScrollMax"] = ScrollBar1(form)->maximum();
+    out["ElemListPage"] = QJsonArray::fromStringList(ElemListPage(form));
+    out["ElemListLineHeight"] = PaintBox1(form)->LineHeight();
+    out["ElemListPageLines"] = PaintBox1(form)->FullLines();
     out["events"] = dialogs.TakeEvents();
     out["Clipboard"] = QApplication::clipboard()->text();
     out["ToolTip"] = toolTip;
@@ -108,7 +121,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Zyklomat"));
     InstallQtGerman(application);
     TForm1 form;
-    TForm2 table(&form);
+    TForm2 &table = *form.TableWindow();
 
     bool dumped = false;
     QString toolTip;
@@ -170,14 +183,14 @@ int main(int argc, char *argv[]) {
         } else if (verb == "click") {
             form.ClickBackground();
         } else if (verb == "scroll") {
-            form.ScrollBar1()->setValue(std::atoi(arg.c_str()));
+            ScrollBar1(form)->setValue(std::atoi(arg.c_str()));
         } else if (verb == "dump") {
             std::cout << dump(form, dialogs, table, toolTip) << "\n";
             dumped = true;
         } else if (verb == "copy" && arg == "list") {
-            form.ListMenu()->Copy();
+            ListMenu(form)->Copy();
         } else if (verb == "hover" && arg.rfind("list ", 0) == 0) {
-            toolTip = form.ListMenu()->ToolTipOfPageLine(std::atoi(arg.c_str() + 5));
+            toolTip = PaintBox1(form)->ToolTipOfPageLine(std::atoi(arg.c_str() + 5));
         } else if (isAnswer(verb)) {
             if (leftOver.empty()) leftOver = line;
         } else {

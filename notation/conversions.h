@@ -8,7 +8,7 @@
 
 namespace zyk {
 
-// Raised by StrToInt; the dispatcher reports it and ends the task.
+// Raised by StrToInt; the dispatcher words it for the user and ends the task.
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(std::string rejected);

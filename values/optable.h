@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/largealloc.h"
+#include "values/largealloc.h"
 
 namespace zyk {
 

@@ -1,4 +1,4 @@
-#include "platform/largealloc.h"
+#include "values/largealloc.h"
 
 #include <new>
 

@@ -1,11 +1,11 @@
-#include "platform/conversions.h"
+#include "notation/conversions.h"
 
 #include <limits>
 
 namespace zyk {
 
 ConversionError::ConversionError(std::string rejected)
-    : std::runtime_error("'" + rejected + "' ist keine gültige ganze Zahl."), rejected_(std::move(rejected)) {}
+    : std::runtime_error("not an integer: '" + rejected + "'"), rejected_(std::move(rejected)) {}
 
 namespace {
 

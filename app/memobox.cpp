@@ -1,0 +1,33 @@
+#include "app/memobox.h"
+
+MemoBox::MemoBox(const QString &text, QWidget *parent) : QPlainTextEdit(text, parent) {
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab leaves the box; it never types into the results.
+    setTabChangesFocus(true);
+}
+
+void MemoBox::ClearLines() {
+    clear();
+    hasLines_ = false;
+}
+
+void MemoBox::AddLines(const QStringList &lines) {
+    if (lines.isEmpty()) return;
+    const QString text = lines.join(QLatin1Char('\n'));
+    // An empty document holds no line at all or one empty line; append
+    // would fill that first line instead of adding one.
+    if (!hasLines_)
+        setPlainText(text);
+    else if (document()->isEmpty())
+        setPlainText(QLatin1Char('\n') + text);
+    else
+        appendPlainText(text);
+    hasLines_ = true;
+}
+
+QStringList MemoBox::Lines() const {
+    if (!hasLines_) return {};
+    return toPlainText().split(QLatin1Char('\n'));
+}
