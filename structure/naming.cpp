@@ -246,7 +246,7 @@ enum class SplitResult { Found, Indecomposable, GaveUp };
 // centraliser (the complement when its centre is trivial), then against
 // the ones met before. Only a search that met every normal subgroup may
 // answer Indecomposable.
-SplitResult splitOnce(const BaseGroup &G, const Subgroup &H, Subgroup &left, Subgroup &right) {
+SplitResult splitOnce(const BaseGroup &G, const Subgroup &H, Subgroup &left, Subgroup &right, const StopCheck &stop) {
     std::vector<Subgroup> found;
     auto tryNew = [&](Subgroup N) -> bool {
         if (N.order() == H.order()) return false;
@@ -274,7 +274,7 @@ SplitResult splitOnce(const BaseGroup &G, const Subgroup &H, Subgroup &left, Sub
     for (const ConjugacyClass &c : ConjugacyClasses(G, H)) {
         if (c.rep == 1) continue;
         if (tryNew(NormalClosure(G, H, {c.rep}))) return SplitResult::Found;
-        if (found.size() > kNormalLimit) return SplitResult::GaveUp;
+        if (found.size() > kNormalLimit || (stop && stop())) return SplitResult::GaveUp;
     }
     for (size_t i = 0; i < found.size(); ++i) {
         for (size_t j = 0; j < i; ++j) {
@@ -283,23 +283,24 @@ SplitResult splitOnce(const BaseGroup &G, const Subgroup &H, Subgroup &left, Sub
             for (int32_t g : found[i].generators) b.add(g);
             for (int32_t g : found[j].generators) b.add(g);
             if (tryNew(b.take())) return SplitResult::Found;
-            if (found.size() > kNormalLimit) return SplitResult::GaveUp;
+            if (found.size() > kNormalLimit || (stop && stop())) return SplitResult::GaveUp;
         }
     }
     return SplitResult::Indecomposable;
 }
 
 // The directly indecomposable factors of H; nullopt past the limits.
-std::optional<std::vector<Subgroup>> indecomposableFactors(const BaseGroup &G, const Subgroup &H) {
+std::optional<std::vector<Subgroup>> indecomposableFactors(const BaseGroup &G, const Subgroup &H,
+                                                           const StopCheck &stop) {
     if (IsAbelian(G, H)) return std::vector<Subgroup>{H};
     Subgroup N, K;
-    switch (splitOnce(G, H, N, K)) {
+    switch (splitOnce(G, H, N, K, stop)) {
     case SplitResult::GaveUp: return std::nullopt;
     case SplitResult::Indecomposable: return std::vector<Subgroup>{H};
     case SplitResult::Found: break;
     }
-    auto left = indecomposableFactors(G, N);
-    auto right = indecomposableFactors(G, K);
+    auto left = indecomposableFactors(G, N, stop);
+    auto right = indecomposableFactors(G, K, stop);
     if (!left || !right) return std::nullopt;
     left->insert(left->end(), right->begin(), right->end());
     return left;
@@ -314,8 +315,8 @@ std::optional<ProvedName> familyName(const BaseGroup &G, const Subgroup &H,
     return std::nullopt;
 }
 
-std::optional<ProvedName> productName(const BaseGroup &G, const Subgroup &H) {
-    const auto factors = indecomposableFactors(G, H);
+std::optional<ProvedName> productName(const BaseGroup &G, const Subgroup &H, const StopCheck &stop) {
+    const auto factors = indecomposableFactors(G, H, stop);
     if (!factors || factors->size() < 2) return std::nullopt;
     struct Part {
         int32_t order;
@@ -352,7 +353,8 @@ std::optional<ProvedName> productName(const BaseGroup &G, const Subgroup &H) {
 
 }  // namespace
 
-GroupName NameGroup(const BaseGroup &G, const Subgroup &H, const std::vector<ConjugacyClass> *classes) {
+GroupName NameGroup(const BaseGroup &G, const Subgroup &H, const std::vector<ConjugacyClass> *classes,
+                    const StopCheck &stop) {
     GroupName result;
     if (IsAbelian(G, H)) {
         result.names = abelianNames(G, H);
@@ -370,7 +372,7 @@ GroupName NameGroup(const BaseGroup &G, const Subgroup &H, const std::vector<Con
     add(alternatingName(G, H, *classes));
     add(dihedralName(G, H));
     add(dicyclicName(G, H));
-    add(productName(G, H));
+    add(productName(G, H, stop));
     return result;
 }
 

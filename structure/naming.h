@@ -38,7 +38,9 @@ struct GroupName {
     std::vector<std::string> others() const;
 };
 
-// `classes` may hand in the classes of H when they are known already.
-GroupName NameGroup(const BaseGroup &G, const Subgroup &H, const std::vector<ConjugacyClass> *classes = nullptr);
+// `classes` may hand in the classes of H when they are known already. A
+// stopped search proves nothing it has not finished.
+GroupName NameGroup(const BaseGroup &G, const Subgroup &H, const std::vector<ConjugacyClass> *classes = nullptr,
+                    const StopCheck &stop = {});
 
 }  // namespace zyk

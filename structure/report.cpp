@@ -12,13 +12,15 @@ std::vector<int32_t> orders(const std::vector<Subgroup> &series) {
 
 }  // namespace
 
-StructureReport AnalyseStructure(const BaseGroup &G, const Subgroup &H) {
+StructureReport AnalyseStructure(const BaseGroup &G, const Subgroup &H, const StopCheck &stop) {
+    auto stopped = [&stop] { return stop && stop(); };
     StructureReport r;
     r.order = H.order();
     r.classes = ConjugacyClasses(G, H);
     r.classEquation = ClassEquation(r.classes);
     for (const ConjugacyClass &c : r.classes)
         if (c.size == 1) r.centre.push_back(c.rep);
+    if (stopped()) return r;
     r.exponent = Exponent(G, H);
     const std::vector<Subgroup> derived = DerivedSeries(G, H);
     r.derivedSubgroup = derived.size() > 1 ? derived[1].elements : derived[0].elements;
@@ -29,12 +31,14 @@ StructureReport AnalyseStructure(const BaseGroup &G, const Subgroup &H) {
     r.nilpotent = r.lowerCentralSeries.back() == 1;
     r.abelian = r.classes.size() == static_cast<size_t>(H.order());
     r.cyclic = r.abelian && r.exponent == H.order();
+    if (stopped()) return r;
     r.abelianInvariants = AbelianInvariants(G, H);
-    r.name = NameGroup(G, H, &r.classes);
+    if (stopped()) return r;
+    r.name = NameGroup(G, H, &r.classes, stop);
     return r;
 }
 
-SubgroupReport AnalyseSubgroup(const BaseGroup &G, const std::vector<int32_t> &elements) {
+SubgroupReport AnalyseSubgroup(const BaseGroup &G, const std::vector<int32_t> &elements, const StopCheck &stop) {
     const Subgroup whole = WholeGroup(G);
     const Subgroup U = SubgroupOf(G, elements);
     SubgroupReport r;
@@ -43,7 +47,7 @@ SubgroupReport AnalyseSubgroup(const BaseGroup &G, const std::vector<int32_t> &e
     r.normaliser = N.elements;
     r.centraliser = Centraliser(G, whole, U).elements;
     r.conjugates = G.OrdG / N.order();
-    r.name = NameGroup(G, U);
+    r.name = NameGroup(G, U, nullptr, stop);
     return r;
 }
 

@@ -30,8 +30,11 @@ struct StructureReport {
     GroupName name;
 };
 
-StructureReport AnalyseStructure(const BaseGroup &G, const Subgroup &H);
-inline StructureReport AnalyseStructure(const BaseGroup &G) { return AnalyseStructure(G, WholeGroup(G)); }
+// A stopped analysis returns what it has; the caller throws that away.
+StructureReport AnalyseStructure(const BaseGroup &G, const Subgroup &H, const StopCheck &stop = {});
+inline StructureReport AnalyseStructure(const BaseGroup &G, const StopCheck &stop = {}) {
+    return AnalyseStructure(G, WholeGroup(G), stop);
+}
 
 // What is shown about a subgroup U of G beside G's own structure.
 struct SubgroupReport {
@@ -43,6 +46,6 @@ struct SubgroupReport {
 };
 
 // `elements`: the element numbers of U, in any order.
-SubgroupReport AnalyseSubgroup(const BaseGroup &G, const std::vector<int32_t> &elements);
+SubgroupReport AnalyseSubgroup(const BaseGroup &G, const std::vector<int32_t> &elements, const StopCheck &stop = {});
 
 }  // namespace zyk

@@ -3,12 +3,16 @@
 // closures under generators, normal closures, centralisers, normalisers,
 // the three series and the abelian invariants of H/H'.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "group/workspace.h"
 #include "structure/elementset.h"
 
 namespace zyk {
+
+// Asked now and then during the longer searches; true ends them early.
+using StopCheck = std::function<bool()>;
 
 // "a then b", as the product table stores it.
 inline int32_t Mul(const BaseGroup &G, int32_t a, int32_t b) { return G.MulTab.Row(a)[b]; }
