@@ -14,14 +14,12 @@ int ClassTableModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() || !report_ ? 0 : static_cast<int>(report_->classes.size());
 }
 
-int ClassTableModel::columnCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(ClassTableHeads().size());
-}
+int ClassTableModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : kColumns; }
 
 QVariant ClassTableModel::data(const QModelIndex &index, int role) const {
     if (!report_ || !index.isValid()) return {};
     const auto row = static_cast<size_t>(index.row());
-    if (role == Qt::DisplayRole) return ClassRow(*G_, *report_, row, kShownMembers).value(index.column());
+    if (role == Qt::DisplayRole) return ClassCell(*G_, *report_, row, index.column(), kShownMembers);
     if (role == Qt::ToolTipRole && index.column() == kMembersColumn) {
         // The whole class, twenty numbers a line.
         const std::vector<int32_t> &members = report_->classes[row].members;

@@ -20,6 +20,7 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+    static constexpr int kColumns = 8;
     static constexpr int kMembersColumn = 6;
     static constexpr int kShownMembers = 12;  // more are shortened with "…"
 

@@ -92,11 +92,25 @@ QStringList ClassTableHeads() {
             QStringLiteral("Elemente"), QStringLiteral("Hinweis")};
 }
 
-QStringList ClassRow(const zyk::BaseGroup &G, const zyk::StructureReport &r, size_t index, int limit) {
+QString ClassCell(const zyk::BaseGroup &G, const zyk::StructureReport &r, size_t index, int column, int limit) {
     const zyk::ConjugacyClass &c = r.classes[index];
-    return {QString::number(index + 1),    ElementText(G, c.rep),   CycleTypeText(c.cycleType),
-            QString::number(c.order),      QString::number(c.size), QString::number(c.centraliser),
-            MembersText(c.members, limit), CycleTypeNote(c)};
+    switch (column) {
+    case 0: return QString::number(index + 1);
+    case 1: return ElementText(G, c.rep);
+    case 2: return CycleTypeText(c.cycleType);
+    case 3: return QString::number(c.order);
+    case 4: return QString::number(c.size);
+    case 5: return QString::number(c.centraliser);
+    case 6: return MembersText(c.members, limit);
+    case 7: return CycleTypeNote(c);
+    default: return QString();
+    }
+}
+
+QStringList ClassRow(const zyk::BaseGroup &G, const zyk::StructureReport &r, size_t index, int limit) {
+    QStringList cells;
+    for (int column = 0; column < ClassTableHeads().size(); ++column) cells << ClassCell(G, r, index, column, limit);
+    return cells;
 }
 
 InvariantRows Invariants(const zyk::StructureReport &r, int limit) {

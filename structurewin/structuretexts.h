@@ -24,7 +24,9 @@ QString CycleTypeNote(const zyk::ConjugacyClass &c);
 QString ElementText(const zyk::BaseGroup &G, int32_t k);
 
 QStringList ClassTableHeads();
-// One row of cells per class as the table shows it; members shortened to `limit` (0: whole).
+// One cell of the class table (columns as ClassTableHeads); members
+// shortened to `limit` (0: whole).
+QString ClassCell(const zyk::BaseGroup &G, const zyk::StructureReport &r, size_t index, int column, int limit);
 QStringList ClassRow(const zyk::BaseGroup &G, const zyk::StructureReport &r, size_t index, int limit);
 
 using InvariantRows = std::vector<std::pair<QString, QString>>;

@@ -1,5 +1,6 @@
 #include "structurewin/structurewindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -103,12 +104,16 @@ StructureWindow::StructureWindow(std::shared_ptr<const zyk::BaseGroup> G, std::v
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setResizeContentsPrecision(200);  // widths from the first rows
     table_->setWordWrap(false);
-    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
-                if (current.isValid() && shown_.report)
-                    showCentraliser(shown_.report->classes[static_cast<size_t>(current.row())].rep);
-            });
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    // Selected rows only: the view's own current row on taking the focus
+    // selects nothing and shows nothing.
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList rows = table_->selectionModel()->selectedRows();
+        if (!rows.isEmpty() && shown_.report)
+            showCentraliser(shown_.report->classes[static_cast<size_t>(rows.first().row())].rep);
+    });
 
     invariants_ = textLabel("invariants");
     centraliserTitle_ = textLabel("centraliserTitle");
@@ -152,6 +157,19 @@ StructureWindow::StructureWindow(std::shared_ptr<const zyk::BaseGroup> G, std::v
     connect(copyLatex_, &QPushButton::clicked, this, &StructureWindow::CopyLatex);
     connect(save_, &QPushButton::clicked, this, &StructureWindow::SaveAs);
     connect(cancel_, &QPushButton::clicked, this, &StructureWindow::Cancel);
+    // The same three in the table's context menu; Ctrl+C copies the tab text.
+    auto *copyAction = new QAction(QStringLiteral("Kopieren"), this);
+    copyAction->setObjectName(QStringLiteral("copyTableAction"));
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setShortcutContext(Qt::WindowShortcut);
+    connect(copyAction, &QAction::triggered, this, &StructureWindow::CopyTable);
+    auto *latexAction = new QAction(QStringLiteral("Als LaTeX kopieren"), this);
+    connect(latexAction, &QAction::triggered, this, &StructureWindow::CopyLatex);
+    auto *saveAction = new QAction(QStringLiteral("Speichern unter …"), this);
+    connect(saveAction, &QAction::triggered, this, &StructureWindow::SaveAs);
+    addAction(copyAction);
+    table_->addActions({copyAction, latexAction, saveAction});
+    table_->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(copy_);
     buttons->addWidget(copyLatex_);
@@ -167,7 +185,8 @@ StructureWindow::StructureWindow(std::shared_ptr<const zyk::BaseGroup> G, std::v
     contentLayout->addLayout(buttons);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(note_);
+    note_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(note_, 1);
     layout->addWidget(progressRow_);
     layout->addWidget(content_, 1);
     resize(860, 660);
@@ -261,6 +280,8 @@ void StructureWindow::showResult() {
                            .arg(r.centre.size()));
     model_->SetReport(shown_.G, shown_.report);
     table_->resizeColumnsToContents();
+    centraliserTitle_->setText(QStringLiteral("Eine Zeile der Tabelle wählen: C_G(g) ihres Vertreters g."));
+    centraliser_->clear();
 
     QStringList lines;
     for (const auto &[head, value] : Invariants(r, kShownInLists)) {

@@ -199,6 +199,11 @@ private slots:
         QVERIFY(tab.startsWith(QStringLiteral("Nr.\tVertreter\tZyklentyp\tOrdnung\tGröße\t|C_G(g)|\tElemente")));
         QCOMPARE(tab.count(QLatin1Char('\n')), 1 + 5 + 1 + 15);
         QVERIFY(tab.contains(QStringLiteral("Klassengleichung\t24 = 1 + ")));
+        QApplication::clipboard()->clear();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), tab);
         w.CopyLatex();
         const QString tex = QApplication::clipboard()->text();
         QVERIFY(tex.contains(QStringLiteral("\\begin{tabular}{rlllrrll}")));
