@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <optional>
 
 namespace zyk {
@@ -240,6 +241,47 @@ constexpr size_t kNormalLimit = 400;
 
 enum class SplitResult { Found, Indecomposable, GaveUp };
 
+// A complement K of Z = Z(N) in C = C_H(N) that is normal in H, so that
+// H = N x K; N normal in H. Any such K contains W = [C, H] and the elements
+// of C of order prime to |Z|, and every subgroup of C above W is normal in
+// H; the rest is taken greedily, larger orders first, keeping K and Z apart.
+// A miss proves nothing, it only leaves the product unnamed.
+std::optional<Subgroup> complementOfCentre(const BaseGroup &G, const Subgroup &H, const Subgroup &N,
+                                           const Subgroup &C) {
+    std::vector<int32_t> centre;
+    for (int32_t z : N.elements)
+        if (C.contains(z)) centre.push_back(z);
+    const auto z = static_cast<int64_t>(centre.size());
+    if (static_cast<int64_t>(N.order()) * C.order() != H.order() * z) return std::nullopt;
+    auto meetsCentre = [&centre](const SubgroupBuilder &b) {
+        return std::any_of(centre.begin() + 1, centre.end(), [&b](int32_t c) { return b.contains(c); });
+    };
+    std::vector<int32_t> comms;
+    for (int32_t c : C.generators)
+        for (int32_t h : H.generators) comms.push_back(Comm(G, c, h));
+    SubgroupBuilder K(G);
+    for (int32_t w : NormalClosure(G, H, comms).generators) K.add(w);
+    for (int32_t c : C.elements)
+        if (std::gcd(static_cast<int64_t>(ord(G, c)), z) == 1) K.add(c);
+    if (meetsCentre(K)) return std::nullopt;
+    std::vector<int32_t> byOrder = C.elements;
+    std::stable_sort(byOrder.begin(), byOrder.end(), [&G](int32_t a, int32_t b) { return ord(G, a) > ord(G, b); });
+    while (K.order() * z < C.order()) {
+        bool grown = false;
+        for (int32_t c : byOrder) {
+            if (K.contains(c)) continue;
+            SubgroupBuilder tried = K;
+            tried.add(c);
+            if (meetsCentre(tried) || tried.order() * z > C.order()) continue;
+            K = std::move(tried);
+            grown = true;
+            break;
+        }
+        if (!grown) return std::nullopt;
+    }
+    return K.take();
+}
+
 // Looks for H = N x K with N, K normal, N meeting K in 1 and |N||K| = |H|.
 // The normal subgroups are met as normal closures of single classes and
 // joins of those; each new one is tried at once, first against its own
@@ -256,6 +298,11 @@ SplitResult splitOnce(const BaseGroup &G, const Subgroup &H, Subgroup &left, Sub
         if (static_cast<int64_t>(N.order()) * C.order() == H.order() && N.members.meetsOnlyInIdentity(C.members)) {
             left = std::move(N);
             right = std::move(C);
+            return true;
+        }
+        if (auto K = complementOfCentre(G, H, N, C)) {
+            left = std::move(N);
+            right = std::move(*K);
             return true;
         }
         for (const Subgroup &K : found) {

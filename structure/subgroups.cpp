@@ -18,7 +18,7 @@ int32_t Power(const BaseGroup &G, int32_t x, int64_t e) {
     return result;
 }
 
-SubgroupBuilder::SubgroupBuilder(const BaseGroup &G) : G_(G), set_(G.OrdG) { reach(1); }
+SubgroupBuilder::SubgroupBuilder(const BaseGroup &G) : G_(&G), set_(G.OrdG) { reach(1); }
 
 bool SubgroupBuilder::add(int32_t g) {
     if (set_.contains(g)) return false;
@@ -30,11 +30,11 @@ bool SubgroupBuilder::add(int32_t g) {
     std::vector<int32_t> reps{1};
     auto addCoset = [&](int32_t r) {
         reps.push_back(r);
-        for (size_t i = 0; i < old; ++i) reach(G_.MulTab.Row(found_[i])[r]);
+        for (size_t i = 0; i < old; ++i) reach(G_->MulTab.Row(found_[i])[r]);
     };
     addCoset(g);
     for (size_t i = 0; i < reps.size(); ++i) {
-        const uint16_t *row = G_.MulTab.Row(reps[i]);
+        const uint16_t *row = G_->MulTab.Row(reps[i]);
         for (int32_t h : gens_)
             if (!set_.contains(row[h])) addCoset(row[h]);
     }
@@ -48,7 +48,7 @@ Subgroup SubgroupBuilder::take() {
     H.members = std::move(set_);
     found_.clear();
     gens_.clear();
-    set_ = ElementSet(G_.OrdG);
+    set_ = ElementSet(G_->OrdG);
     reach(1);
     return H;
 }

@@ -56,7 +56,7 @@ private:
         set_.insert(k);
         found_.push_back(k);
     }
-    const BaseGroup &G_;
+    const BaseGroup *G_;
     ElementSet set_;
     std::vector<int32_t> found_;
     std::vector<int32_t> gens_;

@@ -268,6 +268,8 @@ TEST(Names, OfKnownGroups) {
         {product("S(4) x C(2)", {symmetric(4), cyclic(2)}), "S(4)" + x + "C(2)", {}},
         {product("D(4) x C(2)", {polygon(4), cyclic(2)}), "D(4)" + x + "C(2)", {}},
         {product("D(4) x D(4)", {polygon(4), polygon(4)}), "D(4)" + x + "D(4)", {}},
+        {product("D(4)^3", {polygon(4), polygon(4), polygon(4)}), "D(4)" + x + "D(4)" + x + "D(4)", {}},
+        {product("Q(8) x D(4) x C(4)", {q8, polygon(4), cyclic(4)}), "D(4)" + x + "Q(8)" + x + "C(4)", {}},
         {product("S(3) x D(4)", {symmetric(3), polygon(4)}), "D(4)" + x + "S(3)", {}},
         {product("S(3) x C(2)^4", {symmetric(3), cyclic(2), cyclic(2), cyclic(2), cyclic(2)}),
          "S(3)" + x + "C(2)" + x + "C(2)" + x + "C(2)" + x + "C(2)",
