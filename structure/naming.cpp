@@ -36,7 +36,7 @@ int64_t factorial(int32_t n) {
     return f;
 }
 
-// n with n! = order, or 0.
+// n with n! = order * scale, or 0.
 int32_t factorialRoot(int64_t order, int64_t scale) {
     for (int32_t n = 1; n <= 20; ++n) {
         const int64_t f = factorial(n);

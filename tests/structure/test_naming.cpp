@@ -234,6 +234,7 @@ TEST(Names, OfKnownGroups) {
     };
     const Input q8{"Q(8)", 8, {cycles(8, {{1, 2, 3, 4}, {5, 6, 7, 8}}), cycles(8, {{1, 5, 3, 7}, {2, 8, 4, 6}})}};
     const std::vector<Row> rows{
+        {{"1", 2, {cycles(2, {})}}, "C(1)", {}},
         {symmetric(3), "S(3)", {"D(3)"}},
         {symmetric(4), "S(4)", {}},
         {symmetric(5), "S(5)", {}},

@@ -265,6 +265,7 @@ TEST(Series, OfKnownGroups) {
         {fixedGroups()[6], {8, 1}, {8, 1}, {8, 1}, true, true, true, false, 4},
         {{"C(6)", 5, {cycles(5, {{1, 2}, {3, 4, 5}})}}, {6, 1}, {6, 1}, {6, 1}, true, true, true, true, 6},
         {polygon(6), {12, 3, 1}, {12, 3}, {2, 1}, true, false, false, false, 6},
+        {{"1", 2, {cycles(2, {})}}, {1}, {1}, {1}, true, true, true, true, 1},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.in.label);
