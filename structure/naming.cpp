@@ -1,0 +1,426 @@
+#include "structure/naming.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <numeric>
+#include <optional>
+
+namespace zyk {
+
+std::vector<std::string> GroupName::others() const {
+    std::vector<std::string> out;
+    for (size_t i = 1; i < names.size(); ++i) out.push_back(names[i].text);
+    return out;
+}
+
+namespace {
+
+const char *const kTimes = " \xC3\x97 ";  // " × "
+
+std::string named(const char *family, int64_t n) { return std::string(family) + "(" + std::to_string(n) + ")"; }
+
+int32_t ord(const BaseGroup &G, int32_t x) { return G.ElemOrd[static_cast<size_t>(x)]; }
+
+bool generates(const BaseGroup &G, const Subgroup &H, const std::vector<int32_t> &gens) {
+    SubgroupBuilder b(G);
+    for (int32_t g : gens) b.add(g);
+    return b.order() == H.order();
+}
+
+bool isPowerOf2(int64_t m) { return m > 0 && (m & (m - 1)) == 0; }
+
+int64_t factorial(int32_t n) {
+    int64_t f = 1;
+    for (int32_t i = 2; i <= n; ++i) f *= i;
+    return f;
+}
+
+// n with n! = order * scale, or 0.
+int32_t factorialRoot(int64_t order, int64_t scale) {
+    for (int32_t n = 1; n <= 20; ++n) {
+        const int64_t f = factorial(n);
+        if (f == order * scale) return n;
+        if (f > order * scale) break;
+    }
+    return 0;
+}
+
+// --- abelian groups ---------------------------------------------------------
+
+// A basis of an abelian H: elements of prime-power order whose orders
+// multiply to |H| and that generate H, ascending by order. Per prime, each
+// step takes an element whose order modulo the part built so far is largest
+// and equals its own order, so that it meets that part trivially.
+std::optional<std::vector<int32_t>> abelianBasis(const BaseGroup &G, const Subgroup &H) {
+    std::map<int32_t, std::vector<int32_t>> byPrime;  // the Sylow subgroups without 1
+    for (int32_t x : H.elements) {
+        int32_t q = ord(G, x);
+        if (q == 1) continue;
+        int32_t p = 2;
+        while (q % p != 0) ++p;
+        while (q % p == 0) q /= p;
+        if (q == 1) byPrime[p].push_back(x);
+    }
+    std::vector<int32_t> basis;
+    for (const auto &[p, sylow] : byPrime) {
+        SubgroupBuilder part(G);
+        while (static_cast<size_t>(part.order()) < sylow.size() + 1) {
+            int32_t most = 0, pick = 0, pickExp = -1;
+            for (int32_t x : sylow) {
+                int32_t f = 0;
+                int32_t pf = 1;
+                for (int32_t y = x; !part.contains(y); y = Power(G, y, p)) {
+                    ++f;
+                    pf *= p;
+                }
+                most = std::max(most, f);
+                if (f > pickExp && ord(G, x) == pf) {
+                    pick = x;
+                    pickExp = f;
+                }
+            }
+            if (pick == 0 || pickExp != most) return std::nullopt;
+            part.add(pick);
+            basis.push_back(pick);
+        }
+    }
+    std::stable_sort(basis.begin(), basis.end(), [&G](int32_t a, int32_t b) { return ord(G, a) < ord(G, b); });
+    int64_t product = 1;
+    for (int32_t x : basis) product *= ord(G, x);
+    if (product != H.order() || !generates(G, H, basis)) return std::nullopt;
+    return basis;
+}
+
+std::vector<ProvedName> abelianNames(const BaseGroup &G, const Subgroup &H) {
+    if (H.order() == 1) return {ProvedName{"C(1)", {}}};
+    std::vector<ProvedName> names;
+    for (int32_t x : H.elements) {
+        if (ord(G, x) == H.order()) {
+            names.push_back({named("C", H.order()), {x}});
+            break;
+        }
+    }
+    const auto basis = abelianBasis(G, H);
+    if (basis && (names.empty() || basis->size() > 1)) {
+        ProvedName product;
+        for (int32_t x : *basis) {
+            if (!product.text.empty()) product.text += kTimes;
+            product.text += named("C", ord(G, x));
+        }
+        product.witnesses = *basis;
+        names.push_back(std::move(product));
+    }
+    return names;
+}
+
+// --- S(n) and A(n): generators found class by class -------------------------
+
+constexpr int64_t kSearchBudget = 200000;
+
+using PairTest = std::function<bool(size_t i, size_t j, int32_t a, int32_t b)>;
+
+// Finds x_1..x_len, x_1 among `firsts`, the others from `pool`, every pair
+// passing `ok`, that generate H. Stops after `budget` candidates tried.
+struct ChainSearch {
+    const BaseGroup &G;
+    const Subgroup &H;
+    size_t length;
+    const std::vector<int32_t> &firsts;
+    const std::vector<int32_t> &pool;
+    PairTest ok;
+    int64_t budget;
+    std::vector<int32_t> chain;
+
+    bool run() {
+        if (chain.size() == length) return generates(G, H, chain);
+        for (int32_t c : chain.empty() ? firsts : pool) {
+            if (--budget < 0) return false;
+            bool fits = true;
+            for (size_t k = 0; k < chain.size() && fits; ++k) fits = ok(k, chain.size(), chain[k], c);
+            if (!fits) continue;
+            chain.push_back(c);
+            if (run()) return true;
+            chain.pop_back();
+        }
+        return false;
+    }
+};
+
+std::optional<ProvedName> symmetricName(const BaseGroup &G, const Subgroup &H,
+                                        const std::vector<ConjugacyClass> &classes) {
+    const int32_t n = factorialRoot(H.order(), 1);
+    if (n < 3) return std::nullopt;
+    // The transpositions: one class of involutions of size n(n-1)/2; in
+    // S(6) an outer automorphism gives a second such class, which serves too.
+    for (const ConjugacyClass &c : classes) {
+        if (c.order != 2 || c.size != n * (n - 1) / 2) continue;
+        const std::vector<int32_t> first{c.rep};
+        ChainSearch search{G,
+                           H,
+                           static_cast<size_t>(n - 1),
+                           first,
+                           c.members,
+                           [&G](size_t i, size_t j, int32_t a, int32_t b) {
+                               if (j == i + 1) return ord(G, Mul(G, a, b)) == 3;
+                               return a != b && Mul(G, a, b) == Mul(G, b, a);
+                           },
+                           kSearchBudget,
+                           {}};
+        if (search.run()) return ProvedName{named("S", n), search.chain};
+    }
+    return std::nullopt;
+}
+
+std::optional<ProvedName> alternatingName(const BaseGroup &G, const Subgroup &H,
+                                          const std::vector<ConjugacyClass> &classes) {
+    const int32_t n = factorialRoot(H.order(), 2);
+    if (n < 4) return std::nullopt;
+    // The 3-cycles: one class of size n(n-1)(n-2)/3, two of size 4 in A(4).
+    const int32_t size = n == 4 ? 4 : n * (n - 1) * (n - 2) / 3;
+    std::vector<int32_t> firsts, pool;
+    for (const ConjugacyClass &c : classes) {
+        if (c.order != 3 || c.size != size) continue;
+        firsts.push_back(c.rep);
+        pool.insert(pool.end(), c.members.begin(), c.members.end());
+    }
+    if (firsts.empty()) return std::nullopt;
+    ChainSearch search{G,
+                       H,
+                       static_cast<size_t>(n - 2),
+                       firsts,
+                       pool,
+                       [&G](size_t, size_t, int32_t a, int32_t b) { return ord(G, Mul(G, a, b)) == 2; },
+                       kSearchBudget,
+                       {}};
+    if (search.run()) return ProvedName{named("A", n), search.chain};
+    return std::nullopt;
+}
+
+// --- D(n), Q(2^k), Dic(n): a cyclic subgroup of index 2 and one more element --
+
+// r of order |H|/2 and x outside <r> with x^2 = r^half and x^-1 r x = r^-1
+// (half = 0: an involution, the dihedral case).
+std::optional<std::vector<int32_t>> indexTwoCyclic(const BaseGroup &G, const Subgroup &H, bool quaternionic) {
+    const int32_t n = H.order() / 2;
+    ElementSet tried(G.OrdG);
+    for (int32_t r : H.elements) {
+        if (ord(G, r) != n || tried.contains(r)) continue;
+        ElementSet cyclic(G.OrdG);
+        for (int32_t y = 1, i = 0; i < n; ++i, y = Mul(G, y, r)) {
+            cyclic.insert(y);
+            tried.insert(y);
+        }
+        const int32_t square = quaternionic ? Power(G, r, n / 2) : 1;
+        const int32_t rInv = G.ElemInv[static_cast<size_t>(r)];
+        for (int32_t x : H.elements) {
+            if (cyclic.contains(x) || Mul(G, x, x) != square || Conj(G, r, x) != rInv) continue;
+            if (generates(G, H, {r, x})) return std::vector<int32_t>{r, x};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ProvedName> dihedralName(const BaseGroup &G, const Subgroup &H) {
+    if (H.order() % 2 != 0 || H.order() < 6) return std::nullopt;
+    if (auto w = indexTwoCyclic(G, H, false)) return ProvedName{named("D", H.order() / 2), *w};
+    return std::nullopt;
+}
+
+std::optional<ProvedName> dicyclicName(const BaseGroup &G, const Subgroup &H) {
+    if (H.order() % 4 != 0 || H.order() < 8) return std::nullopt;
+    const int32_t m = H.order() / 4;
+    if (auto w = indexTwoCyclic(G, H, true))
+        return ProvedName{isPowerOf2(m) ? named("Q", H.order()) : named("Dic", m), *w};
+    return std::nullopt;
+}
+
+// --- direct products --------------------------------------------------------
+
+constexpr size_t kNormalLimit = 400;
+
+enum class SplitResult { Found, Indecomposable, GaveUp };
+
+// A complement K of Z = Z(N) in C = C_H(N) that is normal in H, so that
+// H = N x K; N normal in H. Any such K contains W = [C, H] and the elements
+// of C of order prime to |Z|, and every subgroup of C above W is normal in
+// H; the rest is taken greedily, larger orders first, keeping K and Z apart.
+// A miss proves nothing, it only leaves the product unnamed.
+std::optional<Subgroup> complementOfCentre(const BaseGroup &G, const Subgroup &H, const Subgroup &N,
+                                           const Subgroup &C) {
+    std::vector<int32_t> centre;
+    for (int32_t z : N.elements)
+        if (C.contains(z)) centre.push_back(z);
+    const auto z = static_cast<int64_t>(centre.size());
+    if (static_cast<int64_t>(N.order()) * C.order() != H.order() * z) return std::nullopt;
+    auto meetsCentre = [&centre](const SubgroupBuilder &b) {
+        return std::any_of(centre.begin() + 1, centre.end(), [&b](int32_t c) { return b.contains(c); });
+    };
+    std::vector<int32_t> comms;
+    for (int32_t c : C.generators)
+        for (int32_t h : H.generators) comms.push_back(Comm(G, c, h));
+    SubgroupBuilder K(G);
+    for (int32_t w : NormalClosure(G, H, comms).generators) K.add(w);
+    for (int32_t c : C.elements)
+        if (std::gcd(static_cast<int64_t>(ord(G, c)), z) == 1) K.add(c);
+    if (meetsCentre(K)) return std::nullopt;
+    std::vector<int32_t> byOrder = C.elements;
+    std::stable_sort(byOrder.begin(), byOrder.end(), [&G](int32_t a, int32_t b) { return ord(G, a) > ord(G, b); });
+    while (K.order() * z < C.order()) {
+        bool grown = false;
+        for (int32_t c : byOrder) {
+            if (K.contains(c)) continue;
+            SubgroupBuilder tried = K;
+            tried.add(c);
+            if (meetsCentre(tried) || tried.order() * z > C.order()) continue;
+            K = std::move(tried);
+            grown = true;
+            break;
+        }
+        if (!grown) return std::nullopt;
+    }
+    return K.take();
+}
+
+// Looks for H = N x K with N, K normal, N meeting K in 1 and |N||K| = |H|.
+// The normal subgroups are met as normal closures of single classes and
+// joins of those; each new one is tried at once, first against its own
+// centraliser (the complement when its centre is trivial), then against
+// the ones met before. Only a search that met every normal subgroup may
+// answer Indecomposable.
+SplitResult splitOnce(const BaseGroup &G, const Subgroup &H, Subgroup &left, Subgroup &right, const StopCheck &stop) {
+    std::vector<Subgroup> found;
+    auto tryNew = [&](Subgroup N) -> bool {
+        if (N.order() == H.order()) return false;
+        for (const Subgroup &M : found)
+            if (M.order() == N.order() && M.members == N.members) return false;
+        Subgroup C = Centraliser(G, H, N);
+        if (static_cast<int64_t>(N.order()) * C.order() == H.order() && N.members.meetsOnlyInIdentity(C.members)) {
+            left = std::move(N);
+            right = std::move(C);
+            return true;
+        }
+        if (auto K = complementOfCentre(G, H, N, C)) {
+            left = std::move(N);
+            right = std::move(*K);
+            return true;
+        }
+        for (const Subgroup &K : found) {
+            if (static_cast<int64_t>(N.order()) * K.order() == H.order() && N.members.meetsOnlyInIdentity(K.members)) {
+                left = std::move(N);
+                right = K;
+                return true;
+            }
+        }
+        found.push_back(std::move(N));
+        return false;
+    };
+    auto inside = [](const Subgroup &A, const Subgroup &B) {
+        return std::all_of(A.generators.begin(), A.generators.end(), [&B](int32_t g) { return B.contains(g); });
+    };
+    for (const ConjugacyClass &c : ConjugacyClasses(G, H)) {
+        if (c.rep == 1) continue;
+        if (tryNew(NormalClosure(G, H, {c.rep}))) return SplitResult::Found;
+        if (found.size() > kNormalLimit || (stop && stop())) return SplitResult::GaveUp;
+    }
+    for (size_t i = 0; i < found.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            if (inside(found[i], found[j]) || inside(found[j], found[i])) continue;
+            SubgroupBuilder b(G);
+            for (int32_t g : found[i].generators) b.add(g);
+            for (int32_t g : found[j].generators) b.add(g);
+            if (tryNew(b.take())) return SplitResult::Found;
+            if (found.size() > kNormalLimit || (stop && stop())) return SplitResult::GaveUp;
+        }
+    }
+    return SplitResult::Indecomposable;
+}
+
+// The directly indecomposable factors of H; nullopt past the limits.
+std::optional<std::vector<Subgroup>> indecomposableFactors(const BaseGroup &G, const Subgroup &H,
+                                                           const StopCheck &stop) {
+    if (IsAbelian(G, H)) return std::vector<Subgroup>{H};
+    Subgroup N, K;
+    switch (splitOnce(G, H, N, K, stop)) {
+    case SplitResult::GaveUp: return std::nullopt;
+    case SplitResult::Indecomposable: return std::vector<Subgroup>{H};
+    case SplitResult::Found: break;
+    }
+    auto left = indecomposableFactors(G, N, stop);
+    auto right = indecomposableFactors(G, K, stop);
+    if (!left || !right) return std::nullopt;
+    left->insert(left->end(), right->begin(), right->end());
+    return left;
+}
+
+std::optional<ProvedName> familyName(const BaseGroup &G, const Subgroup &H,
+                                     const std::vector<ConjugacyClass> &classes) {
+    if (auto s = symmetricName(G, H, classes)) return s;
+    if (auto a = alternatingName(G, H, classes)) return a;
+    if (auto d = dihedralName(G, H)) return d;
+    if (auto q = dicyclicName(G, H)) return q;
+    return std::nullopt;
+}
+
+std::optional<ProvedName> productName(const BaseGroup &G, const Subgroup &H, const StopCheck &stop) {
+    const auto factors = indecomposableFactors(G, H, stop);
+    if (!factors || factors->size() < 2) return std::nullopt;
+    struct Part {
+        int32_t order;
+        ProvedName name;
+    };
+    std::vector<Part> parts;
+    std::vector<int32_t> abelianGens;
+    for (const Subgroup &F : *factors) {
+        if (IsAbelian(G, F)) {
+            abelianGens.insert(abelianGens.end(), F.generators.begin(), F.generators.end());
+            continue;
+        }
+        auto name = familyName(G, F, ConjugacyClasses(G, F));
+        if (!name) return std::nullopt;
+        parts.push_back({F.order(), std::move(*name)});
+    }
+    std::stable_sort(parts.begin(), parts.end(), [](const Part &a, const Part &b) {
+        return a.order != b.order ? a.order > b.order : a.name.text < b.name.text;
+    });
+    if (!abelianGens.empty()) {
+        const Subgroup A = Generated(G, abelianGens);
+        auto names = abelianNames(G, A);
+        if (names.empty()) return std::nullopt;
+        parts.push_back({A.order(), std::move(names.front())});
+    }
+    ProvedName product;
+    for (Part &part : parts) {
+        if (!product.text.empty()) product.text += kTimes;
+        product.text += part.name.text;
+        product.witnesses.insert(product.witnesses.end(), part.name.witnesses.begin(), part.name.witnesses.end());
+    }
+    return product;
+}
+
+}  // namespace
+
+GroupName NameGroup(const BaseGroup &G, const Subgroup &H, const std::vector<ConjugacyClass> *classes,
+                    const StopCheck &stop) {
+    GroupName result;
+    if (IsAbelian(G, H)) {
+        result.names = abelianNames(G, H);
+        return result;
+    }
+    std::vector<ConjugacyClass> own;
+    if (classes == nullptr) {
+        own = ConjugacyClasses(G, H);
+        classes = &own;
+    }
+    auto add = [&result](std::optional<ProvedName> name) {
+        if (name) result.names.push_back(std::move(*name));
+    };
+    add(symmetricName(G, H, *classes));
+    add(alternatingName(G, H, *classes));
+    add(dihedralName(G, H));
+    add(dicyclicName(G, H));
+    add(productName(G, H, stop));
+    return result;
+}
+
+}  // namespace zyk

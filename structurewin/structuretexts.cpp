@@ -1,0 +1,177 @@
+#include "structurewin/structuretexts.h"
+
+namespace {
+
+QString yesNo(bool b) { return b ? QStringLiteral("ja") : QStringLiteral("nein"); }
+
+// The few signs the texts use, for LaTeX; the rest is escaped.
+QString latex(const QString &text) {
+    QString out;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'▷': out += QStringLiteral("$\\triangleright$"); break;
+        case u'≅': out += QStringLiteral("$\\cong$"); break;
+        case u'×': out += QStringLiteral("$\\times$"); break;
+        case u'′': out += QStringLiteral("$'$"); break;
+        case u'…': out += QStringLiteral("\\dots{}"); break;
+        case u'–': out += QStringLiteral("--"); break;
+        case u'|': out += QStringLiteral("$|$"); break;
+        case u'&':
+        case u'%':
+        case u'$':
+        case u'#':
+        case u'_':
+        case u'{':
+        case u'}': out += QLatin1Char('\\') + c; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString csvCell(const QString &cell) {
+    if (!cell.contains(QLatin1Char(';')) && !cell.contains(QLatin1Char('"'))) return cell;
+    QString quoted = cell;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+}  // namespace
+
+QString CycleTypeText(const std::vector<int32_t> &type) {
+    if (type.empty()) return QStringLiteral("–");
+    QStringList parts;
+    for (int32_t n : type) parts << QString::number(n);
+    return QLatin1Char('(') + parts.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+QString MembersText(const std::vector<int32_t> &members, int limit) {
+    QStringList parts;
+    const size_t shown = limit > 0 ? std::min(members.size(), static_cast<size_t>(limit)) : members.size();
+    for (size_t i = 0; i < shown; ++i) parts << QString::number(members[i]);
+    QString text = parts.join(QStringLiteral(", "));
+    if (shown < members.size()) text += QStringLiteral(", …");
+    return text;
+}
+
+QString SeriesText(const std::vector<int32_t> &orders) {
+    QStringList parts;
+    for (int32_t n : orders) parts << QString::number(n);
+    return parts.join(QStringLiteral(" ▷ "));
+}
+
+QString NameText(const zyk::GroupName &name) {
+    QStringList parts;
+    for (const zyk::ProvedName &n : name.names) parts << QString::fromStdString(n.text);
+    return parts.join(QStringLiteral(" ≅ "));
+}
+
+QString UnnamedText() {
+    return QStringLiteral(
+        "keine der hier erkannten Familien (C(n), abelsche Produkte, D(n), Q(2^k), Dic(n), S(n), A(n) "
+        "und direkte Produkte daraus)");
+}
+
+QString CycleTypeNote(const zyk::ConjugacyClass &c) {
+    if (c.cycleTypeCount < 2) return QString();
+    if (c.cycleTypeCount == 2) return QStringLiteral("Zyklentyp wie Klasse %1").arg(c.cycleTypePartner);
+    return QStringLiteral("Zyklentyp wie %1 weitere Klassen, z. B. Klasse %2")
+        .arg(c.cycleTypeCount - 1)
+        .arg(c.cycleTypePartner);
+}
+
+QString ElementText(const zyk::BaseGroup &G, int32_t k) {
+    const auto index = static_cast<size_t>(k);
+    const QString cycles = index < G.ElemHPD.size() ? QString::fromStdString(G.ElemHPD[index]).trimmed() : QString();
+    return QStringLiteral("%1  %2").arg(k).arg(cycles);
+}
+
+QStringList ClassTableHeads() {
+    return {QStringLiteral("Nr."),      QStringLiteral("Vertreter"), QStringLiteral("Zyklentyp"),
+            QStringLiteral("Ordnung"),  QStringLiteral("Größe"),     QStringLiteral("|C_G(g)|"),
+            QStringLiteral("Elemente"), QStringLiteral("Hinweis")};
+}
+
+QString ClassCell(const zyk::BaseGroup &G, const zyk::StructureReport &r, size_t index, int column, int limit) {
+    const zyk::ConjugacyClass &c = r.classes[index];
+    switch (column) {
+    case 0: return QString::number(index + 1);
+    case 1: return ElementText(G, c.rep);
+    case 2: return CycleTypeText(c.cycleType);
+    case 3: return QString::number(c.order);
+    case 4: return QString::number(c.size);
+    case 5: return QString::number(c.centraliser);
+    case 6: return MembersText(c.members, limit);
+    case 7: return CycleTypeNote(c);
+    default: return QString();
+    }
+}
+
+QStringList ClassRow(const zyk::BaseGroup &G, const zyk::StructureReport &r, size_t index, int limit) {
+    QStringList cells;
+    for (int column = 0; column < ClassTableHeads().size(); ++column) cells << ClassCell(G, r, index, column, limit);
+    return cells;
+}
+
+InvariantRows Invariants(const zyk::StructureReport &r, int limit) {
+    const QString name = NameText(r.name);
+    QStringList factors;
+    for (int32_t n : r.abelianInvariants) factors << QStringLiteral("C(%1)").arg(n);
+    const int32_t quotient = r.order / static_cast<int32_t>(std::max<size_t>(r.derivedSubgroup.size(), 1));
+    return {
+        {QStringLiteral("Name"), name.isEmpty() ? UnnamedText() : name},
+        {QStringLiteral("Ordnung |G|"), QString::number(r.order)},
+        {QStringLiteral("Exponent"), QString::number(r.exponent)},
+        {QStringLiteral("Anzahl der Konjugiertenklassen"), QString::number(r.classes.size())},
+        {QStringLiteral("Klassengleichung"), QString::fromStdString(r.classEquation)},
+        {QStringLiteral("|Z(G)|"), QString::number(r.centre.size())},
+        {QStringLiteral("Kommutatorgruppe G′"),
+         QStringLiteral("Ordnung %1: %2").arg(r.derivedSubgroup.size()).arg(MembersText(r.derivedSubgroup, limit))},
+        {QStringLiteral("G/G′"),
+         factors.isEmpty() ? QStringLiteral("Ordnung 1 (G ist perfekt)")
+                           : QStringLiteral("Ordnung %1 ≅ %2").arg(quotient).arg(factors.join(QStringLiteral(" × ")))},
+        {QStringLiteral("Abgeleitete Reihe"), SeriesText(r.derivedSeries)},
+        {QStringLiteral("auflösbar"), yesNo(r.solvable)},
+        {QStringLiteral("Untere Zentralreihe"), SeriesText(r.lowerCentralSeries)},
+        {QStringLiteral("Obere Zentralreihe"), SeriesText(r.upperCentralSeries)},
+        {QStringLiteral("nilpotent"), yesNo(r.nilpotent)},
+        {QStringLiteral("abelsch"), yesNo(r.abelian)},
+        {QStringLiteral("zyklisch"), yesNo(r.cyclic)},
+    };
+}
+
+QString StructureTabText(const zyk::BaseGroup &G, const zyk::StructureReport &r) {
+    QString text = ClassTableHeads().join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (size_t i = 0; i < r.classes.size(); ++i)
+        text += ClassRow(G, r, i, 0).join(QLatin1Char('\t')) + QLatin1Char('\n');
+    text += QLatin1Char('\n');
+    for (const auto &[head, value] : Invariants(r, 0)) text += head + QLatin1Char('\t') + value + QLatin1Char('\n');
+    return text;
+}
+
+QString StructureCsvText(const zyk::BaseGroup &G, const zyk::StructureReport &r) {
+    auto line = [](const QStringList &cells) {
+        QStringList out;
+        for (const QString &c : cells) out << csvCell(c);
+        return out.join(QLatin1Char(';')) + QLatin1Char('\n');
+    };
+    QString text = line(ClassTableHeads());
+    for (size_t i = 0; i < r.classes.size(); ++i) text += line(ClassRow(G, r, i, 0));
+    text += QLatin1Char('\n');
+    for (const auto &[head, value] : Invariants(r, 0)) text += line({head, value});
+    return text;
+}
+
+QString StructureLatexText(const zyk::BaseGroup &G, const zyk::StructureReport &r) {
+    auto row = [](const QStringList &cells) {
+        QStringList out;
+        for (const QString &c : cells) out << latex(c);
+        return out.join(QStringLiteral(" & ")) + QStringLiteral(" \\\\\n");
+    };
+    QString text = QStringLiteral("% Konjugiertenklassen von G\n\\begin{tabular}{rlllrrll}\n");
+    text += row(ClassTableHeads()) + QStringLiteral("\\hline\n");
+    for (size_t i = 0; i < r.classes.size(); ++i) text += row(ClassRow(G, r, i, 0));
+    text += QStringLiteral("\\end{tabular}\n\n% Invarianten von G\n\\begin{tabular}{ll}\n");
+    for (const auto &[head, value] : Invariants(r, 0)) text += row({head, value});
+    return text + QStringLiteral("\\end{tabular}\n");
+}

@@ -1,0 +1,386 @@
+#include "structurewin/structurewindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPromise>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "structurewin/classtablemodel.h"
+#include "structurewin/structuretexts.h"
+
+namespace {
+
+const QString kFilters = QStringLiteral("CSV-Datei (*.csv);;LaTeX-Datei (*.tex);;Textdatei (*.txt)");
+constexpr int kShownInLists = 24;  // element numbers in a line before "…"
+
+void computeStructure(QPromise<StructureResult> &promise, std::shared_ptr<const zyk::BaseGroup> G,
+                      std::vector<int32_t> ug) {
+    promise.setProgressRange(0, ug.empty() ? 1 : 2);
+    promise.setProgressValue(0);
+    const zyk::StopCheck stop = [&promise] { return promise.isCanceled(); };
+    StructureResult result;
+    result.report = std::make_shared<const zyk::StructureReport>(zyk::AnalyseStructure(*G, stop));
+    if (promise.isCanceled()) return;
+    promise.setProgressValue(1);
+    if (!ug.empty()) {
+        result.ug = std::make_shared<const zyk::SubgroupReport>(zyk::AnalyseSubgroup(*G, ug, stop));
+        if (promise.isCanceled()) return;
+        promise.setProgressValue(2);
+    }
+    result.G = std::move(G);
+    promise.addResult(std::move(result));
+}
+
+QGroupBox *box(const QString &title, QWidget *inside) {
+    auto *group = new QGroupBox(title);
+    auto *layout = new QVBoxLayout(group);
+    layout->addWidget(inside);
+    return group;
+}
+
+QLabel *textLabel(const char *name) {
+    auto *label = new QLabel;
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+}  // namespace
+
+StructureWindow::StructureWindow(std::shared_ptr<const zyk::BaseGroup> G, std::vector<int32_t> ug, QWidget *parent)
+    : QWidget(parent, Qt::Window) {
+    setWindowTitle(QStringLiteral("Struktur von G"));
+    setObjectName(QStringLiteral("structureWindow"));
+
+    note_ = textLabel("note");
+    progress_ = new QProgressBar;
+    progress_->setObjectName(QStringLiteral("progress"));
+    cancel_ = new QPushButton(QStringLiteral("Abbrechen"));
+    cancel_->setObjectName(QStringLiteral("cancel"));
+    progressRow_ = new QWidget;
+    auto *progressLayout = new QHBoxLayout(progressRow_);
+    progressLayout->setContentsMargins(0, 0, 0, 0);
+    progressLayout->addWidget(new QLabel(QStringLiteral("Die Struktur von G wird berechnet …")));
+    progressLayout->addWidget(progress_, 1);
+    progressLayout->addWidget(cancel_);
+    progressRow_->hide();
+    progressDelay_ = new QTimer(this);
+    progressDelay_->setSingleShot(true);
+    progressDelay_->setInterval(150);  // short computations show no bar at all
+    connect(progressDelay_, &QTimer::timeout, progressRow_, &QWidget::show);
+
+    name_ = textLabel("name");
+    QFont bold = name_->font();
+    bold.setBold(true);
+    name_->setFont(bold);
+    equation_ = textLabel("classEquation");
+
+    model_ = new ClassTableModel(this);
+    table_ = new QTableView;
+    table_->setObjectName(QStringLiteral("classTable"));
+    table_->setModel(model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setResizeContentsPrecision(200);  // widths from the first rows
+    table_->setWordWrap(false);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    // Selected rows only: the view's own current row on taking the focus
+    // selects nothing and shows nothing.
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList rows = table_->selectionModel()->selectedRows();
+        if (!rows.isEmpty() && shown_.report)
+            showCentraliser(shown_.report->classes[static_cast<size_t>(rows.first().row())].rep);
+    });
+
+    invariants_ = textLabel("invariants");
+    centraliserTitle_ = textLabel("centraliserTitle");
+    centraliserTitle_->setText(QStringLiteral("Eine Zeile der Tabelle wählen: C_G(g) ihres Vertreters g."));
+    centraliser_ = new QPlainTextEdit;
+    centraliser_->setObjectName(QStringLiteral("centraliserMembers"));
+    centraliser_->setReadOnly(true);
+    centraliser_->setMaximumHeight(90);
+    auto *centraliserBox = new QWidget;
+    auto *centraliserLayout = new QVBoxLayout(centraliserBox);
+    centraliserLayout->setContentsMargins(0, 0, 0, 0);
+    centraliserLayout->addWidget(centraliserTitle_);
+    centraliserLayout->addWidget(centraliser_);
+    ugText_ = textLabel("ugSection");
+
+    auto *right = new QWidget;
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(box(QStringLiteral("Zentralisator eines Elements"), centraliserBox));
+    rightLayout->addWidget(box(QStringLiteral("Untergruppe UG"), ugText_));
+    rightLayout->addStretch(1);
+    auto *lower = new QWidget;
+    auto *lowerLayout = new QHBoxLayout(lower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    lowerLayout->addWidget(box(QStringLiteral("Invarianten"), invariants_), 1);
+    lowerLayout->addWidget(right, 1);
+
+    auto *splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(table_);
+    splitter->addWidget(lower);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+
+    copy_ = new QPushButton(QStringLiteral("Kopieren"));
+    copy_->setObjectName(QStringLiteral("copyTable"));
+    copyLatex_ = new QPushButton(QStringLiteral("Als LaTeX kopieren"));
+    copyLatex_->setObjectName(QStringLiteral("copyLatex"));
+    save_ = new QPushButton(QStringLiteral("Speichern unter …"));
+    save_->setObjectName(QStringLiteral("saveAs"));
+    connect(copy_, &QPushButton::clicked, this, &StructureWindow::CopyTable);
+    connect(copyLatex_, &QPushButton::clicked, this, &StructureWindow::CopyLatex);
+    connect(save_, &QPushButton::clicked, this, &StructureWindow::SaveAs);
+    connect(cancel_, &QPushButton::clicked, this, &StructureWindow::Cancel);
+    // The same three in the table's context menu; Ctrl+C copies the tab text.
+    auto *copyAction = new QAction(QStringLiteral("Kopieren"), this);
+    copyAction->setObjectName(QStringLiteral("copyTableAction"));
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setShortcutContext(Qt::WindowShortcut);
+    connect(copyAction, &QAction::triggered, this, &StructureWindow::CopyTable);
+    auto *latexAction = new QAction(QStringLiteral("Als LaTeX kopieren"), this);
+    connect(latexAction, &QAction::triggered, this, &StructureWindow::CopyLatex);
+    auto *saveAction = new QAction(QStringLiteral("Speichern unter …"), this);
+    connect(saveAction, &QAction::triggered, this, &StructureWindow::SaveAs);
+    addAction(copyAction);
+    table_->addActions({copyAction, latexAction, saveAction});
+    table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(copy_);
+    buttons->addWidget(copyLatex_);
+    buttons->addWidget(save_);
+    buttons->addStretch(1);
+
+    content_ = new QWidget;
+    auto *contentLayout = new QVBoxLayout(content_);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addWidget(name_);
+    contentLayout->addWidget(equation_);
+    contentLayout->addWidget(splitter, 1);
+    contentLayout->addLayout(buttons);
+
+    auto *layout = new QVBoxLayout(this);
+    note_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(note_, 1);
+    layout->addWidget(progressRow_);
+    layout->addWidget(content_, 1);
+    resize(860, 660);
+
+    connect(&watcher_, &QFutureWatcher<StructureResult>::finished, this, &StructureWindow::finished);
+    connect(&watcher_, &QFutureWatcher<StructureResult>::progressRangeChanged, progress_, &QProgressBar::setRange);
+    connect(&watcher_, &QFutureWatcher<StructureResult>::progressValueChanged, progress_, &QProgressBar::setValue);
+    SetGroup(std::move(G), std::move(ug));
+}
+
+StructureWindow::~StructureWindow() {
+    // The worker holds its own share of G; waiting only keeps it from
+    // outliving the window.
+    watcher_.disconnect(this);
+    watcher_.cancel();
+    watcher_.waitForFinished();
+}
+
+bool StructureWindow::IsComputing() const { return computing_; }
+
+void StructureWindow::SetGroup(std::shared_ptr<const zyk::BaseGroup> G, std::vector<int32_t> ug) {
+    const bool sameGroup = G && G == G_;
+    G_ = std::move(G);
+    ug_ = std::move(ug);
+    if (!sameGroup) {
+        shown_ = {};
+        model_->SetReport(nullptr, nullptr);
+    }
+    if (!G_ || !G_->Exists()) {
+        computing_ = false;
+        watcher_.cancel();
+        showEmpty(QStringLiteral("Noch keine Gruppe G: Bitte zuerst mit Aufgabe 1 eine Gruppe G erzeugen."));
+        return;
+    }
+    start();
+}
+
+void StructureWindow::SetSubgroup(std::vector<int32_t> ug) { SetGroup(G_, std::move(ug)); }
+
+void StructureWindow::start() {
+    watcher_.cancel();
+    computing_ = true;
+    note_->hide();
+    if (!shown_.report) content_->hide();
+    progress_->setRange(0, 0);
+    progressDelay_->start();
+    watcher_.setFuture(QtConcurrent::run(computeStructure, G_, ug_));
+}
+
+void StructureWindow::Cancel() {
+    if (!computing_) return;
+    computing_ = false;
+    watcher_.cancel();
+    progressDelay_->stop();
+    progressRow_->hide();
+    if (!shown_.report)
+        showEmpty(QStringLiteral("Die Berechnung wurde abgebrochen. Ein neues G (Aufgabe 1) startet sie wieder."));
+}
+
+void StructureWindow::finished() {
+    if (!computing_) return;
+    computing_ = false;
+    progressDelay_->stop();
+    progressRow_->hide();
+    const QFuture<StructureResult> future = watcher_.future();
+    if (future.isCanceled() || future.resultCount() == 0) return;
+    shown_ = future.result();
+    showResult();
+    emit Computed();
+}
+
+void StructureWindow::showEmpty(const QString &note) {
+    progressDelay_->stop();
+    progressRow_->hide();
+    content_->hide();
+    note_->setText(note);
+    note_->show();
+}
+
+void StructureWindow::showResult() {
+    const zyk::StructureReport &r = *shown_.report;
+    note_->hide();
+    content_->show();
+    const QString name = NameText(r.name);
+    name_->setText(name.isEmpty() ? QStringLiteral("G gehört zu keiner der hier erkannten Familien: C(n), abelsche "
+                                                   "Produkte, D(n), Q(2^k), Dic(n), S(n), A(n) und direkte "
+                                                   "Produkte daraus. Die Invarianten stehen unten.")
+                                  : QStringLiteral("G ≅ ") + name);
+    equation_->setText(QStringLiteral("Klassengleichung:  %1        |Z(G)| = %2")
+                           .arg(QString::fromStdString(r.classEquation))
+                           .arg(r.centre.size()));
+    model_->SetReport(shown_.G, shown_.report);
+    table_->resizeColumnsToContents();
+    centraliserTitle_->setText(QStringLiteral("Eine Zeile der Tabelle wählen: C_G(g) ihres Vertreters g."));
+    centraliser_->clear();
+
+    QStringList lines;
+    for (const auto &[head, value] : Invariants(r, kShownInLists)) {
+        if (head == QLatin1String("Name") || head == QLatin1String("Klassengleichung")) continue;
+        lines << head + QStringLiteral(":  ") + value;
+    }
+    invariants_->setText(lines.join(QLatin1Char('\n')));
+    showUg();
+    if (pendingElement_ != 0) {
+        const int element = pendingElement_;
+        pendingElement_ = 0;
+        showCentraliser(element);
+    }
+}
+
+void StructureWindow::showUg() {
+    if (!shown_.ug) {
+        ugText_->setText(QStringLiteral("Noch keine Untergruppe UG: Sie entsteht in Aufgabe 3."));
+        ugText_->setToolTip(QString());
+        return;
+    }
+    const zyk::SubgroupReport &u = *shown_.ug;
+    const QString name = NameText(u.name);
+    auto lines = [&](int limit) {
+        return QStringList{QStringLiteral("Ordnung |UG| = %1").arg(u.order),
+                           name.isEmpty() ? QStringLiteral("UG: ") + UnnamedText() : QStringLiteral("UG ≅ ") + name,
+                           QStringLiteral("Normalisator N_G(UG), Ordnung %1:  %2")
+                               .arg(u.normaliser.size())
+                               .arg(MembersText(u.normaliser, limit)),
+                           QStringLiteral("Zentralisator C_G(UG), Ordnung %1:  %2")
+                               .arg(u.centraliser.size())
+                               .arg(MembersText(u.centraliser, limit)),
+                           QStringLiteral("Konjugierte Untergruppen [G : N_G(UG)] = %1").arg(u.conjugates)};
+    };
+    ugText_->setText(lines(kShownInLists).join(QLatin1Char('\n')));
+    ugText_->setToolTip(lines(0).join(QLatin1Char('\n')));
+}
+
+void StructureWindow::showCentraliser(int element) {
+    if (!G_) return;
+    if (!shown_.report || shown_.G != G_) {
+        pendingElement_ = element;  // shown once the figures are there
+        return;
+    }
+    const zyk::BaseGroup &G = *shown_.G;
+    if (!G.ValidElement(element)) {
+        centraliserTitle_->setText(QStringLiteral("Ein Element Nr. %1 gibt es in G nicht.").arg(element));
+        centraliser_->clear();
+        return;
+    }
+    const std::vector<int32_t> members = zyk::ElementCentraliser(G, zyk::WholeGroup(G), element);
+    centraliserTitle_->setText(
+        QStringLiteral("C_G(g) für g = %1:  Ordnung %2").arg(ElementText(G, element)).arg(members.size()));
+    centraliser_->setPlainText(MembersText(members));
+}
+
+void StructureWindow::CopyTable() const {
+    if (shown_.report) QApplication::clipboard()->setText(StructureTabText(*shown_.G, *shown_.report));
+}
+
+void StructureWindow::CopyLatex() const {
+    if (shown_.report) QApplication::clipboard()->setText(StructureLatexText(*shown_.G, *shown_.report));
+}
+
+QString StructureWindow::SaveTo(const QString &path) const {
+    if (!shown_.report) return QStringLiteral("Es gibt noch nichts zu speichern.");
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    QString text;
+    if (suffix == QLatin1String("csv"))
+        text = StructureCsvText(*shown_.G, *shown_.report);
+    else if (suffix == QLatin1String("tex"))
+        text = StructureLatexText(*shown_.G, *shown_.report);
+    else if (suffix == QLatin1String("txt"))
+        text = StructureTabText(*shown_.G, *shown_.report);
+    else
+        return QStringLiteral(
+                   "Die Datei\n%1\nwurde nicht gespeichert: Die Struktur von G kann nur als .csv, .tex oder .txt "
+                   "gespeichert werden.")
+            .arg(QDir::toNativeSeparators(path));
+    QSaveFile file(path);
+    const QByteArray bytes = text.toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return QStringLiteral("Die Datei\n%1\nkonnte nicht gespeichert werden: %2")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
+    return QString();
+}
+
+void StructureWindow::SaveAs() {
+    if (!shown_.report) return;
+    QString filter;
+    QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Struktur von G speichern unter"),
+                                     QDir::home().filePath(QStringLiteral("Struktur-G.csv")), kFilters, &filter);
+    if (path.isEmpty()) return;
+    // A name typed without extension takes the one of the chosen file type.
+    if (QFileInfo(path).suffix().isEmpty()) {
+        const qsizetype star = filter.indexOf(QLatin1String("*."));
+        if (star >= 0) path += filter.mid(star + 1, 4);
+    }
+    const QString message = SaveTo(path);
+    if (!message.isEmpty()) QMessageBox::warning(this, QStringLiteral("Zyklomat"), message);
+}

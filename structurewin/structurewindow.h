@@ -1,0 +1,92 @@
+#pragma once
+// The window "Struktur von G": conjugacy classes, class equation,
+// invariants and name of G, the centraliser of one element and what is
+// known of the subgroup UG. It is handed G as an unchangeable snapshot and
+// computes in a worker, so that opening never holds up the caller.
+#include <QFutureWatcher>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "structure/report.h"
+
+class ClassTableModel;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class QTimer;
+
+// What the worker hands back for one G (and UG).
+struct StructureResult {
+    std::shared_ptr<const zyk::BaseGroup> G;
+    std::shared_ptr<const zyk::StructureReport> report;
+    std::shared_ptr<const zyk::SubgroupReport> ug;  // null without UG
+};
+
+class StructureWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // G null: the window says that task 1 comes first. ug: UG's element
+    // numbers, empty before task 3.
+    explicit StructureWindow(std::shared_ptr<const zyk::BaseGroup> G = nullptr, std::vector<int32_t> ug = {},
+                             QWidget *parent = nullptr);
+    ~StructureWindow() override;
+
+    // What is shown now: null while computing, after a stop or without G.
+    const StructureResult *Result() const { return shown_.report ? &shown_ : nullptr; }
+    bool IsComputing() const;
+    // Writes the class table and the invariants as .csv, .tex or .txt;
+    // returns the German message of a failure, empty on success.
+    QString SaveTo(const QString &path) const;
+
+public slots:
+    // A new G (or null), with UG's element numbers or none.
+    void SetGroup(std::shared_ptr<const zyk::BaseGroup> G, std::vector<int32_t> ug = {});
+    // Only UG changed (task 3 made a new one; empty: none).
+    void SetSubgroup(std::vector<int32_t> ug);
+    // Shows C_G(g) for element number `element` of the current G.
+    void showCentraliser(int element);
+    void CopyTable() const;
+    void CopyLatex() const;
+    void SaveAs();
+    void Cancel();
+
+signals:
+    // The figures of the current G are shown.
+    void Computed();
+
+private:
+    void start();
+    void finished();
+    void showResult();
+    void showEmpty(const QString &note);
+    void showUg();
+
+    std::shared_ptr<const zyk::BaseGroup> G_;
+    std::vector<int32_t> ug_;
+    StructureResult shown_;
+    int pendingElement_ = 0;
+    bool computing_ = false;  // a result is awaited and wanted
+
+    QFutureWatcher<StructureResult> watcher_;
+    QTimer *progressDelay_;
+    QWidget *progressRow_;
+    QProgressBar *progress_;
+    QPushButton *cancel_;
+    QLabel *note_;
+    QWidget *content_;
+    QLabel *name_;
+    QLabel *equation_;
+    QTableView *table_;
+    ClassTableModel *model_;
+    QLabel *invariants_;
+    QLabel *centraliserTitle_;
+    QPlainTextEdit *centraliser_;
+    QLabel *ugText_;
+    QPushButton *copy_;
+    QPushButton *copyLatex_;
+    QPushButton *save_;
+};
