@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <set>
+#include <unordered_map>
 
 #include "lattice/subgrouplattice.h"
 #include "support/permgroups.h"
@@ -16,33 +18,40 @@ using Perm = std::vector<int32_t>;     // slot 0 unused
 using Members = std::vector<int32_t>;  // element numbers, ascending
 
 // Permutations and their element numbers, with products taken on the
-// permutations themselves rather than from the product table.
+// permutations themselves rather than from the product table. Points fit in
+// four bits (degree at most 16), so a permutation is looked up by one word.
 struct PermGroup {
     int32_t degree = 0;
     std::vector<Perm> perms;  // perms[k] for element k
-    std::map<Perm, int32_t> number;
+    std::unordered_map<uint64_t, int32_t> number;
 
     explicit PermGroup(const BaseGroup &G) : degree(G.PGrad), perms(static_cast<size_t>(G.OrdG) + 1) {
+        EXPECT_LE(degree, 16);
         for (int32_t k = 1; k <= G.OrdG; ++k) {
             Perm p(static_cast<size_t>(degree) + 1, 0);
             for (int32_t i = 1; i <= degree; ++i) p[static_cast<size_t>(i)] = G.ElemPerm.Row(k)[i];
-            number[p] = k;
+            number[key(p.data())] = k;
             perms[static_cast<size_t>(k)] = p;
         }
+    }
+    uint64_t key(const int32_t *images) const {
+        uint64_t k = 0;
+        for (int32_t i = 1; i <= degree; ++i) k = k << 4 | static_cast<uint64_t>(images[i] - 1);
+        return k;
     }
     int32_t order() const { return static_cast<int32_t>(perms.size()) - 1; }
     const Perm &perm(int32_t k) const { return perms[static_cast<size_t>(k)]; }
     // a then b
     int32_t then(int32_t a, int32_t b) const {
-        Perm c(static_cast<size_t>(degree) + 1, 0);
-        for (int32_t i = 1; i <= degree; ++i)
-            c[static_cast<size_t>(i)] = perm(b)[static_cast<size_t>(perm(a)[static_cast<size_t>(i)])];
-        return number.at(c);
+        int32_t c[17] = {};
+        const Perm &pa = perm(a), &pb = perm(b);
+        for (int32_t i = 1; i <= degree; ++i) c[i] = pb[static_cast<size_t>(pa[static_cast<size_t>(i)])];
+        return number.at(key(c));
     }
     int32_t inverse(int32_t a) const {
-        Perm c(static_cast<size_t>(degree) + 1, 0);
-        for (int32_t i = 1; i <= degree; ++i) c[static_cast<size_t>(perm(a)[static_cast<size_t>(i)])] = i;
-        return number.at(c);
+        int32_t c[17] = {};
+        for (int32_t i = 1; i <= degree; ++i) c[perm(a)[static_cast<size_t>(i)]] = i;
+        return number.at(key(c));
     }
     // x^-1 s x
     int32_t conjugate(int32_t s, int32_t x) const { return then(then(inverse(x), s), x); }
@@ -147,6 +156,35 @@ void expectClassesHoldByDefinition(const PermGroup &P, const SubgroupLattice &L)
         sum += c.conjugates;
     }
     EXPECT_EQ(sum, L.total);
+    // Cyclic subgroups of order m: the elements of order m over phi(m) generators each.
+    std::map<int32_t, int64_t> elementsOfOrder, cyclic;
+    for (int32_t k = 1; k <= P.order(); ++k) ++elementsOfOrder[static_cast<int32_t>(P.closure({k}).size())];
+    for (const SubgroupClass &c : L.classes)
+        for (int32_t s : c.members)
+            if (static_cast<int32_t>(P.closure({s}).size()) == c.order) {
+                cyclic[c.order] += c.conjugates;
+                break;
+            }
+    for (const auto &[m, count] : elementsOfOrder) {
+        int32_t phi = 0;
+        for (int32_t k = 1; k <= m; ++k) phi += std::gcd(k, m) == 1 ? 1 : 0;
+        EXPECT_EQ(cyclic[m] * phi, count) << "cyclic subgroups of order " << m;
+    }
+    // Sylow: for each prime p one class of the full p-power order, its size 1 mod p.
+    int32_t rest = P.order();
+    for (int32_t p = 2; rest > 1; ++p) {
+        if (rest % p != 0) continue;
+        int32_t power = 1;
+        while (rest % p == 0) rest /= p, power *= p;
+        const auto sylow =
+            std::count_if(L.classes.begin(), L.classes.end(), [&](const SubgroupClass &c) { return c.order == power; });
+        EXPECT_EQ(sylow, 1) << "Sylow " << p << "-subgroups";
+        for (const SubgroupClass &c : L.classes) {
+            if (c.order == power) {
+                EXPECT_EQ(c.conjugates % p, 1) << "Sylow " << p << "-subgroups";
+            }
+        }
+    }
     // Classes of the same order and size are not conjugate.
     for (size_t i = 0; i < L.classes.size(); ++i)
         for (size_t j = i + 1; j < L.classes.size(); ++j) {
@@ -229,6 +267,19 @@ TEST(Lattice, SymmetricGroupOfDegree7) {
     expectClassesHoldByDefinition(PermGroup(*G), L);
 }
 
+// Groups of degree 8 and 9 with many classes, whose counts are not at hand:
+// everything that holds by definition and the independent counts of cyclic
+// and Sylow subgroups.
+TEST(Lattice, WreathProductsHoldByDefinition) {
+    for (const auto &G :
+         {BuildGroup(8, {{{1, 2}}, {{1, 2, 3, 4}}, {{1, 5}, {2, 6}, {3, 7}, {4, 8}}}),
+          BuildGroup(9, {{{1, 2}}, {{1, 2, 3}}, {{1, 4, 7}, {2, 5, 8}, {3, 6, 9}}, {{1, 4}, {2, 5}, {3, 6}}}),
+          BuildGroup(10, {{{1, 2}}, {{1, 3, 5, 7, 9}, {2, 4, 6, 8, 10}}, {{1, 3}, {2, 4}}})}) {
+        SCOPED_TRACE(G->OrdG);
+        expectClassesHoldByDefinition(PermGroup(*G), lattice(*G));
+    }
+}
+
 struct Small {
     const char *name;
     int32_t degree;
@@ -286,6 +337,7 @@ INSTANTIATE_TEST_SUITE_P(Lattice, AgainstBruteForce,
                                            Small{"C3xS3", 6, {{{1, 2, 3}}, {{4, 5, 6}}, {{4, 5}}}},
                                            Small{"F20", 5, {{{1, 2, 3, 4, 5}}, {{2, 3, 5, 4}}}},
                                            Small{"S3xS3", 6, {{{1, 2, 3}}, {{1, 2}}, {{4, 5, 6}}, {{4, 5}}}},
+                                           Small{"C2wrS3", 6, {{{1, 2}}, {{1, 3, 5}, {2, 4, 6}}, {{1, 3}, {2, 4}}}},
                                            Small{"C4wrC2", 8, {{{1, 2, 3, 4}}, {{1, 5}, {2, 6}, {3, 7}, {4, 8}}}},
                                            Small{"A5", 5, {{{1, 2, 3}}, {{1, 2, 3, 4, 5}}}}),
                          [](const ::testing::TestParamInfo<Small> &row) { return std::string(row.param.name); });
