@@ -502,6 +502,7 @@ SubgroupLattice LatticeEngine::result() const {
         s.conjugates = c.conjugates;
         s.normal = c.conjugates == 1;
         s.generators = c.gens;
+        if (s.generators.empty()) s.generators = {1};  // the identity, so that it can be typed as UG
         s.members = c.members;
         std::sort(s.members.begin(), s.members.end());
         out.classes.push_back(std::move(s));

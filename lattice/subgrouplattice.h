@@ -15,7 +15,7 @@ struct SubgroupClass {
     int32_t conjugates = 0;  // subgroups in the class, |G : N_G(H)|
     bool normal = false;
     bool maximal = false;             // a proper subgroup with nothing between it and G
-    std::vector<int32_t> generators;  // element numbers generating the representative
+    std::vector<int32_t> generators;  // element numbers generating the representative ({1} for 1)
     std::vector<int32_t> members;     // the representative's element numbers, ascending
 };
 

@@ -59,7 +59,7 @@ TEST(LatticeText, TabTextHasOneRowPerShownClass) {
     const auto all = lines(LatticeTableText(N, LatticeTableFormat::Tabs, false));
     ASSERT_EQ(all.size(), 12u);
     EXPECT_EQ(all[0], "Nr.\tOrdnung\tAnzahl\tNormalteiler\tmaximal\tName\tErzeuger");
-    EXPECT_EQ(fields(all[1], '\t'), (std::vector<std::string>{"1", "1", "1", "ja", "", "", ""}));
+    EXPECT_EQ(fields(all[1], '\t'), (std::vector<std::string>{"1", "1", "1", "ja", "", "", "1"}));
     const auto top = fields(all[11], '\t');
     EXPECT_EQ(std::vector<std::string>(top.begin(), top.begin() + 5),
               (std::vector<std::string>{"11", "24", "1", "ja", ""}));
