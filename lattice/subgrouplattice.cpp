@@ -138,7 +138,7 @@ private:
     int32_t wholeGroupClass(const std::vector<int32_t> &gens);
     int32_t addClass(std::vector<int32_t> members, std::vector<int32_t> gens, uint64_t key);
     void process(int32_t id);
-    SubgroupLattice result() const;
+    SubgroupLattice result();
 
     const BaseGroup &G_;
     const int32_t n_;
@@ -472,7 +472,7 @@ SubgroupLattice LatticeEngine::Run() {
     return result();
 }
 
-SubgroupLattice LatticeEngine::result() const {
+SubgroupLattice LatticeEngine::result() {
     SubgroupLattice out;
     out.complete = stop_ == LatticeStop::None;
     out.stop = stop_;
@@ -496,14 +496,14 @@ SubgroupLattice LatticeEngine::result() const {
 
     out.classes.reserve(classes_.size());
     for (int32_t id : byRank) {
-        const ClassData &c = classes_[ix(id)];
+        ClassData &c = classes_[ix(id)];
         SubgroupClass s;
         s.order = c.order;
         s.conjugates = c.conjugates;
         s.normal = c.conjugates == 1;
-        s.generators = c.gens;
+        s.generators = std::move(c.gens);
         if (s.generators.empty()) s.generators = {1};  // the identity, so that it can be typed as UG
-        s.members = c.members;
+        s.members = std::move(c.members);
         std::sort(s.members.begin(), s.members.end());
         out.classes.push_back(std::move(s));
     }

@@ -97,6 +97,7 @@ LatticeWindow::LatticeWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     auto *copyText = new QPushButton(QStringLiteral("Als Text kopieren"), this);
     auto *copyLatex = new QPushButton(QStringLiteral("Als LaTeX kopieren"), this);
     auto *save = new QPushButton(QStringLiteral("Speichern \u2026"), this);
+    exports_ = {copyText, copyLatex, save};
 
     auto *progressRow = new QHBoxLayout;
     progressRow->addWidget(progress_, 1);
@@ -199,6 +200,7 @@ void LatticeWindow::finished() {
 void LatticeWindow::showLattice() {
     model_->SetLattice(result_);
     take_->setEnabled(false);
+    for (QPushButton *button : exports_) button->setEnabled(result_ != nullptr);
     view_->resizeColumnsToContents();
     if (!result_)
         latticeNote_->setText(QString());

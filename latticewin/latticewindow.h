@@ -95,4 +95,5 @@ private:
     QWidget *latticePage_;
     QLabel *latticeNote_;
     QPushButton *take_;
+    QList<QPushButton *> exports_;
 };

@@ -48,14 +48,31 @@ struct PermGroup {
         for (int32_t i = 1; i <= degree; ++i) c[i] = pb[static_cast<size_t>(pa[static_cast<size_t>(i)])];
         return number.at(key(c));
     }
-    int32_t inverse(int32_t a) const {
+    // x^-1 s x: the point x(i) goes to x(s(i)).
+    int32_t conjugate(int32_t s, int32_t x) const {
         int32_t c[17] = {};
-        for (int32_t i = 1; i <= degree; ++i) c[perm(a)[static_cast<size_t>(i)]] = i;
+        const Perm &ps = perm(s), &px = perm(x);
+        for (int32_t i = 1; i <= degree; ++i)
+            c[px[static_cast<size_t>(i)]] = px[static_cast<size_t>(ps[static_cast<size_t>(i)])];
         return number.at(key(c));
     }
-    // x^-1 s x
-    int32_t conjugate(int32_t s, int32_t x) const { return then(then(inverse(x), s), x); }
-
+    // Cycle lengths, sorted, as one number; conjugate elements share it.
+    uint64_t shape(int32_t k) const {
+        std::vector<int32_t> lengths;
+        std::vector<bool> seen(static_cast<size_t>(degree) + 1);
+        for (int32_t i = 1; i <= degree; ++i) {
+            int32_t length = 0;
+            for (int32_t j = i; !seen[static_cast<size_t>(j)]; j = perm(k)[static_cast<size_t>(j)]) {
+                seen[static_cast<size_t>(j)] = true;
+                ++length;
+            }
+            if (length > 0) lengths.push_back(length);
+        }
+        std::sort(lengths.begin(), lengths.end());
+        uint64_t code = 0;
+        for (int32_t l : lengths) code = code * 17 + static_cast<uint64_t>(l);
+        return code;
+    }
     Members closure(const std::vector<int32_t> &gens) const {
         std::set<int32_t> seen{1};
         std::vector<int32_t> queue{1};
@@ -157,11 +174,15 @@ void expectClassesHoldByDefinition(const PermGroup &P, const SubgroupLattice &L)
     }
     EXPECT_EQ(sum, L.total);
     // Cyclic subgroups of order m: the elements of order m over phi(m) generators each.
+    std::vector<int32_t> elementOrder(static_cast<size_t>(P.order()) + 1);
     std::map<int32_t, int64_t> elementsOfOrder, cyclic;
-    for (int32_t k = 1; k <= P.order(); ++k) ++elementsOfOrder[static_cast<int32_t>(P.closure({k}).size())];
+    for (int32_t k = 1; k <= P.order(); ++k) {
+        elementOrder[static_cast<size_t>(k)] = static_cast<int32_t>(P.closure({k}).size());
+        ++elementsOfOrder[elementOrder[static_cast<size_t>(k)]];
+    }
     for (const SubgroupClass &c : L.classes)
         for (int32_t s : c.members)
-            if (static_cast<int32_t>(P.closure({s}).size()) == c.order) {
+            if (elementOrder[static_cast<size_t>(s)] == c.order) {
                 cyclic[c.order] += c.conjugates;
                 break;
             }
@@ -185,11 +206,20 @@ void expectClassesHoldByDefinition(const PermGroup &P, const SubgroupLattice &L)
             }
         }
     }
-    // Classes of the same order and size are not conjugate.
+    // No two classes are conjugate. Conjugate subgroups have the same order,
+    // class size and cycle shapes of their members; only those pairs are tried.
+    std::vector<uint64_t> shapes(static_cast<size_t>(P.order()) + 1);
+    for (int32_t k = 1; k <= P.order(); ++k) shapes[static_cast<size_t>(k)] = P.shape(k);
+    std::vector<std::vector<uint64_t>> profile;
+    for (const SubgroupClass &c : L.classes) {
+        profile.emplace_back();
+        for (int32_t m : c.members) profile.back().push_back(shapes[static_cast<size_t>(m)]);
+        std::sort(profile.back().begin(), profile.back().end());
+    }
     for (size_t i = 0; i < L.classes.size(); ++i)
         for (size_t j = i + 1; j < L.classes.size(); ++j) {
             const SubgroupClass &a = L.classes[i], &b = L.classes[j];
-            if (a.order != b.order || a.conjugates != b.conjugates) continue;
+            if (a.order != b.order || a.conjugates != b.conjugates || profile[i] != profile[j]) continue;
             if (a.normal) {
                 EXPECT_NE(a.members, b.members);
                 continue;
