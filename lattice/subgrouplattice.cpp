@@ -121,6 +121,8 @@ private:
     int32_t mul(int32_t a, int32_t b) const { return G_.MulTab.Row(a)[b]; }
     // a^-1 * y * a
     int32_t conj(int32_t y, int32_t a) const { return mul(mul(G_.ElemInv[ix(a)], y), a); }
+    // The same, bracketed for a scan over a with y fixed: the row of y is read in order.
+    int32_t conjScan(int32_t y, int32_t a) const { return mul(G_.ElemInv[ix(a)], mul(y, a)); }
 
     bool stopRequested() {
         if (stop_ == LatticeStop::None && cancelled_ && cancelled_()) stop_ = LatticeStop::Cancelled;
@@ -263,7 +265,7 @@ int32_t LatticeEngine::addClass(std::vector<int32_t> members, std::vector<int32_
         for (int32_t x = 1; x <= n_; ++x) {
             bool inside = true;
             for (int32_t s : gens)
-                if (kStamp_[ix(conj(s, x))] != kEpoch_) {
+                if (kStamp_[ix(conjScan(s, x))] != kEpoch_) {
                     inside = false;
                     break;
                 }
@@ -324,7 +326,7 @@ void LatticeEngine::process(int32_t id) {
         for (int32_t x = 1; x <= n_; ++x) {
             bool inside = true;
             for (int32_t s : H.gens)
-                if (hStamp_[ix(conj(s, x))] != hEpoch_) {
+                if (hStamp_[ix(conjScan(s, x))] != hEpoch_) {
                     inside = false;
                     break;
                 }

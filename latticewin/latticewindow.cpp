@@ -1,5 +1,7 @@
 #include "latticewin/latticewindow.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -40,8 +42,14 @@ void computeLattice(QPromise<zyk::NamedLattice> &promise, std::shared_ptr<const 
     out.lattice = zyk::ComputeSubgroupLattice(
         *G, limits, [&] { return promise.isCanceled(); },
         [&](const zyk::LatticeProgress &p) {
-            // The classes found grow as the work goes on; the bar never goes back.
-            show(static_cast<int>(int64_t{kLatticeSteps} * p.processedClasses / std::max(1, p.foundClasses)));
+            // The classes found grow as the work goes on, so the share done can
+            // shrink; the bar shows the larger of it and the way to the limits,
+            // and never goes back.
+            const double done = std::max(
+                {static_cast<double>(p.processedClasses) / std::max(1, p.foundClasses),
+                 static_cast<double>(p.foundClasses) / std::max(1, limits.maxClasses),
+                 static_cast<double>(p.subgroups) / static_cast<double>(std::max<int64_t>(1, limits.maxSubgroups))});
+            show(static_cast<int>(kLatticeSteps * std::min(1.0, done)));
         });
     if (promise.isCanceled()) return;
     if (namer) {
