@@ -140,13 +140,18 @@ std::string LatticeTableText(const NamedLattice &N, LatticeTableFormat format, b
 
 std::string LatticeDot(const NamedLattice &N) {
     const auto &classes = N.lattice.classes;
-    std::string out = "digraph Verband {\n  rankdir=BT;\n  node [shape=ellipse];\n";
+    std::string out = "digraph Verband {\n  rankdir=BT;\n  node [shape=ellipse];\n  edge [arrowhead=none];\n";
     std::map<int32_t, std::vector<size_t>> byOrder;
     for (size_t i = 0; i < classes.size(); ++i) byOrder[classes[i].order].push_back(i);
+    // An invisible anchor per order, chained upwards, gives each order a row of its own.
+    std::string previous;
     for (const auto &[order, members] : byOrder) {
-        out += "  { rank=same;";
+        const std::string anchor = "o" + std::to_string(order);
+        out += "  { rank=same; " + anchor + " [style=invis, label=\"\"];";
         for (size_t i : members) out += " c" + std::to_string(i + 1) + ";";
         out += " }\n";
+        if (!previous.empty()) out += "  " + previous + " -> " + anchor + " [style=invis];\n";
+        previous = anchor;
     }
     for (size_t i = 0; i < classes.size(); ++i) {
         std::string label = std::to_string(i + 1);

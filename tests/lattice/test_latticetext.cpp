@@ -96,11 +96,14 @@ TEST(LatticeText, DotReadsBackAsTheLattice) {
     const std::string dot = LatticeDot(N);
     Agraph_t *g = agmemread(dot.c_str());
     ASSERT_NE(g, nullptr) << dot;
-    EXPECT_EQ(agnnodes(g), 11);
-    EXPECT_EQ(agnedges(g), static_cast<int>(N.lattice.edges.size()));
-    int boxes = 0;
+    int classes = 0, edges = 0, boxes = 0;
     for (Agnode_t *v = agfstnode(g); v; v = agnxtnode(g, v)) {
         const std::string name = agnameof(v);
+        if (name[0] == 'o') {
+            EXPECT_EQ(std::string(agget(v, const_cast<char *>("style"))), "invis");
+            continue;
+        }
+        ++classes;
         const size_t k = std::stoul(name.substr(1));
         const bool box = std::string(agget(v, const_cast<char *>("shape"))) == "box";
         EXPECT_EQ(box, N.lattice.classes[k - 1].normal) << name;
@@ -108,8 +111,11 @@ TEST(LatticeText, DotReadsBackAsTheLattice) {
         for (Agedge_t *e = agfstout(g, v); e; e = agnxtout(g, e)) {
             const size_t upper = std::stoul(std::string(agnameof(aghead(e))).substr(1));
             EXPECT_LT(N.lattice.classes[k - 1].order, N.lattice.classes[upper - 1].order);
+            ++edges;
         }
     }
+    EXPECT_EQ(classes, 11);
+    EXPECT_EQ(edges, static_cast<int>(N.lattice.edges.size()));
     EXPECT_EQ(boxes, 4);
     agclose(g);
 }
@@ -121,8 +127,8 @@ TEST(LatticeText, DotPutsEachOrderOnOneRank) {
     for (const std::string &line : dot)
         if (line.find("rank=same") != std::string::npos) ranks.push_back(line);
     EXPECT_EQ(ranks.size(), 8u);  // orders 1, 2, 3, 4, 6, 8, 12, 24
-    EXPECT_EQ(ranks.front(), "  { rank=same; c1; }");
-    EXPECT_EQ(ranks.back(), "  { rank=same; c11; }");
+    EXPECT_EQ(ranks.front(), "  { rank=same; o1 [style=invis, label=\"\"]; c1; }");
+    EXPECT_EQ(ranks.back(), "  { rank=same; o24 [style=invis, label=\"\"]; c11; }");
     EXPECT_NE(LatticeDot(N).find("c11 [label=\"11\\nS4\", shape=box];"), std::string::npos);
 }
 
