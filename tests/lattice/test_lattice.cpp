@@ -56,23 +56,6 @@ struct PermGroup {
             c[px[static_cast<size_t>(i)]] = px[static_cast<size_t>(ps[static_cast<size_t>(i)])];
         return number.at(key(c));
     }
-    // Cycle lengths, sorted, as one number; conjugate elements share it.
-    uint64_t shape(int32_t k) const {
-        std::vector<int32_t> lengths;
-        std::vector<bool> seen(static_cast<size_t>(degree) + 1);
-        for (int32_t i = 1; i <= degree; ++i) {
-            int32_t length = 0;
-            for (int32_t j = i; !seen[static_cast<size_t>(j)]; j = perm(k)[static_cast<size_t>(j)]) {
-                seen[static_cast<size_t>(j)] = true;
-                ++length;
-            }
-            if (length > 0) lengths.push_back(length);
-        }
-        std::sort(lengths.begin(), lengths.end());
-        uint64_t code = 0;
-        for (int32_t l : lengths) code = code * 17 + static_cast<uint64_t>(l);
-        return code;
-    }
     Members closure(const std::vector<int32_t> &gens) const {
         std::set<int32_t> seen{1};
         std::vector<int32_t> queue{1};
@@ -88,15 +71,6 @@ struct PermGroup {
         for (int32_t h : H) out.push_back(conjugate(h, x));
         std::sort(out.begin(), out.end());
         return out;
-    }
-    int32_t normaliserOrder(const Members &H, const std::vector<int32_t> &gens) const {
-        int32_t count = 0;
-        for (int32_t x = 1; x <= order(); ++x) {
-            bool inside = true;
-            for (int32_t s : gens) inside = inside && std::binary_search(H.begin(), H.end(), conjugate(s, x));
-            if (inside) ++count;
-        }
-        return count;
     }
 };
 
@@ -153,7 +127,7 @@ SubgroupLattice lattice(const BaseGroup &G) {
 }
 
 // What must hold of any complete answer, checked on the permutations.
-void expectClassesHoldByDefinition(const PermGroup &P, const SubgroupLattice &L) {
+void expectClassesHoldByDefinition(const PermGroup &P, const std::vector<int32_t> &gensOfG, const SubgroupLattice &L) {
     ASSERT_FALSE(L.classes.empty());
     EXPECT_EQ(L.classes.front().order, 1);
     EXPECT_EQ(L.classes.back().order, P.order());
@@ -167,8 +141,6 @@ void expectClassesHoldByDefinition(const PermGroup &P, const SubgroupLattice &L)
         EXPECT_TRUE(std::is_sorted(c.members.begin(), c.members.end()));
         EXPECT_EQ(static_cast<int32_t>(c.members.size()), c.order);
         EXPECT_EQ(P.closure(c.generators), c.members);
-        const int32_t normaliser = P.normaliserOrder(c.members, c.generators);
-        EXPECT_EQ(c.conjugates * normaliser, P.order());
         EXPECT_EQ(c.normal, c.conjugates == 1);
         sum += c.conjugates;
     }
@@ -206,31 +178,22 @@ void expectClassesHoldByDefinition(const PermGroup &P, const SubgroupLattice &L)
             }
         }
     }
-    // No two classes are conjugate. Conjugate subgroups have the same order,
-    // class size and cycle shapes of their members; only those pairs are tried.
-    std::vector<uint64_t> shapes(static_cast<size_t>(P.order()) + 1);
-    for (int32_t k = 1; k <= P.order(); ++k) shapes[static_cast<size_t>(k)] = P.shape(k);
-    std::vector<std::vector<uint64_t>> profile;
-    for (const SubgroupClass &c : L.classes) {
-        profile.emplace_back();
-        for (int32_t m : c.members) profile.back().push_back(shapes[static_cast<size_t>(m)]);
-        std::sort(profile.back().begin(), profile.back().end());
+    // Each class is one orbit under conjugation by the generators of G, of
+    // the stated size, and no subgroup lies in the orbits of two classes.
+    ASSERT_EQ(static_cast<int32_t>(P.closure(gensOfG).size()), P.order());
+    std::map<Members, size_t> owner;
+    for (size_t i = 0; i < L.classes.size(); ++i) {
+        std::vector<Members> orbit{L.classes[i].members};
+        ASSERT_TRUE(owner.emplace(orbit[0], i).second) << "class " << i + 1 << " lies in an earlier class";
+        for (size_t head = 0; head < orbit.size(); ++head)
+            for (int32_t x : gensOfG) {
+                Members next = P.conjugateSet(orbit[head], x);
+                const auto [at, added] = owner.emplace(next, i);
+                ASSERT_EQ(at->second, i) << "classes " << at->second + 1 << " and " << i + 1 << " are conjugate";
+                if (added) orbit.push_back(std::move(next));
+            }
+        EXPECT_EQ(static_cast<int64_t>(orbit.size()), L.classes[i].conjugates) << "class " << i + 1;
     }
-    for (size_t i = 0; i < L.classes.size(); ++i)
-        for (size_t j = i + 1; j < L.classes.size(); ++j) {
-            const SubgroupClass &a = L.classes[i], &b = L.classes[j];
-            if (a.order != b.order || a.conjugates != b.conjugates || profile[i] != profile[j]) continue;
-            if (a.normal) {
-                EXPECT_NE(a.members, b.members);
-                continue;
-            }
-            for (int32_t x = 1; x <= P.order(); ++x) {
-                bool inside = true;
-                for (int32_t s : a.generators)
-                    inside = inside && std::binary_search(b.members.begin(), b.members.end(), P.conjugate(s, x));
-                ASSERT_FALSE(inside) << "classes " << i + 1 << " and " << j + 1 << " are conjugate";
-            }
-        }
     // Edges go up in order by a divisor, and every class but G has one up, every class but 1 one down.
     std::vector<int> up(L.classes.size()), down(L.classes.size());
     for (const auto &[lo, hi] : L.edges) {
@@ -266,7 +229,7 @@ TEST_P(PublishedCounts, Match) {
     EXPECT_EQ(L.classes.size(), p.classes);
     EXPECT_EQ(L.NormalCount(), p.normal);
     EXPECT_EQ(L.knownUpToOrder, G->OrdG);
-    if (G->OrdG <= 720) expectClassesHoldByDefinition(PermGroup(*G), L);
+    expectClassesHoldByDefinition(PermGroup(*G), G->GenRow, L);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lattice, PublishedCounts,
@@ -294,10 +257,10 @@ TEST(Lattice, SymmetricGroupOfDegree7) {
     EXPECT_EQ(L.total, 11300);
     EXPECT_EQ(L.classes.size(), 96u);
     EXPECT_EQ(L.NormalCount(), 3);
-    expectClassesHoldByDefinition(PermGroup(*G), L);
+    expectClassesHoldByDefinition(PermGroup(*G), G->GenRow, L);
 }
 
-// Groups of degree 8 and 9 with many classes, whose counts are not at hand:
+// Groups of degree 8 to 10 with many classes, whose counts are not at hand:
 // everything that holds by definition and the independent counts of cyclic
 // and Sylow subgroups.
 TEST(Lattice, WreathProductsHoldByDefinition) {
@@ -306,7 +269,7 @@ TEST(Lattice, WreathProductsHoldByDefinition) {
           BuildGroup(9, {{{1, 2}}, {{1, 2, 3}}, {{1, 4, 7}, {2, 5, 8}, {3, 6, 9}}, {{1, 4}, {2, 5}, {3, 6}}}),
           BuildGroup(10, {{{1, 2}}, {{1, 3, 5, 7, 9}, {2, 4, 6, 8, 10}}, {{1, 3}, {2, 4}}})}) {
         SCOPED_TRACE(G->OrdG);
-        expectClassesHoldByDefinition(PermGroup(*G), lattice(*G));
+        expectClassesHoldByDefinition(PermGroup(*G), G->GenRow, lattice(*G));
     }
 }
 
