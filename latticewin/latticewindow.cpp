@@ -1,0 +1,305 @@
+#include "latticewin/latticewindow.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPromise>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "latticewin/latticemodel.h"
+
+namespace {
+
+constexpr int kProgressSteps = 1000;
+// Share of the bar for the classes; the rest is for the names.
+constexpr int kLatticeSteps = 900;
+
+void computeLattice(QPromise<zyk::NamedLattice> &promise, std::shared_ptr<const zyk::BaseGroup> G,
+                    LatticeWindow::Namer namer, zyk::LatticeLimits limits) {
+    promise.setProgressRange(0, kProgressSteps);
+    int shown = 0;
+    auto show = [&](int value) {
+        if (value <= shown) return;
+        shown = value;
+        promise.setProgressValue(value);
+    };
+    zyk::NamedLattice out;
+    out.lattice = zyk::ComputeSubgroupLattice(
+        *G, limits, [&] { return promise.isCanceled(); },
+        [&](const zyk::LatticeProgress &p) {
+            // The classes found grow as the work goes on, so the share done can
+            // shrink; the bar shows the larger of it and the way to the limits,
+            // and never goes back.
+            const double done = std::max(
+                {static_cast<double>(p.processedClasses) / std::max(1, p.foundClasses),
+                 static_cast<double>(p.foundClasses) / std::max(1, limits.maxClasses),
+                 static_cast<double>(p.subgroups) / static_cast<double>(std::max<int64_t>(1, limits.maxSubgroups))});
+            show(static_cast<int>(kLatticeSteps * std::min(1.0, done)));
+        });
+    if (promise.isCanceled()) return;
+    if (namer) {
+        const auto &classes = out.lattice.classes;
+        out.names.reserve(classes.size());
+        for (size_t i = 0; i < classes.size(); ++i) {
+            if (promise.isCanceled()) return;
+            out.names.push_back(namer(*G, classes[i].members));
+            show(kLatticeSteps + static_cast<int>((kProgressSteps - kLatticeSteps) * (i + 1) / classes.size()));
+        }
+    }
+    show(kProgressSteps);
+    promise.addResult(std::move(out));
+}
+
+}  // namespace
+
+LatticeWindow::LatticeWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(QStringLiteral("Untergruppen von G"));
+    summary_ = new QLabel(this);
+    summary_->setWordWrap(true);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message_ = new QLabel(this);
+    message_->setWordWrap(true);
+    message_->hide();
+    progress_ = new QProgressBar(this);
+    progress_->setRange(0, kProgressSteps);
+    cancel_ = new QPushButton(QStringLiteral("Abbrechen"), this);
+    onlyNormal_ = new QCheckBox(QStringLiteral("Nur Normalteiler"), this);
+
+    model_ = new LatticeTableModel(this);
+    view_ = new QTableView(this);
+    view_->setModel(model_);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->verticalHeader()->hide();
+    view_->horizontalHeader()->setStretchLastSection(true);
+
+    latticePage_ = new QWidget(this);
+    auto *pageLayout = new QVBoxLayout(latticePage_);
+    latticeNote_ = new QLabel(latticePage_);
+    latticeNote_->setAlignment(Qt::AlignCenter);
+    latticeNote_->setWordWrap(true);
+    pageLayout->addWidget(latticeNote_);
+
+    tabs_ = new QTabWidget(this);
+    tabs_->addTab(view_, QStringLiteral("Tabelle"));
+    tabs_->addTab(latticePage_, QStringLiteral("Verband"));
+
+    take_ = new QPushButton(QStringLiteral("Als UG \u00fcbernehmen"), this);
+    take_->setEnabled(false);
+    auto *copyText = new QPushButton(QStringLiteral("Als Text kopieren"), this);
+    auto *copyLatex = new QPushButton(QStringLiteral("Als LaTeX kopieren"), this);
+    auto *save = new QPushButton(QStringLiteral("Speichern \u2026"), this);
+    exports_ = {copyText, copyLatex, save};
+
+    auto *progressRow = new QHBoxLayout;
+    progressRow->addWidget(progress_, 1);
+    progressRow->addWidget(cancel_);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(take_);
+    buttons->addStretch(1);
+    buttons->addWidget(copyText);
+    buttons->addWidget(copyLatex);
+    buttons->addWidget(save);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(summary_);
+    layout->addWidget(message_);
+    layout->addLayout(progressRow);
+    layout->addWidget(onlyNormal_);
+    layout->addWidget(tabs_, 1);
+    layout->addLayout(buttons);
+
+    connect(cancel_, &QPushButton::clicked, this, &LatticeWindow::Cancel);
+    connect(onlyNormal_, &QCheckBox::toggled, this, [this](bool on) {
+        const int chosen = SelectedClass();
+        model_->SetOnlyNormal(on);
+        ChooseClass(chosen);
+    });
+    connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const int chosen = SelectedClass();
+        take_->setEnabled(chosen > 0);
+        if (chosen > 0) emit classChosen(chosen);
+    });
+    connect(view_, &QTableView::doubleClicked, this,
+            [this](const QModelIndex &index) { TakeClass(model_->ClassAt(index.row())); });
+    connect(take_, &QPushButton::clicked, this, [this] { TakeClass(SelectedClass()); });
+    connect(copyText, &QPushButton::clicked, this, &LatticeWindow::CopyText);
+    connect(copyLatex, &QPushButton::clicked, this, &LatticeWindow::CopyLatex);
+    connect(save, &QPushButton::clicked, this, &LatticeWindow::SaveAs);
+    connect(&watcher_, &QFutureWatcher<zyk::NamedLattice>::progressValueChanged, progress_, &QProgressBar::setValue);
+    connect(&watcher_, &QFutureWatcher<zyk::NamedLattice>::finished, this, &LatticeWindow::finished);
+
+    resize(720, 560);
+    SetGroup(nullptr);
+}
+
+LatticeWindow::~LatticeWindow() {
+    watcher_.cancel();
+    watcher_.waitForFinished();
+}
+
+void LatticeWindow::SetGroup(std::shared_ptr<const zyk::BaseGroup> G) {
+    // The old worker holds its own reference to its group and stops within
+    // moments; its answer no longer reaches the watcher.
+    watcher_.cancel();
+    group_ = std::move(G);
+    result_.reset();
+    showLattice();
+    message_->hide();
+    if (!group_ || !group_->Exists()) {
+        computing_ = false;
+        watcher_.setFuture(QFuture<zyk::NamedLattice>());
+        summary_->setText(QStringLiteral("Es gibt noch keine Gruppe G."));
+        progress_->hide();
+        cancel_->hide();
+        return;
+    }
+    computing_ = true;
+    summary_->setText(QStringLiteral("Die Untergruppen von G werden bestimmt \u2026"));
+    progress_->setValue(0);
+    progress_->show();
+    cancel_->setEnabled(true);
+    cancel_->show();
+    watcher_.setFuture(QtConcurrent::run(&computeLattice, group_, namer_, limits_));
+}
+
+void LatticeWindow::Cancel() {
+    if (!computing_) return;
+    watcher_.cancel();
+    cancel_->setEnabled(false);
+}
+
+void LatticeWindow::finished() {
+    if (!computing_) return;
+    computing_ = false;
+    progress_->hide();
+    cancel_->hide();
+    QFuture<zyk::NamedLattice> future = watcher_.future();
+    if (future.isCanceled() || future.resultCount() == 0) {
+        summary_->setText(QStringLiteral("Die Berechnung wurde abgebrochen."));
+    } else {
+        result_ = std::make_shared<const zyk::NamedLattice>(future.takeResult());
+        // Taking the result leaves that future unfinished for good; the watcher lets go of it.
+        watcher_.setFuture(QFuture<zyk::NamedLattice>());
+        summary_->setText(QString::fromStdString(zyk::LatticeSummaryText(result_->lattice)));
+        const QString why = QString::fromStdString(zyk::LatticeStopText(result_->lattice, limits_));
+        message_->setText(why);
+        message_->setVisible(!why.isEmpty());
+    }
+    showLattice();
+    emit computationFinished();
+}
+
+void LatticeWindow::showLattice() {
+    model_->SetLattice(result_);
+    take_->setEnabled(false);
+    for (QPushButton *button : exports_) button->setEnabled(result_ != nullptr);
+    view_->resizeColumnsToContents();
+    if (!result_)
+        latticeNote_->setText(QString());
+    else if (result_->lattice.classes.size() > zyk::kMaxDrawnClasses)
+        latticeNote_->setText(
+            QStringLiteral("Der Verband hat %1 Klassen; ein Bild wird nur bis zu %2 Klassen gezeichnet.")
+                .arg(result_->lattice.classes.size())
+                .arg(zyk::kMaxDrawnClasses));
+    else
+        latticeNote_->setText(QStringLiteral("Der Verband hat %1 Klassen.").arg(result_->lattice.classes.size()));
+}
+
+QString LatticeWindow::LatticeDotText() const {
+    return result_ ? QString::fromStdString(zyk::LatticeDot(*result_)) : QString();
+}
+
+QString LatticeWindow::SummaryText() const { return summary_->text(); }
+
+QString LatticeWindow::MessageText() const { return message_->isHidden() ? QString() : message_->text(); }
+
+QString LatticeWindow::TableText(zyk::LatticeTableFormat format) const {
+    return result_ ? QString::fromStdString(zyk::LatticeTableText(*result_, format, onlyNormal_->isChecked()))
+                   : QString();
+}
+
+int LatticeWindow::SelectedClass() const {
+    const QModelIndexList rows = view_->selectionModel()->selectedRows();
+    return rows.isEmpty() ? 0 : model_->ClassAt(rows.front().row());
+}
+
+void LatticeWindow::ChooseClass(int number) {
+    const int row = model_->RowOf(number);
+    if (row < 0) {
+        view_->clearSelection();
+        return;
+    }
+    view_->selectRow(row);
+    view_->scrollTo(model_->index(row, 0));
+}
+
+void LatticeWindow::TakeClass(int number) {
+    if (!result_ || number < 1 || number > static_cast<int>(result_->lattice.classes.size())) return;
+    emit takeSubgroup(result_->lattice.classes[static_cast<size_t>(number - 1)].generators);
+}
+
+void LatticeWindow::CopyText() {
+    if (result_) QApplication::clipboard()->setText(TableText(zyk::LatticeTableFormat::Tabs));
+}
+
+void LatticeWindow::CopyLatex() {
+    if (result_) QApplication::clipboard()->setText(TableText(zyk::LatticeTableFormat::Latex));
+}
+
+QString LatticeWindow::SaveTo(const QString &path) const {
+    if (!result_) return QStringLiteral("Es gibt noch keine Liste der Untergruppen zum Speichern.");
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    QString text;
+    if (suffix == QLatin1String("txt"))
+        text = TableText(zyk::LatticeTableFormat::Tabs);
+    else if (suffix == QLatin1String("csv"))
+        text = TableText(zyk::LatticeTableFormat::Csv);
+    else if (suffix == QLatin1String("tex"))
+        text = TableText(zyk::LatticeTableFormat::Latex);
+    else if (suffix == QLatin1String("dot"))
+        text = LatticeDotText();
+    else
+        return QStringLiteral(
+                   "Die Datei\n%1\nwurde nicht gespeichert: Die Untergruppen k\u00f6nnen nur als .txt, .csv, .tex "
+                   "oder .dot gespeichert werden.")
+            .arg(QDir::toNativeSeparators(path));
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit()) return QString();
+    return QStringLiteral("Die Datei\n%1\nkonnte nicht gespeichert werden: %2")
+        .arg(QDir::toNativeSeparators(path), file.errorString());
+}
+
+void LatticeWindow::SaveAs() {
+    if (!result_) return;
+    static const QString filters = QStringLiteral(
+        "Tabelle als Text (*.txt);;Tabelle als CSV (*.csv);;Tabelle als LaTeX (*.tex);;Verband f\u00fcr Graphviz "
+        "(*.dot)");
+    QString filter;
+    QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Untergruppen speichern unter"),
+                                     QDir::home().filePath(QStringLiteral("Untergruppen.txt")), filters, &filter);
+    if (path.isEmpty()) return;
+    // A name typed without extension takes the one of the chosen file type.
+    if (QFileInfo(path).suffix().isEmpty()) {
+        const qsizetype star = filter.indexOf(QLatin1String("*."));
+        if (star >= 0) path += filter.mid(star + 1, 4);
+    }
+    const QString message = SaveTo(path);
+    if (!message.isEmpty()) QMessageBox::warning(this, QStringLiteral("Zyklomat"), message);
+}

@@ -1,0 +1,99 @@
+#pragma once
+// "Untergruppen von G": the classes of subgroups of the group it is handed,
+// computed away from the window's thread, as a table and (on its second
+// page) as the lattice picture.
+#include <QFutureWatcher>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "group/workspace.h"
+#include "lattice/latticetext.h"
+
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class LatticeTableModel;
+
+class LatticeWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Name of the subgroup with the given element numbers (ascending) where a
+    // name is proven, else "". Runs on the worker thread.
+    using Namer = std::function<std::string(const zyk::BaseGroup &G, const std::vector<int32_t> &members)>;
+
+    explicit LatticeWindow(QWidget *parent = nullptr);
+    ~LatticeWindow() override;
+
+    // Both take effect with the next group.
+    void SetNamer(Namer namer) { namer_ = std::move(namer); }
+    void SetLimits(const zyk::LatticeLimits &limits) { limits_ = limits; }
+
+    // Cancels a running computation and starts one for G (none for null or an empty group).
+    void SetGroup(std::shared_ptr<const zyk::BaseGroup> G);
+
+    bool IsComputing() const { return computing_; }
+    // The last complete or limited answer; null while computing and after a cancel.
+    const zyk::NamedLattice *Result() const { return result_.get(); }
+    // The page the lattice picture goes into; its layout is a QVBoxLayout.
+    QWidget *LatticePage() const { return latticePage_; }
+    QString LatticeDotText() const;
+    QString SummaryText() const;
+    QString MessageText() const;
+    // The rows shown (the filter applies).
+    QString TableText(zyk::LatticeTableFormat format) const;
+    // Format by suffix: .txt, .csv, .tex for the table, .dot for the lattice.
+    // Returns "" or the German message why nothing was saved.
+    QString SaveTo(const QString &path) const;
+    // Class number (from 1) of the selected row, 0 for none.
+    int SelectedClass() const;
+
+    QTableView *View() const { return view_; }
+    QCheckBox *OnlyNormalBox() const { return onlyNormal_; }
+    QPushButton *TakeButton() const { return take_; }
+    QPushButton *CancelButton() const { return cancel_; }
+    QProgressBar *Progress() const { return progress_; }
+
+public slots:
+    void Cancel();
+    void ChooseClass(int number);
+    // Emits takeSubgroup with class `number`'s generators.
+    void TakeClass(int number);
+    void CopyText();
+    void CopyLatex();
+    void SaveAs();
+
+signals:
+    void takeSubgroup(std::vector<int32_t> generators);
+    void classChosen(int number);
+    void computationFinished();
+
+private:
+    void finished();
+    void showLattice();
+
+    Namer namer_;
+    zyk::LatticeLimits limits_;
+    std::shared_ptr<const zyk::BaseGroup> group_;
+    std::shared_ptr<const zyk::NamedLattice> result_;
+    QFutureWatcher<zyk::NamedLattice> watcher_;
+    bool computing_ = false;
+
+    QLabel *summary_;
+    QLabel *message_;
+    QProgressBar *progress_;
+    QPushButton *cancel_;
+    QCheckBox *onlyNormal_;
+    QTabWidget *tabs_;
+    QTableView *view_;
+    LatticeTableModel *model_;
+    QWidget *latticePage_;
+    QLabel *latticeNote_;
+    QPushButton *take_;
+    QList<QPushButton *> exports_;
+};
