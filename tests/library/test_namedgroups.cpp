@@ -46,6 +46,8 @@ struct OrderCase {
     int64_t order;
 };
 
+void PrintTo(const OrderCase &c, std::ostream *os) { *os << ShortName(c.spec); }
+
 class LibraryOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(LibraryOrder, HasTheDegreeAndOrderOfItsName) {
@@ -292,6 +294,8 @@ struct Refusal {
     int64_t value;
     const char *message;
 };
+
+void PrintTo(const Refusal &c, std::ostream *os) { *os << c.name; }
 
 class LibraryRefuses : public ::testing::TestWithParam<Refusal> {};
 
