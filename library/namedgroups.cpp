@@ -17,10 +17,10 @@ const std::vector<FamilyInfo> kFamilies = {
      1262},
     {Family::Symmetric, "S", "Symmetrische Gruppe S(n)", "alle Permutationen von n Punkten", true, 1, 7},
     {Family::Alternating, "A", "Alternierende Gruppe A(n)", "die geraden Permutationen von n Punkten", true, 1, 7},
-    {Family::Tetrahedron, "tetrahedron", "Drehgruppe des Tetraeders", "auf den 4 Ecken", false, 0, 0},
-    {Family::Cube, "cube", "Drehgruppe des Würfels",
+    {Family::Tetrahedron, "tetrahedron", "Drehgruppe des Tetraeders (4 Ecken)", "auf den 4 Ecken", false, 0, 0},
+    {Family::Cube, "cube", "Drehgruppe des Würfels (6 Flächen)",
      "auf den 6 Flächen; gegenüberliegende Flächen ergeben zusammen 7, wie beim Spielwürfel", false, 0, 0},
-    {Family::Dodecahedron, "dodecahedron", "Drehgruppe des Dodekaeders",
+    {Family::Dodecahedron, "dodecahedron", "Drehgruppe des Dodekaeders (12 Flächen)",
      "auf den 12 Flächen; gegenüberliegende Flächen ergeben zusammen 13", false, 0, 0},
 };
 
@@ -180,9 +180,6 @@ int32_t degreeOf(GroupSpec spec) {
 
 std::string longName(GroupSpec spec) {
     const FamilyInfo &info = InfoOf(spec.family);
-    if (spec.family == Family::Tetrahedron) return "Drehgruppe des Tetraeders (4 Ecken)";
-    if (spec.family == Family::Cube) return "Drehgruppe des Würfels (6 Flächen)";
-    if (spec.family == Family::Dodecahedron) return "Drehgruppe des Dodekaeders (12 Flächen)";
     if (!info.hasParameter) return std::string(info.title);
     // The title ends in "(n)".
     const std::string_view title = info.title.substr(0, info.title.rfind('('));

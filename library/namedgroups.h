@@ -27,7 +27,7 @@ enum class Family {
 struct FamilyInfo {
     Family family;
     std::string_view key;    // the name scripts use: "C", "Dic", "cube", ...
-    std::string_view title;  // German, for the menu: "Diedergruppe D(n)"
+    std::string_view title;  // German, for the menu: "Diedergruppe D(n)", "Drehgruppe des Würfels (6 Flächen)"
     std::string_view notes;  // German, what the points stand for
     bool hasParameter;
     int32_t minN;  // the parameter's range, when there is one
