@@ -53,6 +53,8 @@ public:
     bool SaveTo(const QString &path);
 
     RecentFiles &Recent() { return recent_; }
+    QString ClipboardText() const;
+    void SetClipboardText(const QString &text) const;
 
     // The submenu "Bibliothek": one entry per family, then the product.
     QMenu *BuildLibraryMenu(QWidget *parent);
@@ -68,8 +70,6 @@ private:
     std::optional<zyk::Family> askFamily(const QString &request);
     void enterOrExplain(const zyk::LibraryResult &result);
     std::optional<zyk::GroupText> groupToExport();
-    QString clipboardText() const;
-    void setClipboardText(const QString &text) const;
     void message(const std::string &text) const;
 
     Hooks hooks_;
@@ -77,3 +77,14 @@ private:
     RecentFiles recent_;
     QString lastFolder_;
 };
+
+enum class VerbOutcome {
+    NotMine,  // the line is none of the exchange's verbs
+    Done,
+    Failed,  // the exchange refused and showed its message
+};
+
+// The script verbs: "library NAME [N]", "library product NAME [N] NAME [M]",
+// "open PATH", "save group PATH", "copy gap", "copy sympy", "paste group",
+// "clipboard TEXT" (TEXT to the end of the line).
+VerbOutcome RunExchangeVerb(GroupExchange &exchange, const QString &line);
