@@ -37,7 +37,8 @@ std::optional<zyk::GroupSpec> GroupExchange::askSpec(zyk::Family family) {
     const zyk::FamilyInfo &info = zyk::InfoOf(family);
     if (!info.hasParameter) return zyk::GroupSpec{family, 0};
     const std::optional<QString> typed = asker_.AskText(QString::fromStdString(zyk::ParameterQuestion(family)));
-    if (!typed) return std::nullopt;
+    // An input box that answers Cancel with the empty text is taken at its word.
+    if (!typed || typed->trimmed().isEmpty()) return std::nullopt;
     const std::optional<int32_t> n = zyk::ReadParameter(typed->toStdString());
     if (!n) {
         asker_.ShowMessage(QStringLiteral("„%1“ ist keine Zahl;\rfür %2 muss n zwischen %3 und %4 liegen !")
