@@ -1,0 +1,86 @@
+#include "librarywin/groupfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
+
+QString fromUtf8(const std::string &text) { return QString::fromStdString(text); }
+
+GroupFileRead problem(GroupFileProblem p) {
+    GroupFileRead r;
+    r.problem = p;
+    return r;
+}
+
+}  // namespace
+
+GroupFileRead ReadGroupFromFile(const QString &path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return problem(GroupFileProblem::Vanished);
+    if (info.isDir()) return problem(GroupFileProblem::Folder);
+    // A file that is too large is refused before a byte of it is read.
+    if (info.size() > zyk::kGroupFileMaxBytes) {
+        GroupFileRead r = problem(GroupFileProblem::Content);
+        r.content.kind = zyk::GroupFileErrorKind::TooLarge;
+        r.content.value = info.size();
+        return r;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return problem(file.exists() ? GroupFileProblem::Unreadable : GroupFileProblem::Vanished);
+    }
+    // One byte more than allowed, so that a file grown meanwhile is caught.
+    const QByteArray bytes = file.read(zyk::kGroupFileMaxBytes + 1);
+    if (file.error() != QFileDevice::NoError) return problem(GroupFileProblem::Unreadable);
+    auto parsed = zyk::ParseGroupFile(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (auto *error = std::get_if<zyk::GroupFileError>(&parsed)) {
+        GroupFileRead r = problem(GroupFileProblem::Content);
+        r.content = std::move(*error);
+        return r;
+    }
+    GroupFileRead r;
+    r.group = std::move(std::get<zyk::GroupText>(parsed));
+    return r;
+}
+
+QString GroupFileReadText(const QString &path, const GroupFileRead &read) {
+    const QString head = QStringLiteral("Die Datei\r%1\r").arg(shown(path));
+    switch (read.problem) {
+    case GroupFileProblem::None: return QString();
+    case GroupFileProblem::Vanished: return head + QStringLiteral("gibt es nicht (mehr) !");
+    case GroupFileProblem::Folder: return head + QStringLiteral("ist ein Ordner, keine Gruppendatei !");
+    case GroupFileProblem::Unreadable:
+        return head + QStringLiteral("kann nicht gelesen werden (fehlt die Berechtigung?) !");
+    case GroupFileProblem::Content:
+        return head + QStringLiteral("ist keine lesbare Gruppe:\r") + fromUtf8(zyk::GroupFileErrorText(read.content));
+    }
+    return QString();
+}
+
+QString WriteGroupToFile(const QString &path, const zyk::GroupText &group) {
+    const std::string text = zyk::FormatGroupFile(group);
+    QSaveFile file(path);
+    const bool opened = file.open(QIODevice::WriteOnly);
+    if (opened && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+        file.commit())
+        return QString();
+    file.cancelWriting();
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    QString reason;
+    if (!folder.exists())
+        reason = QStringLiteral("Den Ordner %1 gibt es nicht.").arg(shown(folder.filePath()));
+    else if (QFileInfo(path).isDir())
+        reason = QStringLiteral("Unter diesem Namen steht ein Ordner.");
+    else if (!opened)
+        reason = QStringLiteral("In diesen Ordner darf nicht geschrieben werden.");
+    else
+        reason = QStringLiteral("Beim Schreiben ist ein Fehler aufgetreten (ist der Datenträger voll?).");
+    return QStringLiteral(
+               "Die Gruppe konnte nicht in\r%1\rgespeichert werden.\r%2\rEine vorhandene Datei bleibt, wie sie war.")
+        .arg(shown(path), reason);
+}
