@@ -17,13 +17,13 @@ using namespace zyk;
 using Cycles = std::vector<std::vector<int32_t>>;
 
 std::unique_ptr<BaseGroup> build(int32_t degree, const std::vector<Cycles> &gens) {
-    std::vector<std::string> keys{""};
+    std::vector<std::vector<int32_t>> keys;
     for (const Cycles &cs : gens) {
         std::vector<int32_t> p(static_cast<size_t>(degree) + 1);
         std::iota(p.begin(), p.end(), 0);
         for (const auto &c : cs)
             for (size_t i = 0; i < c.size(); ++i) p[static_cast<size_t>(c[i])] = c[(i + 1) % c.size()];
-        keys.push_back(EncodeImageKey(p, degree));
+        keys.push_back(p);
     }
     auto G = std::make_unique<BaseGroup>();
     G->PGrad = degree;

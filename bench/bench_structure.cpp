@@ -24,8 +24,8 @@ std::vector<int32_t> cycles(int32_t degree, const std::vector<std::vector<int32_
 std::unique_ptr<BaseGroup> buildGroup(int32_t degree, const std::vector<std::vector<int32_t>> &gens) {
     auto G = std::make_unique<BaseGroup>();
     G->PGrad = degree;
-    std::vector<std::string> keys{""};
-    for (const auto &g : gens) keys.push_back(EncodeImageKey(g, degree));
+    std::vector<std::vector<int32_t>> keys;
+    for (const auto &g : gens) keys.push_back(g);
     const ClosureResult closure =
         GenerateClosure(keys, degree, G->ElemPerm, [](Limit limit) { return limit == Limit::Capacity; });
     G->OrdG = closure.ElemCount;

@@ -1,9 +1,8 @@
 #include "library/generatorreader.h"
 
-#include <stdexcept>
-
 #include "notation/brackets.h"
 #include "notation/cycleparser.h"
+#include "tasks/cyclemessages.h"
 
 namespace zyk {
 
@@ -16,18 +15,15 @@ GeneratorReading ReadGenerator(std::string_view text, int32_t degree, int32_t nu
         return r;
     }
     NormalizeSpacing(normal, scan);
-    try {
-        ParsedGenerator parsed = ParseCycles(normal, number, scan.OpenCount, degree);
-        if (parsed.rejected) {
-            r.problem = GeneratorProblem::Refused;
-            r.message = parsed.messages.empty() ? std::string() : parsed.messages.front();
-            return r;
-        }
-        r.images = std::move(parsed.image);
-    } catch (const std::runtime_error &) {
-        // The reader's conversion error: the first point of a cycle is no number.
-        r.problem = GeneratorProblem::NoNumber;
+    ParsedGenerator parsed = ParseCycles(normal, scan.OpenCount, degree);
+    if (parsed.Rejected()) {
+        const CycleError &first = parsed.errors.front();
+        // The first point of a cycle is no number: the reader cannot go on.
+        r.problem = first.fault == CycleFault::NotANumber ? GeneratorProblem::NoNumber : GeneratorProblem::Refused;
+        r.message = CycleMessage(first, number);
+        return r;
     }
+    r.images = std::move(parsed.image);
     return r;
 }
 

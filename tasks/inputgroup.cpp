@@ -8,6 +8,7 @@
 #include "notation/cycleformat.h"
 #include "notation/cycleparser.h"
 #include "platform/stopwatch.h"
+#include "tasks/cyclemessages.h"
 #include "tasks/headings.h"
 
 namespace zyk {
@@ -45,29 +46,6 @@ TypedGenerator readGenerator(TaskContext &ctx, int32_t i) {
 constexpr int kCycleMessageX = 20;
 constexpr int kCycleMessageY = 250;
 
-std::string cycleMessage(const CycleError &error, int32_t generator) {
-    const std::string g = std::to_string(generator);
-    switch (error.fault) {
-    case CycleFault::TooManyDigits:
-        return "Ein Punkt der " + g +
-               "-ten Permutation\r hat mehr als zwei Ziffern  - Punkte nur von 1 bis 99 eingeben !!";
-    case CycleFault::Shifted:
-        return "Die " + g +
-               "-te Permutation\r ist so nicht lesbar  - Klammern und Zahlen durch je ein Leerzeichen trennen !!";
-    case CycleFault::ZeroPoint:
-        return "Die " + g + "-te Permutation\r enthält den Punkt 0  - die Punkte beginnen bei 1 !!";
-    case CycleFault::OutsideDegree:
-        return "Ein Zyklus der " + g + "-ten Permutation\r liegt ganz außerhalb von 1 bis PGrad !!";
-    case CycleFault::AboveDegree:
-        return "Das " + std::to_string(error.point) + "-te Element der " + g +
-               "\r-ten Permutation ist größer als PGrad !!";
-    case CycleFault::Repeated:
-        return "Ein Element der " + g + "-ten Permutation\r ist doppelt vorhanden  - also keine HPD !!";
-    case CycleFault::NotANumber: break;
-    }
-    return {};
-}
-
 // The image arrays of all generators, or nothing when one was rejected. A
 // cycle whose first point is no number ends the task, as any number does.
 bool parseGenerators(TaskContext &ctx, const std::vector<TypedGenerator> &EPG, int32_t degree,
@@ -81,7 +59,7 @@ bool parseGenerators(TaskContext &ctx, const std::vector<TypedGenerator> &EPG, i
         images[i] = std::move(parsed.image);
         ctx.view.AddLine(Memo::Memo1, "Perm(" + std::to_string(i) + ")  =  " + parsed.imageText);
         for (const CycleError &error : parsed.errors)
-            ctx.dialogs.ShowMessagePos(cycleMessage(error, static_cast<int32_t>(i)), kCycleMessageX, kCycleMessageY);
+            ctx.dialogs.ShowMessagePos(CycleMessage(error, static_cast<int32_t>(i)), kCycleMessageX, kCycleMessageY);
         if (parsed.Rejected()) accepted = false;
     }
     return accepted;

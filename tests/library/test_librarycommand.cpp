@@ -90,8 +90,8 @@ TEST(LibraryCommand, ReadsTheParameterAsTyped) {
 BaseGroup generated(int32_t degree, const std::vector<std::string> &typed) {
     BaseGroup G;
     G.PGrad = degree;
-    std::vector<std::string> keys{""};
-    for (const std::string &t : typed) keys.push_back(EncodeImageKey(fromCycles(t, degree), degree));
+    std::vector<std::vector<int32_t>> keys;
+    for (const std::string &t : typed) keys.push_back(fromCycles(t, degree));
     const ClosureResult c = GenerateClosure(keys, degree, G.ElemPerm, [](Limit) { return false; });
     G.OrdG = c.ElemCount;
     BuildElementTexts(G);

@@ -57,8 +57,8 @@ struct Built {
 
 inline std::unique_ptr<Built> build(const Input &in) {
     auto b = std::make_unique<Built>();
-    std::vector<std::string> keys{""};
-    for (const Perm &g : in.gens) keys.push_back(EncodeImageKey(g, in.degree));
+    std::vector<std::vector<int32_t>> keys;
+    for (const Perm &g : in.gens) keys.push_back(g);
     LimitLog limits;
     b->G.PGrad = in.degree;
     const ClosureResult closure = GenerateClosure(keys, in.degree, b->G.ElemPerm, limits.handler());

@@ -14,13 +14,13 @@ namespace zyk::testing {
 
 // Rows 1..order of the element table, in the closure's order.
 inline std::vector<Perm> numbering(const GroupText &g) {
-    std::vector<std::string> keys{""};
+    std::vector<std::vector<int32_t>> keys;
     int32_t number = 0;
     for (const std::string &text : g.generators) {
         const GeneratorReading r = ReadGenerator(text, g.degree, ++number);
         EXPECT_EQ(r.problem, GeneratorProblem::None) << text;
         if (r.problem != GeneratorProblem::None) return {};
-        keys.push_back(EncodeImageKey(r.images, g.degree));
+        keys.push_back(r.images);
     }
     PermTable table;
     const ClosureResult c = GenerateClosure(keys, g.degree, table, [](Limit) { return false; });

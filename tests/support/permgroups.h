@@ -22,8 +22,8 @@ inline std::vector<int32_t> CyclePerm(int32_t degree, const Cycles &cs) {
 }
 
 inline std::shared_ptr<BaseGroup> BuildGroup(int32_t degree, const std::vector<Cycles> &gens) {
-    std::vector<std::string> keys{""};
-    for (const Cycles &g : gens) keys.push_back(EncodeImageKey(CyclePerm(degree, g), degree));
+    std::vector<std::vector<int32_t>> keys;
+    for (const Cycles &g : gens) keys.push_back(CyclePerm(degree, g));
     auto G = std::make_shared<BaseGroup>();
     G->PGrad = degree;
     G->Separator = std::string(80, '-');
