@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
@@ -30,6 +31,7 @@ namespace {
 QString toQt(const std::string &text) { return QString::fromStdString(text); }
 
 constexpr int kDesignMargin = 8;
+const QSize kDesignSize(811, 488);  // the design area of a restored window
 
 const char *const kItems[] = {
     "0.  Hinweise",
@@ -52,8 +54,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
     // The frame's corner stands at the design position, unless the screen
-    // is too small to hold the whole window there.
-    resize(811, 488);
+    // is too small to hold the whole window there. The menu bar comes on
+    // top of the design's 811 x 488.
+    makeMenuBar();
+    resize(kDesignSize + QSize(0, menuBar_->sizeHint().height()));
     move(KeptOnScreen(QPoint(202, 133), size() + FrameExtra(this), screen()->availableGeometry()));
 
     // The controls keep their design places on an area that scrolls where
@@ -65,6 +69,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     designArea_->setWidgetResizable(true);
     auto *fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
+    fill->setSpacing(0);
+    fill->setMenuBar(menuBar_);
     fill->addWidget(designArea_);
     auto *area = new QWidget;
     designArea_->setWidget(area);

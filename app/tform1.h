@@ -1,8 +1,10 @@
 #pragma once
 // The main window: the task selection, the output controls and the element
 // list. It owns the workspace; the tasks write to it through MainView.
+#include <QKeySequence>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "group/workspace.h"
@@ -13,12 +15,17 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
 class QScrollArea;
 class QScrollBar;
 class ElementListMenu;
 class ElementListView;
 class MemoBox;
 class TForm2;
+
+// The menus of the menu bar, in their order.
+enum class MainMenu { Datei, Gruppe, Struktur, Ansicht, Hilfe };
 
 class TForm1 : public QWidget, public zyk::MainView {
     Q_OBJECT
@@ -38,7 +45,19 @@ public:
     int ItemIndex() const;
     // Selects a radio item as a user click does: a change of selection dispatches.
     void SelectItem(int index);
+    // Runs radio item index, selecting it first; a selected item runs again.
+    void RunItem(int index);
     void ClickBackground();
+
+    // The menu bar above the design area; while a task's dialog is open it is
+    // blocked with the rest of the window. A feature adds its entries with
+    // one AddMenuAction call each (object names "action..." by convention);
+    // Menu() gives the menu itself for submenus and separators. The menus
+    // are named "menuDatei", "menuGruppe", "menuStruktur", "menuAnsicht" and
+    // "menuHilfe".
+    QMenu *Menu(MainMenu which) const;
+    QAction *AddMenuAction(MainMenu which, const QString &text, const char *objectName, std::function<void()> run,
+                           const QKeySequence &keys = QKeySequence());
 
     // MainView
     void ClearMemo(zyk::Memo memo) override;
@@ -60,6 +79,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void makeMenuBar();
     // The controls at their design places on the scrolling area.
     void makeRadioGroup(QWidget *area);
     void makeMemo1AndEdit1(QWidget *area);
@@ -70,6 +90,8 @@ private:
     MemoBox *memo(zyk::Memo memo) const;
     void tabEntersAt(int id);
 
+    QMenuBar *menuBar_ = nullptr;
+    std::array<QMenu *, 5> menus_{};     // by MainMenu
     QScrollArea *designArea_ = nullptr;  // holds every control at its design place
     QGroupBox *RadioGroup1_ = nullptr;
     QButtonGroup *items_ = nullptr;
