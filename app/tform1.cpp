@@ -89,6 +89,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     area->setMinimumSize(area->childrenRect().bottomRight().x() + kDesignMargin,
                          area->childrenRect().bottomRight().y() + kDesignMargin);
 
+    ws_.onGroupChanged = [this] { emit groupChanged(ws_.G); };
+    ws_.onSubgroupChanged = [this] { emit subgroupChanged(*ws_.UG); };
+
     tableWindow_ = new TForm2(this);
     ownDialogs_ =
         std::make_unique<QtDialogs>(this, [this](const zyk::OperationTable &table) { tableWindow_->ShowModal(table); });

@@ -24,6 +24,9 @@ class ElementListView;
 class MemoBox;
 class TForm2;
 
+Q_DECLARE_METATYPE(std::shared_ptr<const zyk::BaseGroup>)
+Q_DECLARE_METATYPE(zyk::Subgroup)
+
 // The menus of the menu bar, in their order.
 enum class MainMenu { Datei, Gruppe, Struktur, Ansicht, Hilfe };
 
@@ -69,6 +72,12 @@ public:
     void SetCaption(const std::string &text) override;
     void ShowElementList(const zyk::ElementList &list) override;
     void CloseWindow() override;
+
+signals:
+    // Task 1 made a new G; the last UG went with the old one.
+    void groupChanged(std::shared_ptr<const zyk::BaseGroup> G);
+    // Task 3 made a new UG (of the current G).
+    void subgroupChanged(const zyk::Subgroup &UG);
 
 public slots:
     void RadioButtonClick();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "group/elementlist.h"
 #include "support/fakes.h"
 #include "support/text.h"
 #include "tasks/dispatch.h"
@@ -355,4 +358,49 @@ TEST(AnswerLimit, AtTheLimitAcceptedOneOverRefusedInEveryTask) {
         SCOPED_TRACE(c.where);
         check(c);
     }
+}
+
+// A window or worker that keeps G keeps it whole while task 1 makes the
+// next one; the new G replaces the last UG, and a stopped run replaces
+// nothing.
+TEST(Workspace, SnapshotOutlivesTheNextGroup) {
+    Session s;
+    int groups = 0, subgroups = 0;
+    s.ws.onGroupChanged = [&] { ++groups; };
+    s.ws.onSubgroupChanged = [&] { ++subgroups; };
+    EnterGroup(s, "3", {"(1 2)", "(1 2 3)"});
+    ASSERT_EQ(groups, 1);
+    const std::shared_ptr<const BaseGroup> kept = s.ws.G;
+    const ElementList list(kept);
+    const std::string line = list.Line(1);
+
+    // UG = <3> of order 3, kept as a value with its generators.
+    s.dialogs.answer("1").answer("3").no().no();
+    RadioButtonClick(s.ctx, 3);
+    ASSERT_TRUE(s.ws.UG.has_value());
+    EXPECT_EQ(subgroups, 1);
+    EXPECT_EQ(s.ws.UG->G, kept);
+    EXPECT_EQ(s.ws.UG->generators, (std::vector<int32_t>{0, 3}));
+    EXPECT_EQ(s.ws.UG->Order(), 3);
+    EXPECT_EQ(s.ws.UG->elements[1], 1);
+    for (int32_t e : std::vector<int32_t>(s.ws.UG->elements.begin() + 1, s.ws.UG->elements.end()))
+        EXPECT_EQ(kept->MulTab(kept->MulTab(e, e), e), 1) << e;
+
+    // S(8) stopped at the warning changes nothing.
+    zyk::testing::QueueGroupInput(s.dialogs, "8", {"(1 2)", "(1 2 3 4 5 6 7 8)"});
+    s.dialogs.yes();
+    RadioButtonClick(s.ctx, 1);
+    EXPECT_EQ(s.ws.G, kept);
+    EXPECT_TRUE(s.ws.UG.has_value());
+    EXPECT_EQ(groups, 1);
+
+    EnterGroup(s, "4", {"(1 2)", "(1 2 3 4)"});
+    EXPECT_EQ(groups, 2);
+    EXPECT_NE(s.ws.G, kept);
+    EXPECT_EQ(s.ws.G->OrdG, 24);
+    EXPECT_FALSE(s.ws.UG.has_value());
+    EXPECT_EQ(kept.use_count(), 2);  // ours and the list's
+    EXPECT_EQ(kept->OrdG, 6);
+    EXPECT_EQ(list.Line(1), line);
+    EXPECT_EQ(list.Detail(2).cycles, kept->ElemHPD[2]);
 }

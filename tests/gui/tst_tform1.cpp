@@ -71,6 +71,7 @@ private slots:
     void menuBarSitsAboveTheUnchangedDesign();
     void menuBarIsBlockedWhileATaskAsks();
     void menuEntriesRunTheirTasks();
+    void windowsHearOfNewGroupsAndSubgroups();
     void listScrollBarFocusShowsTheWholeList();
     void everyControlReachableOnSmallWindows_data();
     void everyControlReachableOnSmallWindows();
@@ -629,6 +630,31 @@ void tst_TForm1::menuEntriesRunTheirTasks() {
     QCOMPARE(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->trigger();
     QVERIFY(!form.isVisible());
+}
+
+void tst_TForm1::windowsHearOfNewGroupsAndSubgroups() {
+    TForm1 form;
+    zyk::testing::QueuedDialogs dialogs;
+    form.SetDialogs(&dialogs);
+    std::vector<std::shared_ptr<const zyk::BaseGroup>> groups;
+    std::vector<zyk::Subgroup> subgroups;
+    connect(&form, &TForm1::groupChanged, this, [&](std::shared_ptr<const zyk::BaseGroup> G) { groups.push_back(G); });
+    connect(&form, &TForm1::subgroupChanged, this, [&](const zyk::Subgroup &UG) { subgroups.push_back(UG); });
+    zyk::testing::QueueGroupInput(dialogs, "3", {"(1 2)", "(1 2 3)"});
+    form.SelectItem(1);
+    QCOMPARE(groups.size(), size_t{1});
+    QCOMPARE(groups[0], form.Workspace().G);
+    dialogs.answer("1").answer("2").no().no();
+    form.SelectItem(3);
+    QCOMPARE(subgroups.size(), size_t{1});
+    QCOMPARE(subgroups[0].G, groups[0]);
+    QCOMPARE(subgroups[0].generators, (std::vector<int32_t>{0, 2}));
+    zyk::testing::QueueGroupInput(dialogs, "2", {"(1 2)"});
+    form.SelectItem(1);
+    QCOMPARE(groups.size(), size_t{2});
+    QVERIFY(!form.Workspace().UG);
+    QCOMPARE(groups[0]->OrdG, 6);  // the first G, still whole
+    QVERIFY(dialogs.answers.empty());
 }
 
 void tst_TForm1::restoredWindowHasTheDesignGeometry() {
