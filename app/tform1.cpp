@@ -15,6 +15,7 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/elementlistmenu.h"
 #include "app/elementlistview.h"
@@ -212,6 +213,7 @@ void TForm1::SetDialogs(zyk::Dialogs *dialogs) { dialogs_ = dialogs ? dialogs : 
 
 void TForm1::RadioButtonClick() {
     zyk::TaskContext ctx{*this, *dialogs_, ws_};
+    ctx.TypedAhead = std::exchange(typedAhead_, {});
     zyk::RadioButtonClick(ctx, ItemIndex());
 }
 
@@ -228,6 +230,16 @@ void TForm1::SelectItem(int index) {
 }
 
 void TForm1::ClickBackground() { RadioButtonClick(); }
+
+void TForm1::RunGroupWith(int32_t degree, const std::vector<std::string> &generators) {
+    typedAhead_ = zyk::GroupAnswers(degree, generators);
+    RunItem(1);
+}
+
+void TForm1::RunSubgroupWith(const std::vector<int32_t> &generators) {
+    typedAhead_ = zyk::SubgroupAnswers(generators);
+    RunItem(3);
+}
 
 void TForm1::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);

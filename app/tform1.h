@@ -4,8 +4,11 @@
 #include <QKeySequence>
 #include <QWidget>
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "group/workspace.h"
 #include "platform/dialogs.h"
@@ -51,6 +54,12 @@ public:
     // Runs radio item index, selecting it first; a selected item runs again.
     void RunItem(int index);
     void ClickBackground();
+    // Task 1 with the degree and generator texts entered as if typed (named
+    // groups, group files); the warning above 1000 elements is asked as usual.
+    void RunGroupWith(int32_t degree, const std::vector<std::string> &generators);
+    // Task 3 with these element numbers as generators, as if typed ("Als UG
+    // übernehmen"); the normal test and the tables are asked as usual.
+    void RunSubgroupWith(const std::vector<int32_t> &generators);
 
     // The menu bar above the design area; while a task's dialog is open it is
     // blocked with the rest of the window. A feature adds its entries with
@@ -118,4 +127,5 @@ private:
     zyk::Dialogs *dialogs_ = nullptr;
     QMetaObject::Connection focusWatch_;
     bool activated_ = false;
+    std::deque<std::string> typedAhead_;  // for the next dispatch
 };

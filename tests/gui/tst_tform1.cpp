@@ -72,6 +72,7 @@ private slots:
     void menuBarIsBlockedWhileATaskAsks();
     void menuEntriesRunTheirTasks();
     void windowsHearOfNewGroupsAndSubgroups();
+    void featuresRunTasksAsIfTyped();
     void listScrollBarFocusShowsTheWholeList();
     void everyControlReachableOnSmallWindows_data();
     void everyControlReachableOnSmallWindows();
@@ -655,6 +656,32 @@ void tst_TForm1::windowsHearOfNewGroupsAndSubgroups() {
     QVERIFY(!form.Workspace().UG);
     QCOMPARE(groups[0]->OrdG, 6);  // the first G, still whole
     QVERIFY(dialogs.answers.empty());
+}
+
+// With the real dialogs: the given answers open no input box, the questions
+// after them come as usual.
+void tst_TForm1::featuresRunTasksAsIfTyped() {
+    TForm1 form;
+    form.show();
+    QTRY_COMPARE(LabelText(form, 2), QStringLiteral("Permutations-Gruppen"));
+    {
+        DialogAnswerer none(std::deque<QString>{});
+        form.RunGroupWith(3, {"(1 2)", "(1 2 3)"});
+    }
+    QCOMPARE(form.ItemIndex(), 1);
+    QCOMPARE(form.Workspace().G->OrdG, 6);
+    QCOMPARE(LabelText(form, 5), QStringLiteral("Zentrum  ZT(G) der GrundGruppe G"));
+    {
+        DialogAnswerer answerer({"OK", "&Nein", "&Nein"});  // "Achtung !", normal test, UG table
+        form.RunSubgroupWith({2});
+        QVERIFY(answerer.done());
+        QCOMPARE(answerer.seen.size(), 3);
+    }
+    QCOMPARE(form.ItemIndex(), 3);
+    QVERIFY(form.Workspace().UG);
+    QCOMPARE(form.Workspace().UG->generators, (std::vector<int32_t>{0, 2}));
+    QCOMPARE(form.windowTitle(), QString());
+    form.close();
 }
 
 void tst_TForm1::restoredWindowHasTheDesignGeometry() {
