@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
@@ -14,6 +15,7 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/elementlistmenu.h"
 #include "app/elementlistview.h"
@@ -30,6 +32,7 @@ namespace {
 QString toQt(const std::string &text) { return QString::fromStdString(text); }
 
 constexpr int kDesignMargin = 8;
+const QSize kDesignSize(811, 488);  // the design area of a restored window
 
 const char *const kItems[] = {
     "0.  Hinweise",
@@ -52,8 +55,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
     // The frame's corner stands at the design position, unless the screen
-    // is too small to hold the whole window there.
-    resize(811, 488);
+    // is too small to hold the whole window there. The menu bar comes on
+    // top of the design's 811 x 488.
+    makeMenuBar();
+    resize(kDesignSize + QSize(0, menuBar_->sizeHint().height()));
     move(KeptOnScreen(QPoint(202, 133), size() + FrameExtra(this), screen()->availableGeometry()));
 
     // The controls keep their design places on an area that scrolls where
@@ -65,6 +70,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     designArea_->setWidgetResizable(true);
     auto *fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
+    fill->setSpacing(0);
+    fill->setMenuBar(menuBar_);
     fill->addWidget(designArea_);
     auto *area = new QWidget;
     designArea_->setWidget(area);
@@ -82,6 +89,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     // Room to the right of and below the lowest control, as on a maximised window.
     area->setMinimumSize(area->childrenRect().bottomRight().x() + kDesignMargin,
                          area->childrenRect().bottomRight().y() + kDesignMargin);
+
+    ws_.onGroupChanged = [this] { emit groupChanged(ws_.G); };
+    ws_.onSubgroupChanged = [this] { emit subgroupChanged(*ws_.UG); };
 
     tableWindow_ = new TForm2(this);
     ownDialogs_ =
@@ -203,6 +213,7 @@ void TForm1::SetDialogs(zyk::Dialogs *dialogs) { dialogs_ = dialogs ? dialogs : 
 
 void TForm1::RadioButtonClick() {
     zyk::TaskContext ctx{*this, *dialogs_, ws_};
+    ctx.TypedAhead = std::exchange(typedAhead_, {});
     zyk::RadioButtonClick(ctx, ItemIndex());
 }
 
@@ -219,6 +230,16 @@ void TForm1::SelectItem(int index) {
 }
 
 void TForm1::ClickBackground() { RadioButtonClick(); }
+
+void TForm1::RunGroupWith(int32_t degree, const std::vector<std::string> &generators) {
+    typedAhead_ = zyk::GroupAnswers(degree, generators);
+    RunItem(1);
+}
+
+void TForm1::RunSubgroupWith(const std::vector<int32_t> &generators) {
+    typedAhead_ = zyk::SubgroupAnswers(generators);
+    RunItem(3);
+}
 
 void TForm1::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);

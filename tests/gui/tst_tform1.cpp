@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -67,6 +68,11 @@ private slots:
     void inputBoxShowsItsWholeCaption_data();
     void inputBoxShowsItsWholeCaption();
     void restoredWindowHasTheDesignGeometry();
+    void menuBarSitsAboveTheUnchangedDesign();
+    void menuBarIsBlockedWhileATaskAsks();
+    void menuEntriesRunTheirTasks();
+    void windowsHearOfNewGroupsAndSubgroups();
+    void featuresRunTasksAsIfTyped();
     void listScrollBarFocusShowsTheWholeList();
     void everyControlReachableOnSmallWindows_data();
     void everyControlReachableOnSmallWindows();
@@ -526,13 +532,168 @@ void tst_TForm1::inputBoxShowsItsWholeCaption() {
 
 // Un-maximised, the window has its design size with its frame's corner at
 // the design place; on a screen too small for that, it stays on the screen.
+void tst_TForm1::menuBarSitsAboveTheUnchangedDesign() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *bar = form.findChild<QMenuBar *>(QStringLiteral("MenuBar"));
+    QVERIFY(bar);
+    QStringList titles, names;
+    for (QAction *entry : bar->actions()) {
+        titles << entry->text();
+        names << entry->menu()->objectName();
+    }
+    QCOMPARE(titles, QStringList({"&Datei", "&Gruppe", "&Struktur", "&Ansicht", "&Hilfe"}));
+    QCOMPARE(names, QStringList({"menuDatei", "menuGruppe", "menuStruktur", "menuAnsicht", "menuHilfe"}));
+    QCOMPARE(form.Menu(MainMenu::Struktur), form.findChild<QMenu *>(QStringLiteral("menuStruktur")));
+    QVERIFY(bar->height() > 0);
+    QCOMPARE(bar->geometry().topLeft(), QPoint(0, 0));
+    // Below it, every control stands at its design place on the design area.
+    QScrollArea *area = DesignArea(form);
+    QCOMPARE(area->geometry(), QRect(0, bar->height(), 811, 488));
+    const std::pair<const char *, QRect> places[] = {
+        {"Memo1", QRect(288, 40, 697, 185)},      {"Edit1", QRect(288, 232, 729, 24)},
+        {"Memo2", QRect(24, 296, 385, 417)},      {"ScrollBar1", QRect(936, 296, 17, 417)},
+        {"PaintBox1", QRect(456, 296, 480, 417)},
+    };
+    for (const auto &[name, place] : places) QCOMPARE(control(form, name)->geometry(), place);
+    QCOMPARE(control(form, "RadioGroup1")->pos(), QPoint(40, 40));
+    QCOMPARE(control(form, "Label2")->pos(), QPoint(40, 8));
+    form.close();
+}
+
+// A task's dialog blocks the menu bar with the rest of the window: neither
+// a click on a menu nor its shortcut gets through until the dialog is done.
+void tst_TForm1::menuBarIsBlockedWhileATaskAsks() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(LabelText(form, 2), QStringLiteral("Permutations-Gruppen"));
+    auto *bar = form.findChild<QMenuBar *>(QStringLiteral("MenuBar"));
+    QMenu *datei = form.Menu(MainMenu::Datei);
+    bool checked = false;
+    {
+        DialogAnswerer answerer({[&](QWidget *box) {
+                                     // Through the window system, as a user's click and keys come.
+                                     const QPoint at =
+                                         bar->mapTo(&form, bar->actionGeometry(datei->menuAction()).center());
+                                     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, at);
+                                     QTest::keyClick(form.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+                                     QCoreApplication::processEvents();
+                                     checked = QApplication::activePopupWidget() == nullptr && form.isVisible() &&
+                                               QApplication::activeModalWidget() == box;
+                                     DialogAnswerer::Answer(QStringLiteral("1"))(box);
+                                 },
+                                 DialogAnswerer::Answer(QStringLiteral("0"))});
+        form.SelectItem(1);
+        QVERIFY(answerer.done());
+    }
+    QVERIFY(checked);
+    QVERIFY(form.isVisible());
+    // With no dialog open, the same click opens the menu and the same
+    // shortcut ends the program.
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                      bar->mapTo(&form, bar->actionGeometry(datei->menuAction()).center()));
+    QTRY_COMPARE(QApplication::activePopupWidget(), datei);
+    datei->close();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(form.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!form.isVisible());
+}
+
+void tst_TForm1::menuEntriesRunTheirTasks() {
+    TForm1 form;
+    form.show();
+    QTRY_COMPARE(LabelText(form, 2), QStringLiteral("Permutations-Gruppen"));
+    form.findChild<QAction *>(QStringLiteral("actionHinweise"))->trigger();
+    QCOMPARE(form.ItemIndex(), 0);
+    QCOMPARE(LabelText(form, 1), QStringLiteral("Programm-Hinweise"));
+    {
+        QString title;
+        DialogAnswerer answerer({[&](QWidget *box) {
+            title = box->windowTitle();
+            static_cast<QDialog *>(box)->accept();
+        }});
+        form.findChild<QAction *>(QStringLiteral("actionUeber"))->trigger();
+        QVERIFY(answerer.done());
+        QCOMPARE(title, QString::fromUtf8("Über Zyklomat"));
+    }
+    // A feature's entry: one call, and it is there.
+    int runs = 0;
+    QAction *added = form.AddMenuAction(MainMenu::Struktur, QStringLiteral("Probe"), "actionProbe", [&] { ++runs; });
+    QCOMPARE(form.Menu(MainMenu::Struktur)->actions(), QList<QAction *>{added});
+    added->trigger();
+    QCOMPARE(runs, 1);
+    QAction *quit = form.findChild<QAction *>(QStringLiteral("actionBeenden"));
+    QCOMPARE(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->trigger();
+    QVERIFY(!form.isVisible());
+}
+
+void tst_TForm1::windowsHearOfNewGroupsAndSubgroups() {
+    TForm1 form;
+    zyk::testing::QueuedDialogs dialogs;
+    form.SetDialogs(&dialogs);
+    std::vector<std::shared_ptr<const zyk::BaseGroup>> groups;
+    std::vector<zyk::Subgroup> subgroups;
+    connect(&form, &TForm1::groupChanged, this, [&](std::shared_ptr<const zyk::BaseGroup> G) { groups.push_back(G); });
+    connect(&form, &TForm1::subgroupChanged, this, [&](const zyk::Subgroup &UG) { subgroups.push_back(UG); });
+    zyk::testing::QueueGroupInput(dialogs, "3", {"(1 2)", "(1 2 3)"});
+    form.SelectItem(1);
+    QCOMPARE(groups.size(), size_t{1});
+    QCOMPARE(groups[0], form.Workspace().G);
+    dialogs.answer("1").answer("2").no().no();
+    form.SelectItem(3);
+    QCOMPARE(subgroups.size(), size_t{1});
+    QCOMPARE(subgroups[0].G, groups[0]);
+    QCOMPARE(subgroups[0].generators, (std::vector<int32_t>{0, 2}));
+    zyk::testing::QueueGroupInput(dialogs, "2", {"(1 2)"});
+    form.SelectItem(1);
+    QCOMPARE(groups.size(), size_t{2});
+    QVERIFY(!form.Workspace().UG);
+    QCOMPARE(groups[0]->OrdG, 6);  // the first G, still whole
+    QVERIFY(dialogs.answers.empty());
+}
+
+// With the real dialogs: the given answers open no input box, the questions
+// after them come as usual.
+void tst_TForm1::featuresRunTasksAsIfTyped() {
+    TForm1 form;
+    form.show();
+    QTRY_COMPARE(LabelText(form, 2), QStringLiteral("Permutations-Gruppen"));
+    {
+        DialogAnswerer none(std::deque<QString>{});
+        form.RunGroupWith(3, {"(1 2)", "(1 2 3)"});
+    }
+    QCOMPARE(form.ItemIndex(), 1);
+    QCOMPARE(form.Workspace().G->OrdG, 6);
+    QCOMPARE(LabelText(form, 5), QStringLiteral("Zentrum  ZT(G) der GrundGruppe G"));
+    {
+        DialogAnswerer answerer({"OK", "&Nein", "&Nein"});  // "Achtung !", normal test, UG table
+        form.RunSubgroupWith({2});
+        QVERIFY(answerer.done());
+        QCOMPARE(answerer.seen.size(), 3);
+    }
+    QCOMPARE(form.ItemIndex(), 3);
+    QVERIFY(form.Workspace().UG);
+    QCOMPARE(form.Workspace().UG->generators, (std::vector<int32_t>{0, 2}));
+    QCOMPARE(form.windowTitle(), QString());
+    form.close();
+}
+
 void tst_TForm1::restoredWindowHasTheDesignGeometry() {
     TForm1 form;
     form.showMaximized();
     QTRY_COMPARE(form.frameGeometry(), form.screen()->availableGeometry());
     form.showNormal();
     QTRY_VERIFY(!form.isMaximized());
-    QTRY_COMPARE(form.size(), QSize(811, 488));
+    // The menu bar comes on top of the design area, which keeps its size.
+    const int bar = form.findChild<QMenuBar *>(QStringLiteral("MenuBar"))->height();
+    QTRY_COMPARE(form.size(), QSize(811, 488 + bar));
+    QCOMPARE(DesignArea(form)->geometry(), QRect(0, bar, 811, 488));
     const QRect screen = form.screen()->availableGeometry();
     const QRect frame = form.frameGeometry();
     if (screen.contains(QRect(QPoint(202, 133), frame.size()))) {
