@@ -70,7 +70,7 @@ GraphView::GraphView(QWidget *parent) : QAbstractScrollArea(parent) {
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     viewport()->setMouseTracking(true);
-    auto add = [this](const QString &text, void (GraphView::*slot)()) {
+    auto add = [this](const QString &text, auto slot) {
         auto *a = new QAction(text, this);
         connect(a, &QAction::triggered, this, slot);
         actions_.append(a);
@@ -83,11 +83,15 @@ GraphView::GraphView(QWidget *parent) : QAbstractScrollArea(parent) {
     actions_.append(separator);
     add(QStringLiteral("Vergrößern\tStrg++"), &GraphView::zoomIn);
     add(QStringLiteral("Verkleinern\tStrg+-"), &GraphView::zoomOut);
-    add(QStringLiteral("Ganz zeigen\tStrg+0"), &GraphView::zoomToFit);
+    add(QStringLiteral("Ganz zeigen\tStrg+0"), [this] { zoomToFit(); });
 }
 
 void GraphView::setPicture(GraphPicture picture) {
     picture_ = std::move(picture);
+    legendWidth_ = 0;
+    const QFontMetricsF fm(pixelFont(font(), 12));
+    for (const QString &line : picture_.legend)
+        legendWidth_ = std::max(legendWidth_, kLegendSample + 10 + fm.horizontalAdvance(line));
     highlighted_.clear();
     selected_ = -1;
     updateScrollBars();
@@ -133,9 +137,15 @@ QPointF GraphView::origin() const {
 
 QPointF GraphView::toPicture(QPointF viewportPos) const { return (viewportPos - origin()) / zoom_; }
 
+QPointF GraphView::graphOffset() const {
+    // A legend wider than the graph leaves the graph centred above it.
+    return {kMargin + std::max(0.0, (pictureSize().width() - 2 * kMargin - picture_.layout.width) / 2), kMargin};
+}
+
 QRectF GraphView::nodeRect(int node) const {
     const graph::NodeBox &b = picture_.layout.nodes[static_cast<size_t>(node)];
-    return {kMargin + b.center.x - b.width / 2, kMargin + b.center.y - b.height / 2, b.width, b.height};
+    const QPointF at = graphOffset();
+    return {at.x() + b.center.x - b.width / 2, at.y() + b.center.y - b.height / 2, b.width, b.height};
 }
 
 int GraphView::nodeAt(QPoint viewportPos) const {
@@ -175,7 +185,8 @@ QColor GraphView::classColor(int colorClass) const {
 
 void GraphView::paintPicture(QPainter &p) const {
     p.setRenderHint(QPainter::Antialiasing);
-    p.translate(kMargin, kMargin);
+    const QPointF offset = graphOffset();
+    p.translate(offset);
     const auto &layout = picture_.layout;
     const auto &edges = picture_.graph.edges;
     for (size_t i = 0; i < layout.edges.size() && i < edges.size(); ++i) {
@@ -193,7 +204,7 @@ void GraphView::paintPicture(QPainter &p) const {
     }
     for (size_t i = 0; i < layout.nodes.size() && i < picture_.graph.nodes.size(); ++i) {
         const int n = static_cast<int>(i);
-        const QRectF r = nodeRect(n).translated(-kMargin, -kMargin);
+        const QRectF r = nodeRect(n).translated(-offset);
         const graph::Node &node = picture_.graph.nodes[i];
         QColor fill = Qt::white;
         if (n < picture_.nodeFills.size() && picture_.nodeFills[n].isValid()) fill = picture_.nodeFills[n];
@@ -209,7 +220,7 @@ void GraphView::paintPicture(QPainter &p) const {
         p.setFont(pixelFont(font(), std::min(12.0, r.height() * 0.5)));
         p.drawText(r, Qt::AlignCenter, QString::fromStdString(node.label));
     }
-    p.translate(-kMargin, -kMargin);
+    p.translate(-offset);
     paintLegend(p);
 }
 
@@ -355,11 +366,11 @@ void GraphView::setZoomAround(double zoom, QPointF anchor) {
 void GraphView::zoomIn() { setZoom(zoom_ * kZoomStep); }
 void GraphView::zoomOut() { setZoom(zoom_ / kZoomStep); }
 
-void GraphView::zoomToFit() {
+void GraphView::zoomToFit(double most) {
     const QSizeF size = pictureSize();
     if (size.isEmpty()) return;
     const QSize vp = viewport()->size();
-    setZoom(std::min({1.0, vp.width() / size.width(), vp.height() / size.height()}));
+    setZoom(std::min({most, vp.width() / size.width(), vp.height() / size.height()}));
 }
 
 void GraphView::updateScrollBars() {

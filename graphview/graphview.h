@@ -44,8 +44,8 @@ public:
 
     double zoom() const { return zoom_; }
     void setZoom(double zoom);
-    // The zoom at which the whole picture fits the viewport (at most 1).
-    void zoomToFit();
+    // The zoom at which the whole picture fits the viewport, at most `most`.
+    void zoomToFit(double most = 1.0);
 
     // Size of the whole picture at zoom 1: graph, margin and legend.
     QSizeF pictureSize() const;
@@ -97,12 +97,14 @@ private:
     void updateScrollBars();
     void paintPicture(QPainter &p) const;
     void paintLegend(QPainter &p) const;
+    QPointF graphOffset() const;
     QRectF nodeRect(int node) const;
     QColor classColor(int colorClass) const;
     double legendHeight() const;
     QString suggestedName(const char *suffix) const;
 
     GraphPicture picture_;
+    double legendWidth_ = 0;  // measured once per picture
     QSet<int> highlighted_;
     int selected_ = -1;
     double zoom_ = 1.0;

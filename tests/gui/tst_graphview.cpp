@@ -26,8 +26,7 @@ GraphPicture ring(int n, graph::Engine engine = graph::Engine::Circo) {
     pic.graph.engine = engine;
     for (int i = 0; i < n; ++i) {
         graph::Node v;
-        v.id = "v";
-        v.id += std::to_string(i);
+        v.id = QStringLiteral("v%1").arg(i).toStdString();
         v.label = std::to_string(i + 1);
         v.width = v.height = 30;
         v.shape = i == 1 ? graph::Shape::Box : graph::Shape::Ellipse;
