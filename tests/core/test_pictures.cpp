@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
 #include "pictures/cosetorder.h"
 #include "pictures/cyclegraph.h"
+#include "pictures/picturegraphs.h"
 #include "subgroup/cosets.h"
 #include "subgroup/optables.h"
 #include "subgroup/subgroupgen.h"
@@ -133,8 +135,69 @@ TEST_P(PicturesOf, CayleyGraphHasAnArrowXToXgForEveryElementAndGenerator) {
     }
 }
 
+// What makes a picture readable at all: no node covers another.
+void expectNoOverlap(const zyk::graph::Layout &l) {
+    ASSERT_TRUE(l.ok()) << l.error;
+    for (size_t a = 0; a < l.nodes.size(); ++a)
+        for (size_t b = a + 1; b < l.nodes.size(); ++b) {
+            const auto &p = l.nodes[a], &q = l.nodes[b];
+            const double d = std::hypot(p.center.x - q.center.x, p.center.y - q.center.y);
+            EXPECT_GE(d, (p.width + q.width) / 2) << a + 1 << " " << b + 1;
+        }
+}
+
+TEST_P(PicturesOf, PetalsAndRingsKeepNodesApart) {
+    const auto G = GetParam().make();
+    const CycleGraph cycles = BuildCycleGraph(*G);
+    const graph::Graph petals = CycleGraphToGraph(*G, cycles, CycleLayout::Petals);
+    expectNoOverlap(graph::ComputeLayout(petals));
+    // Every edge of the picture steps round one loop.
+    std::set<std::pair<int, int>> steps;
+    for (const auto &loop : cycles.loops)
+        for (size_t k = 0; k < loop.size(); ++k) {
+            const int a = loop[k] - 1, b = loop[(k + 1) % loop.size()] - 1;
+            steps.emplace(std::min(a, b), std::max(a, b));
+        }
+    for (const auto &e : petals.edges) EXPECT_TRUE(steps.count({std::min(e.from, e.to), std::max(e.from, e.to)}));
+
+    const CayleyGraph cayley = BuildCayleyGraph(*G);
+    graph::Graph rings = CayleyGraphToGraph(*G, cayley, graph::Engine::Neato);
+    if (PlaceOnRings(*G, cayley, rings)) expectNoOverlap(graph::ComputeLayout(rings));
+}
+
 INSTANTIATE_TEST_SUITE_P(Groups, PicturesOf, ::testing::ValuesIn(kGroups),
                          [](const auto &p) { return std::string(p.param.name); });
+
+TEST(CayleyRings, DihedralGroupIsAPrism) {
+    const auto G = Dihedral(5);
+    const CayleyGraph cayley = BuildCayleyGraph(*G);
+    graph::Graph g = CayleyGraphToGraph(*G, cayley, graph::Engine::Neato);
+    ASSERT_TRUE(PlaceOnRings(*G, cayley, g));
+    const graph::Layout l = graph::ComputeLayout(g);
+    ASSERT_TRUE(l.ok());
+    // The rotations on one circle, the reflections on a smaller one round
+    // the same centre, each reflection beside a rotation.
+    double cx = 0, cy = 0;
+    for (const auto &n : l.nodes) cx += n.center.x / 10, cy += n.center.y / 10;
+    const Perms P{*G};
+    const auto rotations = P.powers(cayley.generators[0]);
+    ASSERT_EQ(rotations.size(), 5u);
+    const std::set<int32_t> outer(rotations.begin(), rotations.end());
+    double rOuter = -1, rInner = -1;
+    for (int32_t x = 1; x <= 10; ++x) {
+        const auto &c = l.nodes[static_cast<size_t>(x - 1)].center;
+        const double r = std::hypot(c.x - cx, c.y - cy);
+        double &ring = outer.count(x) ? rOuter : rInner;
+        if (ring < 0) ring = r;
+        EXPECT_NEAR(r, ring, 1.0) << x;
+    }
+    EXPECT_LT(rInner + 30, rOuter);
+    // S(4) from a 4-cycle and a transposition has no generator of index 2.
+    const auto S4 = Symmetric(4);
+    graph::Graph s4 = CayleyGraphToGraph(*S4, BuildCayleyGraph(*S4), graph::Engine::Neato);
+    EXPECT_FALSE(PlaceOnRings(*S4, BuildCayleyGraph(*S4), s4));
+    EXPECT_EQ(s4.engine, graph::Engine::Neato);
+}
 
 struct CosetCase {
     const char *name;
