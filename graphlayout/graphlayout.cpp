@@ -177,6 +177,7 @@ const char *EngineName(Engine e) {
     case Engine::Neato: return "neato";
     case Engine::Circo: return "circo";
     case Engine::Fdp: return "fdp";
+    case Engine::Sfdp: return "sfdp";
     case Engine::Twopi: return "twopi";
     case Engine::Fixed: return "nop";
     }

@@ -44,6 +44,7 @@ enum class Engine {
     Neato,  // spring model
     Circo,  // circular
     Fdp,    // force directed
+    Sfdp,   // force directed, multilevel: for thousands of nodes
     Twopi,  // radial
     Fixed,  // node positions as given (Graphviz "nop", like neato -n), edges routed
 };

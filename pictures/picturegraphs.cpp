@@ -28,7 +28,8 @@ graph::Graph elementNodes(const BaseGroup &G) {
 
 int node(int32_t element) { return static_cast<int>(element - 1); }
 
-constexpr double kSpacing = 44;  // points between node centres at least
+constexpr double kSpacing = 44;        // points between node centres at least
+constexpr int32_t kSpringLimit = 200;  // elements
 
 // Loops that meet beyond the identity: the petals can show it when every
 // such loop meets the others in one element z only, z = g^(L/2) halfway
@@ -95,8 +96,10 @@ void placePetals(const CycleGraph &cycles, const std::vector<int32_t> &middles, 
     std::vector<graph::Point> unit(g.nodes.size());
     std::vector<char> placed(g.nodes.size(), 0);
     placed[0] = 1;
+    // An element met again in a later loop keeps its first place.
     auto put = [&](int32_t element, double x, double y) {
         const size_t n = static_cast<size_t>(node(element));
+        if (placed[n]) return;
         unit[n] = {x, y};
         placed[n] = 1;
     };
@@ -177,8 +180,12 @@ graph::Graph CycleGraphToGraph(const BaseGroup &G, const CycleGraph &cycles, Cyc
     std::optional<std::vector<int32_t>> middles;
     if (how == CycleLayout::Petals) {
         middles = sharedMiddles(G, cycles);
-        // Loops that meet in more than the petals can show: neato.
-        if (!middles) how = CycleLayout::Neato;
+        // Loops that meet in more than the petals can show: neato, as long
+        // as the picture can be read at all; past that its spring model
+        // takes minutes, and petals with shared elements at their first
+        // place do.
+        if (!middles && G.OrdG <= kSpringLimit) how = CycleLayout::Neato;
+        if (!middles) middles.emplace(cycles.loops.size(), 1);
     }
     switch (how) {
     case CycleLayout::Neato: g.engine = graph::Engine::Neato; break;

@@ -75,8 +75,11 @@ void CayleyGraphJob(QPromise<GraphPicture> &promise, std::shared_ptr<const BaseG
                               .arg(gen);
     }
     // Rings where a generator allows them (cyclic, dihedral, dicyclic, ...),
-    // else the spring model, which showed the solids of S(4) and A(4) best.
-    graph::Graph g = CayleyGraphToGraph(*G, cayley, graph::Engine::Neato);
+    // else the spring model, which showed the solids of S(4) and A(4) best;
+    // past the readable size its multilevel variant, which takes seconds
+    // where neato would take minutes.
+    graph::Graph g =
+        CayleyGraphToGraph(*G, cayley, G->OrdG > kReadableElements ? graph::Engine::Sfdp : graph::Engine::Neato);
     g.splines = false;
     PlaceOnRings(*G, cayley, g);
     finish(promise, std::move(picture), std::move(g));

@@ -77,7 +77,8 @@ TEST_P(LayoutBy, NodesLieInTheBoxAndEdgesRunBetweenTheirNodes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LayoutBy,
-                         ::testing::Values(Engine::Dot, Engine::Neato, Engine::Circo, Engine::Fdp, Engine::Twopi),
+                         ::testing::Values(Engine::Dot, Engine::Neato, Engine::Circo, Engine::Fdp, Engine::Sfdp,
+                                           Engine::Twopi),
                          [](const auto &p) { return std::string(EngineName(p.param)); });
 
 TEST(Layout, DotStacksRankKeysHighestOnTop) {
