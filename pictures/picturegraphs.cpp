@@ -80,7 +80,8 @@ void placePetals(const CycleGraph &cycles, const std::vector<int32_t> &middles, 
         Item &item = items[at];
         item.loops.push_back(i);
         item.length = std::max(item.length, length);
-        item.weight += length <= 2 ? 1.0 : static_cast<double>(length);
+        // Spikes need little room; petals get enough to open up.
+        item.weight += length <= 2 ? 1.0 : 1.5 * static_cast<double>(length);
     }
     std::map<size_t, size_t> ofLength, seenOfLength;
     for (const Item &item : items) ++ofLength[item.length];

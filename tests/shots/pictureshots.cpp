@@ -64,18 +64,14 @@ int main(int argc, char *argv[]) {
                                                                  {"fdp", CycleLayout::Fdp}};
     const graph::Engine cayleyEngines[] = {graph::Engine::Neato, graph::Engine::Fdp, graph::Engine::Circo,
                                            graph::Engine::Dot, graph::Engine::Twopi};
-    const Named cycleShots[] = {{"C12", testing::Cyclic(12)},
-                                {"D6", testing::Dihedral(6)},
-                                {"Q8", testing::Quaternion()},
-                                {"S4", testing::Symmetric(4)},
-                                {"A5", testing::Alternating5()}};
+    const Named cycleShots[] = {{"C12", testing::Cyclic(12)},    {"D6", testing::Dihedral(6)},
+                                {"Q8", testing::Quaternion()},   {"S4", testing::Symmetric(4)},
+                                {"A5", testing::Alternating5()}, {"S5", testing::Symmetric(5)}};
     for (const Named &n : cycleShots)
         shootWindow(dir.filePath(QStringLiteral("window-cycle-%1.png").arg(n.name)), NewCycleGraphWindow(), n.G);
-    const Named cayleyShots[] = {{"C8", testing::Cyclic(8)},
-                                 {"D5", testing::Dihedral(5)},
-                                 {"S4", testing::Symmetric(4)},
-                                 {"A4", testing::Alternating4()},
-                                 {"Q8", testing::Quaternion()}};
+    const Named cayleyShots[] = {{"C8", testing::Cyclic(8)},    {"D5", testing::Dihedral(5)},
+                                 {"S4", testing::Symmetric(4)}, {"A4", testing::Alternating4()},
+                                 {"Q8", testing::Quaternion()}, {"S5", testing::Symmetric(5)}};
     for (const Named &n : cayleyShots)
         shootWindow(dir.filePath(QStringLiteral("window-cayley-%1.png").arg(n.name)), NewCayleyGraphWindow(), n.G);
     if (argc < 3 || QString(argv[2]) != QLatin1String("--compare")) return 0;
