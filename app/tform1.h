@@ -28,7 +28,7 @@ class MemoBox;
 class TForm2;
 
 Q_DECLARE_METATYPE(std::shared_ptr<const zyk::BaseGroup>)
-Q_DECLARE_METATYPE(zyk::Subgroup)
+Q_DECLARE_METATYPE(zyk::MadeSubgroup)
 
 // The menus of the menu bar, in their order.
 enum class MainMenu { Datei, Gruppe, Struktur, Ansicht, Hilfe };
@@ -86,7 +86,7 @@ signals:
     // Task 1 made a new G; the last UG went with the old one.
     void groupChanged(std::shared_ptr<const zyk::BaseGroup> G);
     // Task 3 made a new UG (of the current G).
-    void subgroupChanged(const zyk::Subgroup &UG);
+    void subgroupChanged(const zyk::MadeSubgroup &UG);
 
 public slots:
     void RadioButtonClick();

@@ -41,7 +41,7 @@ struct BaseGroup {
 
 // A subgroup of G as task 3 made it: its elements in UG's list order and
 // the generators as typed, both counting from 1 (slot 0 unused).
-struct Subgroup {
+struct MadeSubgroup {
     std::shared_ptr<const BaseGroup> G;  // the group it lies in
     std::vector<int32_t> elements;       // elements[1] = 1
     std::vector<int32_t> generators;
@@ -55,7 +55,7 @@ struct Subgroup {
 // while task 1 builds the next one; before the first, it is an empty group.
 struct Workspace {
     std::shared_ptr<const BaseGroup> G = std::make_shared<const BaseGroup>();
-    std::optional<Subgroup> UG;  // the last one task 3 made; a new G clears it
+    std::optional<MadeSubgroup> UG;  // the last one task 3 made; a new G clears it
 
     // Called after G, or UG, was replaced.
     std::function<void()> onGroupChanged;
@@ -66,7 +66,7 @@ struct Workspace {
         UG.reset();
         if (onGroupChanged) onGroupChanged();
     }
-    void SetSubgroup(Subgroup subgroup) {
+    void SetSubgroup(MadeSubgroup subgroup) {
         UG = std::move(subgroup);
         if (onSubgroupChanged) onSubgroupChanged();
     }

@@ -638,9 +638,9 @@ void tst_TForm1::windowsHearOfNewGroupsAndSubgroups() {
     zyk::testing::QueuedDialogs dialogs;
     form.SetDialogs(&dialogs);
     std::vector<std::shared_ptr<const zyk::BaseGroup>> groups;
-    std::vector<zyk::Subgroup> subgroups;
+    std::vector<zyk::MadeSubgroup> subgroups;
     connect(&form, &TForm1::groupChanged, this, [&](std::shared_ptr<const zyk::BaseGroup> G) { groups.push_back(G); });
-    connect(&form, &TForm1::subgroupChanged, this, [&](const zyk::Subgroup &UG) { subgroups.push_back(UG); });
+    connect(&form, &TForm1::subgroupChanged, this, [&](const zyk::MadeSubgroup &UG) { subgroups.push_back(UG); });
     zyk::testing::QueueGroupInput(dialogs, "3", {"(1 2)", "(1 2 3)"});
     form.SelectItem(1);
     QCOMPARE(groups.size(), size_t{1});

@@ -26,8 +26,8 @@ inline std::vector<int32_t> CyclesToImages(int32_t degree, const Cycles &cs) {
 inline std::shared_ptr<BaseGroup> MakeGroup(int32_t degree, const std::vector<Cycles> &gens) {
     auto G = std::make_shared<BaseGroup>();
     G->PGrad = degree;
-    std::vector<std::string> keys{""};
-    for (const Cycles &g : gens) keys.push_back(EncodeImageKey(CyclesToImages(degree, g), degree));
+    std::vector<std::vector<int32_t>> keys;
+    for (const Cycles &g : gens) keys.push_back(CyclesToImages(degree, g));
     const ClosureResult closure = GenerateClosure(keys, degree, G->ElemPerm, [](Limit) { return false; });
     G->OrdG = closure.ElemCount;
     BuildElementTexts(*G);
