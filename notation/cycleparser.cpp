@@ -22,8 +22,11 @@ struct WrittenPoints {
     int32_t tooLong = 0;             // position of the first point with three digits or more, or 0
 };
 
-WrittenPoints writtenPoints(std::string_view cycle) {
-    WrittenPoints w;
+// w's buffers are reused from cycle to cycle.
+void writtenPoints(std::string_view cycle, WrittenPoints &w) {
+    w.values.clear();
+    w.positions.clear();
+    w.tooLong = 0;
     size_t start = cycle.find('(');
     start = start == std::string_view::npos ? 0 : start + 1;
     size_t i = start;
@@ -43,7 +46,6 @@ WrittenPoints writtenPoints(std::string_view cycle) {
         }
         i = j;
     }
-    return w;
 }
 
 // Of several misreadings the kind listed first wins, of equal kinds the first.
@@ -92,8 +94,10 @@ bool readCycle(std::string_view cycle, long offset, ParsedGenerator &r, std::vec
         r.errors.push_back(CycleError{CycleFault::NotANumber, static_cast<int32_t>(offset + 3), 0, firstToken});
         return false;
     }
-    out.read.assign(1, first);
-    out.positions.assign(1, 3);
+    out.read.clear();
+    out.positions.clear();
+    out.read.push_back(first);
+    out.positions.push_back(3);
     long current = first;
     while (q < e - 1) {
         const long at = q;
@@ -107,9 +111,9 @@ bool readCycle(std::string_view cycle, long offset, ParsedGenerator &r, std::vec
     return true;
 }
 
-void checkMisreading(std::string_view cycle, long offset, const CycleReading &c, long degree, CycleError &worst,
-                     bool &any) {
-    const WrittenPoints written = writtenPoints(cycle);
+void checkMisreading(std::string_view cycle, long offset, const CycleReading &c, long degree, WrittenPoints &written,
+                     CycleError &worst, bool &any) {
+    writtenPoints(cycle, written);
     if (written.tooLong != 0) {
         noteMisreading(worst, any, CycleFault::TooManyDigits, static_cast<int32_t>(offset + written.tooLong));
     } else if (written.values != c.read) {
@@ -134,14 +138,15 @@ bool readCycles(std::string_view text, int32_t cycles, long degree, ParsedGenera
     CycleError worst;
     bool any = false;
     size_t start = 0;
+    CycleReading reading;
+    WrittenPoints written;
     for (int32_t k = 1; k <= cycles; ++k) {
         const std::string_view rest = text.substr(start);
         const size_t close = rest.find(')');
         const size_t e = close == std::string_view::npos ? 0 : close + 1;
         const std::string_view cycle = rest.substr(0, e);
-        CycleReading reading;
         if (!readCycle(cycle, static_cast<long>(start), r, from, reading)) return false;
-        checkMisreading(cycle, static_cast<long>(start), reading, degree, worst, any);
+        checkMisreading(cycle, static_cast<long>(start), reading, degree, written, worst, any);
         start += std::min(rest.size(), e + 1);
     }
     if (any) r.errors.push_back(worst);

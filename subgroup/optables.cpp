@@ -105,7 +105,7 @@ std::vector<int32_t> CosetOrders(const BaseGroup &G, const CosetTable &cosets, i
                 orders[static_cast<size_t>(c)] = k;
                 break;
             }
-            x = G.MulTab(x, r);
+            x = G.MulTab(r, x);  // powers of r commute; one row stays in the cache
         }
     }
     return orders;

@@ -5,6 +5,7 @@
 #include <random>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "group/analysis.h"
 #include "group/closure.h"
@@ -120,17 +121,22 @@ std::vector<Perm> referenceClosure(int32_t degree, const std::vector<Perm> &gens
 }
 
 // The order of <gens> by a plain breadth-first closure, or 0 above cap.
+// The permutations are kept as byte strings: every test process makes the
+// whole case list, and a set of vectors made that take seconds.
 size_t trueOrder(int32_t degree, const std::vector<Perm> &gens, size_t cap) {
-    std::set<Perm> seen{cycles(degree, {})};
-    std::vector<Perm> queue{cycles(degree, {})};
+    const auto n = static_cast<size_t>(degree);
+    std::string first(n, '\0');
+    for (size_t p = 0; p < n; ++p) first[p] = static_cast<char>(p + 1);
+    std::unordered_set<std::string> seen{first};
+    std::vector<std::string> queue{first};
     for (size_t head = 0; head < queue.size(); ++head) {
         for (const Perm &g : gens) {
-            Perm next(static_cast<size_t>(degree) + 1, 0);
-            for (int32_t p = 1; p <= degree; ++p)
-                next[static_cast<size_t>(p)] = g[static_cast<size_t>(queue[head][static_cast<size_t>(p)])];
+            std::string next(n, '\0');
+            for (size_t p = 0; p < n; ++p)
+                next[p] = static_cast<char>(g[static_cast<size_t>(static_cast<unsigned char>(queue[head][p]))]);
             if (seen.insert(next).second) {
                 if (seen.size() > cap) return 0;
-                queue.push_back(next);
+                queue.push_back(std::move(next));
             }
         }
     }
@@ -192,13 +198,18 @@ struct Case {
     std::vector<Perm> gens;
 };
 
-// The two groups where the closure used to stop early, then random groups
-// of degree 3..9 with 2..4 generators and at most 5040 elements.
-std::vector<Case> makeClosureCases() {
-    std::vector<Case> cases{
+// The two groups where the closure used to stop early.
+std::vector<Case> earlyStopCases() {
+    return {
         {11, {cycles(11, {{1, 5}, {2, 4}, {3, 10}, {7, 11}}), cycles(11, {{3, 11, 5}, {4, 7, 9}, {6, 8, 10}})}},
         {6, {cycles(6, {{1, 6, 5, 4, 2}}), cycles(6, {{1, 2, 6, 5}, {3, 4}})}},
     };
+}
+
+// The early-stop groups, then random groups of degree 3..9 with 2..4
+// generators and at most 5040 elements.
+std::vector<Case> makeClosureCases() {
+    std::vector<Case> cases = earlyStopCases();
     std::mt19937 rng(20261216);
     while (cases.size() < 2500) {
         const int32_t degree = 3 + static_cast<int32_t>(rng() % 7);
@@ -316,9 +327,32 @@ TEST(Closure, DihedralCentreReport) {
 
 // The element count is the group's true order, the numbering is the mended
 // literal closure's, and where the unmended closure was complete nothing moved.
-TEST(Closure, GivesTheWholeGroupNumberedAsDefined) {
-    int unmendedShort = 0;
-    for (const Case &c : closureCases()) {
+// The random cases, too, exercise the mend: some of them the unmended
+// closure gets short.
+TEST(Closure, RandomCasesExerciseTheMend) {
+    const std::vector<Case> &cases = closureCases();
+    int short_ = 0;
+    for (size_t i = 2; i < cases.size() && short_ < 3; ++i) {
+        const size_t order = trueOrder(cases[i].degree, cases[i].gens, 5040);
+        if (referenceClosure(cases[i].degree, cases[i].gens, false).size() - 1 < order) ++short_;
+    }
+    EXPECT_EQ(short_, 3);
+}
+
+// The slow checks over the case list are split into shards, which the test
+// runner can run side by side; shard k takes the cases i with i % 4 == k.
+constexpr int kShards = 4;
+class ClosureShard : public ::testing::TestWithParam<int> {
+protected:
+    bool mine(size_t i) const { return static_cast<int>(i % kShards) == GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(Shards, ClosureShard, ::testing::Range(0, kShards));
+
+TEST_P(ClosureShard, GivesTheWholeGroupNumberedAsDefined) {
+    const std::vector<Case> &cases = closureCases();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        if (!mine(i)) continue;
+        const Case &c = cases[i];
         const size_t order = trueOrder(c.degree, c.gens, 5040);
         SCOPED_TRACE("degree " + std::to_string(c.degree) + ", order " + std::to_string(order));
         LimitLog limits;
@@ -333,21 +367,10 @@ TEST(Closure, GivesTheWholeGroupNumberedAsDefined) {
         for (int32_t k = 1; k <= r.ElemCount; ++k) ASSERT_EQ(row(table, k), reference[static_cast<size_t>(k)]);
 
         const std::vector<Perm> unmended = referenceClosure(c.degree, c.gens, false);
-        if (unmended.size() - 1 < order) ++unmendedShort;
         // Found elements keep their numbers; the missing ones come after them.
         for (size_t k = 1; k < unmended.size(); ++k) ASSERT_EQ(unmended[k], reference[k]);
     }
-    EXPECT_GE(unmendedShort, 3);  // the random cases, too, exercise the mend
 }
-
-// The slow checks over the case list are split into shards, which the test
-// runner can run side by side; shard k takes the cases i with i % 4 == k.
-constexpr int kShards = 4;
-class ClosureShard : public ::testing::TestWithParam<int> {
-protected:
-    bool mine(size_t i) const { return static_cast<int>(i % kShards) == GetParam(); }
-};
-INSTANTIATE_TEST_SUITE_P(Shards, ClosureShard, ::testing::Range(0, kShards));
 
 // No product, inverse or centre element ever reads as element 0.
 TEST_P(ClosureShard, ProductTableHasNoHoles) {
@@ -368,7 +391,7 @@ TEST_P(ClosureShard, ProductTableHasNoHoles) {
 }
 
 TEST_P(ClosureShard, GroupsTheEarlyStopMissedKeepTheirFirstNumbers) {
-    const std::vector<Case> &cases = closureCases();
+    const std::vector<Case> cases = earlyStopCases();
     const struct { size_t index, found, order; } expected[] = {{0, 657, 660}, {1, 356, 360}};
     for (const auto &e : expected) {
         if (!mine(e.index)) continue;

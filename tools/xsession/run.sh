@@ -102,11 +102,14 @@ press() {  # press TITLE KEY: answers a message box by a key
     sleep 0.4
 }
 
+# The menu bar above the design area, in design pixels (its font is the
+# window's 11-pixel one); the gui tests check the design area starts there.
+menubar=18
 # Where a point of the main window's design area is on the screen.
 at() {  # at X Y: clicks there (design pixels, scaled)
     local x y
     x=$(awk -v v="$1" -v s="$scale" 'BEGIN {printf "%d", v * s}')
-    y=$(awk -v v="$2" -v s="$scale" 'BEGIN {printf "%d", v * s}')
+    y=$(awk -v v="$2" -v m="$menubar" -v s="$scale" 'BEGIN {printf "%d", (v + m) * s}')
     xdotool mousemove --window "$main" "$x" "$y" click 1
     sleep 0.4
 }
@@ -115,7 +118,7 @@ at() {  # at X Y: clicks there (design pixels, scaled)
 home() {
     local x y
     x=$(awk -v s="$scale" 'BEGIN {printf "%d", 430 * s}')
-    y=$(awk -v s="$scale" 'BEGIN {printf "%d", 300 * s}')
+    y=$(awk -v m="$menubar" -v s="$scale" 'BEGIN {printf "%d", (300 + m) * s}')
     xdotool mousemove --window "$main" "$x" "$y" click --repeat 15 --delay 20 4
     sleep 0.3
 }
@@ -219,7 +222,7 @@ sleep 0.3
 shot s7-list-page-up
 xdotool key Home
 x=$(awk -v s="$scale" 'BEGIN {printf "%d", 600 * s}')
-y=$(awk -v s="$scale" 'BEGIN {printf "%d", 500 * s}')
+y=$(awk -v m="$menubar" -v s="$scale" 'BEGIN {printf "%d", (500 + m) * s}')
 xdotool mousemove --window "$main" "$x" "$y" click --repeat 3 5
 sleep 0.3
 shot s7-list-wheel
