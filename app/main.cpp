@@ -1,8 +1,11 @@
 #include <QApplication>
 #include <QIcon>
 #include <QSettings>
+#include <QTimer>
 
+#include "app/librarywiring.h"
 #include "app/tform1.h"
+#include "librarywin/groupexchange.h"
 #include "platform/qt/translations.h"
 #include "tablewin/tableactions.h"
 #include "tablewin/tform2.h"
@@ -16,7 +19,14 @@ int main(int argc, char *argv[]) {
     QSettings settings(QStringLiteral("Zyklomat"), QStringLiteral("Zyklomat"));
     TForm1 Form1;
     Form1.TableWindow()->Actions()->SetSettings(&settings);
+    GroupExchange &exchange = WireLibrary(Form1, &settings);
     // Un-maximised, the window returns to its design place and size.
     Form1.showMaximized();
+    // "zyklomat DATEI.zyk": the file opens once the window has had its first
+    // dispatch, which would otherwise empty it again.
+    QTimer::singleShot(0, &Form1, [&Form1, &exchange] {
+        Form1.ActivateFirstTime();
+        exchange.OpenFromArguments(QApplication::arguments());
+    });
     return QApplication::exec();
 }

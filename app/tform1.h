@@ -42,6 +42,7 @@ public:
     // The dialogs the tasks use; the window's own Qt dialogs, which show
     // operation tables in TableWindow(), unless replaced.
     void SetDialogs(zyk::Dialogs *dialogs);
+    zyk::Dialogs &CurrentDialogs() const { return *dialogs_; }
     TForm2 *TableWindow() const { return tableWindow_; }
     zyk::Workspace &Workspace() { return ws_; }
     const zyk::Workspace &Workspace() const { return ws_; }

@@ -5,6 +5,7 @@
 #include "group/duration.h"
 #include "group/elementlist.h"
 #include "notation/brackets.h"
+#include "notation/commanotation.h"
 #include "notation/cycleformat.h"
 #include "notation/cycleparser.h"
 #include "platform/stopwatch.h"
@@ -28,13 +29,14 @@ struct TypedGenerator {
 TypedGenerator readGenerator(TaskContext &ctx, int32_t i) {
     const std::string request = std::to_string(i) + "-te Erzeugende eingeben:";
     for (;;) {
-        TypedGenerator typed{ctx.Input(request)};
+        const std::string asTyped = ctx.Input(request);
+        TypedGenerator typed{RewriteCommaNotation(asTyped)};
         BracketScan scan = ScanBrackets(typed.text);
         if (scan.OpenCount != scan.CloseCount) {
-            ctx.view.SetEdit1(" Falsche Eingabe EPG[" + std::to_string(i) + "]  =  " + typed.text);
+            ctx.view.SetEdit1(" Falsche Eingabe EPG[" + std::to_string(i) + "]  =  " + asTyped);
             continue;
         }
-        ctx.view.AddLine(Memo::Memo1, "EPG[" + std::to_string(i) + "]  =  " + typed.text);
+        ctx.view.AddLine(Memo::Memo1, "EPG[" + std::to_string(i) + "]  =  " + asTyped);
         typed.cycles = scan.OpenCount;
         ctx.view.SetEdit1(std::string());
         NormalizeSpacing(typed.text, scan);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "group/elementlist.h"
@@ -124,6 +125,22 @@ TEST(InputGroup, RejectedGeneratorRepeatsTheWholeInput) {
     EXPECT_EQ(s.dialogs.messagePositions[0].x, 20);
     EXPECT_EQ(s.dialogs.messagePositions[0].y, 250);
     EXPECT_EQ(s.ws.G->OrdG, 3);
+}
+
+// Comma notation, as other systems write it, names the same permutation as
+// blanks do; the memo keeps what was typed.
+TEST(InputGroup, CommaNotationReadsAsBlanks) {
+    Session blanks;
+    EnterGroup(blanks, "12", {"(1 12)(3 10 11)", "(2 4 6)"});
+    ASSERT_EQ(blanks.ws.G->OrdG, 18);  // C6 x C3 on disjoint points
+    for (const std::string typed : {"(1,12)(3,10,11)", "(1, 12)(3, 10, 11)", "( 1, 12 )( 3 ,10 , 11 )"}) {
+        Session s;
+        EnterGroup(s, "12", {typed, "(2,4,6)"});
+        EXPECT_EQ(s.ws.G->ElemHPD, blanks.ws.G->ElemHPD) << typed;
+        EXPECT_NE(std::find(s.view.memo1History.begin(), s.view.memo1History.end(), "EPG[1]  =  " + typed),
+                  s.view.memo1History.end())
+            << typed;
+    }
 }
 
 TEST(InputGroup, DegreeAndCountOutOfRangeAreAskedAgain) {
