@@ -27,6 +27,8 @@ void placeBeside(TForm1 &form, StructureWindow *window) {
     const QRect main = FrameGeometry(&form);
     const QScreen *screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
+    // On a small or strongly scaled screen the window gives up size, not reach.
+    window->resize(window->size().boundedTo(available.size() - FrameExtra(window)));
     const QSize frame = window->size() + FrameExtra(window);
     QPoint topLeft(main.right() + 1, main.top());
     if (topLeft.x() + frame.width() > available.right() + 1) topLeft.setX(available.right() + 1 - frame.width());

@@ -118,12 +118,14 @@ home() {
     xdotool mousemove --window "$main" "$x" "$y" click --repeat 15 --delay 20 4
     sleep 0.3
 }
-item() { home; at 60 $((69 + 16 * $1)); }  # the radio item's text
+item() { home; at 60 $((18 + 69 + 16 * $1)); }  # the radio item's text, below the menu bar
 
 winshot() {  # winshot ID NAME: the window alone, frame excluded
     step=$((step + 1))
     local file
     file=$(printf '%s/%02d-%s.png' "$out" "$step" "$2")
+    xdotool windowraise "$1"
+    sleep 0.5
     import -window "$1" "$file"
     echo "screenshot $file"
 }
@@ -133,6 +135,7 @@ structure() {  # the window, opened by its keys from the main window
     window "Struktur von G"
 }
 group() {  # group DEGREE GEN1 GEN2: task 1 by mouse and keys
+    xdotool windowactivate --sync "$main" 2>/dev/null || true
     item 1
     answer "Permutations-Grad eingeben:" "$1"
     answer "Anzahl  der Erzeugenden eingeben:" 2
@@ -156,10 +159,13 @@ group 4 "(1 2 3 4)" "(1 2)"
 sleep 1
 id=$(window "Struktur von G")
 frame "$id" "structure window S(4)"
+xdotool windowraise "$id"
+sleep 0.5
 shot s4-screen
 winshot "$id" s4-structure
 
 # Task 3: A(4) = <3, 13>, normal; no tables.
+xdotool windowactivate --sync "$main" 2>/dev/null || true
 item 3
 press Zyklomat Return
 answer "Anzahl der Erzeugenden von UG:" 2
@@ -177,6 +183,7 @@ group 5 "(1 2 3)" "(1 2 3 4 5)"
 sleep 1
 winshot "$id" a5-structure
 # "Zentralisator von …" on the list's third line (element 3).
+xdotool windowactivate --sync "$main" 2>/dev/null || true
 home
 x=$(awk -v s="$scale" 'BEGIN {printf "%d", 600 * s}')
 y=$(awk -v s="$scale" 'BEGIN {printf "%d", (296 + 18 + 2 * 16 + 8) * s}')
