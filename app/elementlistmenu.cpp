@@ -76,3 +76,15 @@ void ElementListMenu::SaveAs() {
     const QString message = SaveTo(path);
     if (!message.isEmpty()) QMessageBox::warning(view_->window(), QStringLiteral("Zyklomat"), message);
 }
+
+QAction *ElementListMenu::AddElementAction(const QString &text, const char *objectName,
+                                           std::function<void(int32_t element)> run) {
+    auto *action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(objectName));
+    action->setProperty("onElement", true);
+    connect(action, &QAction::triggered, this, [this, run = std::move(run)] {
+        if (view_->MenuElement() > 0) run(view_->MenuElement());
+    });
+    view_->addAction(action);
+    return action;
+}

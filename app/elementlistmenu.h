@@ -3,6 +3,8 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <cstdint>
+#include <functional>
 
 class QAction;
 class ElementListView;
@@ -20,6 +22,9 @@ public:
     QString SaveTo(const QString &path) const;
     // Asks for a file name, saves, and shows a failure.
     void SaveAs();
+    // An entry for the element of the line the menu was opened on; disabled
+    // on a line without element.
+    QAction *AddElementAction(const QString &text, const char *objectName, std::function<void(int32_t element)> run);
 
 private:
     int elementCount() const;

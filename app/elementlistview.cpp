@@ -119,7 +119,10 @@ bool ElementListView::event(QEvent *event) {
 
 void ElementListView::contextMenuEvent(QContextMenuEvent *event) {
     const bool filled = list_.ElementCount() > 0;
-    for (QAction *action : actions()) action->setEnabled(filled);
+    const int line = LineAt(event->pos().y());
+    menuElement_ = line >= 0 && line < list_.ElementCount() ? line + 1 : 0;
+    for (QAction *action : actions())
+        action->setEnabled(filled && (menuElement_ > 0 || !action->property("onElement").toBool()));
     QMenu menu(this);
     menu.addActions(actions());
     menu.exec(event->globalPos());

@@ -37,6 +37,8 @@ public:
     // Tooltip of line index of the whole list, of line d of the page; "" for a line without element.
     QString ToolTipOfLine(int index) const;
     QString ToolTipOfPageLine(int d) const;
+    // The element of the line the context menu was last opened on; 0 if none.
+    int32_t MenuElement() const { return menuElement_; }
 
 protected:
     bool event(QEvent *event) override;
@@ -55,6 +57,7 @@ private:
     QScrollBar *scrollBar_;
     zyk::ElementList list_;
     bool bound_ = false;  // no paint handler until the first fill
+    int32_t menuElement_ = 0;
     int listCount_ = -1;  // the last line's index; none before the first fill
     QMetaObject::Connection focusWatch_;
 };

@@ -20,6 +20,7 @@
 #include "app/elementlistmenu.h"
 #include "app/elementlistview.h"
 #include "app/memobox.h"
+#include "app/structurewiring.h"
 #include "platform/qt/nativetitle.h"
 #include "platform/qt/placement.h"
 #include "platform/qt/qtdialogs.h"
@@ -94,9 +95,12 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     ws_.onSubgroupChanged = [this] { emit subgroupChanged(*ws_.UG); };
 
     tableWindow_ = new TForm2(this);
-    ownDialogs_ =
-        std::make_unique<QtDialogs>(this, [this](const zyk::OperationTable &table) { tableWindow_->ShowModal(table); });
+    ownDialogs_ = std::make_unique<QtDialogs>(this, [this](zyk::OperationTable table) {
+        AddClassNumbers(table, *ws_.G);
+        tableWindow_->ShowModal(table);
+    });
     dialogs_ = ownDialogs_.get();
+    WireStructureWindow(*this);
 }
 
 void TForm1::makeRadioGroup(QWidget *area) {

@@ -20,7 +20,7 @@ public:
     // The application's error box for a task ended by a conversion error.
     virtual void ShowError(const std::string &text) = 0;
     // The operation-table window showing table, modal until the user closes it.
-    virtual void ShowTableWindow(const OperationTable &table) = 0;
+    virtual void ShowTableWindow(OperationTable table) = 0;
 };
 
 }  // namespace zyk

@@ -28,6 +28,8 @@
 
 namespace {
 
+constexpr qsizetype kLongEquation = 240;
+
 const QString kFilters = QStringLiteral("CSV-Datei (*.csv);;LaTeX-Datei (*.tex);;Textdatei (*.txt)");
 constexpr int kShownInLists = 24;  // element numbers in a line before "…"
 
@@ -275,9 +277,16 @@ void StructureWindow::showResult() {
                                                    "Produkte, D(n), Q(2^k), Dic(n), S(n), A(n) und direkte "
                                                    "Produkte daraus. Die Invarianten stehen unten.")
                                   : QStringLiteral("G ≅ ") + name);
-    equation_->setText(QStringLiteral("Klassengleichung:  %1        |Z(G)| = %2")
-                           .arg(QString::fromStdString(r.classEquation))
-                           .arg(r.centre.size()));
+    // Thousands of terms (a large abelian G) would take the main thread long
+    // to lay out: the label shows the beginning, the tooltip all of it.
+    const QString equation = QString::fromStdString(r.classEquation);
+    QString shown = equation;
+    if (equation.size() > kLongEquation) {
+        shown = equation.left(equation.lastIndexOf(QLatin1String(" + "), kLongEquation)) +
+                QStringLiteral(" + …  (%1 Klassen)").arg(r.classes.size());
+    }
+    equation_->setText(QStringLiteral("Klassengleichung:  %1        |Z(G)| = %2").arg(shown).arg(r.centre.size()));
+    equation_->setToolTip(shown == equation ? QString() : equation);
     model_->SetReport(shown_.G, shown_.report);
     table_->resizeColumnsToContents();
     centraliserTitle_->setText(QStringLiteral("Eine Zeile der Tabelle wählen: C_G(g) ihres Vertreters g."));

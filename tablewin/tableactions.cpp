@@ -1,6 +1,7 @@
 #include "tablewin/tableactions.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -38,10 +39,14 @@ TableActions::TableActions(TForm2 *form, TableBlock *block) : QObject(form), for
     addSeparator();
     colors_ = addAction(QStringLiteral("Farben"), "colors");
     colors_->setCheckable(true);
-    connect(colors_, &QAction::toggled, this, [this](bool on) {
-        block_->SetColors(on);
-        if (settings_) settings_->setValue(ColorsKey(), on);
-    });
+    classColors_ = addAction(QStringLiteral("Farben nach Konjugiertenklassen"), "classColors");
+    classColors_->setCheckable(true);
+    auto *choice = new QActionGroup(this);
+    choice->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    choice->addAction(colors_);
+    choice->addAction(classColors_);
+    connect(colors_, &QAction::toggled, this, &TableActions::colorsChosen);
+    connect(classColors_, &QAction::toggled, this, &TableActions::colorsChosen);
 }
 
 QAction *TableActions::addAction(const QString &text, const char *name) {
@@ -57,9 +62,23 @@ void TableActions::addSeparator() {
     menu_ << separator;
 }
 
+void TableActions::colorsChosen() {
+    block_->SetColorsByClass(classColors_->isChecked());
+    block_->SetColors(colors_->isChecked() || classColors_->isChecked());
+    if (!settings_) return;
+    settings_->setValue(ColorsKey(), colors_->isChecked());
+    settings_->setValue(ClassColorsKey(), classColors_->isChecked());
+}
+
 void TableActions::SetSettings(QSettings *settings) {
+    settings_ = nullptr;  // reading back is no change to write
+    if (settings) {
+        const bool byClass = settings->value(ClassColorsKey(), false).toBool();
+        classColors_->setChecked(byClass);
+        colors_->setChecked(!byClass && settings->value(ColorsKey(), false).toBool());
+        if (!classColors_->isChecked() && !colors_->isChecked()) colorsChosen();
+    }
     settings_ = settings;
-    if (settings_) colors_->setChecked(settings_->value(ColorsKey(), false).toBool());
 }
 
 void TableActions::CopyTable() const {
@@ -89,7 +108,8 @@ QString TableActions::SaveTo(const QString &path) const {
                              form_->PaintBox1()->font(),
                              form_->palette().color(QPalette::Window),
                              form_->palette().color(QPalette::WindowText),
-                             form_->Title()};
+                             form_->Title(),
+                             block_->ColorsByClass()};
         if (suffix == QLatin1String("svg"))
             return SaveAtomically(path, [&](QIODevice &file) { return WriteBlockSvg(file, picture); });
         const QImage image = BlockImage(picture);
@@ -127,13 +147,16 @@ void TableActions::Print() {
     QPrintDialog dialog(&printer, form_);
     dialog.setWindowTitle(QStringLiteral("Operations-Tafel drucken"));
     if (dialog.exec() != QDialog::Accepted) return;
-    if (PrintTable(printer, *table, form_->Title(), block_->Colors(), form_->PaintBox1()->font()) == 0)
+    if (PrintTable(printer, *table, form_->Title(), block_->Colors(), form_->PaintBox1()->font(),
+                   block_->ColorsByClass()) == 0)
         QMessageBox::warning(form_, QStringLiteral("Zyklomat"),
                              QStringLiteral("Der Drucker konnte nicht angesprochen werden; es wurde nichts gedruckt."));
 }
 
 void TableActions::ShowMenu(const QPoint &globalPos) {
     if (!block_->Table()) return;
+    // Only a UG table knows the classes of its elements.
+    classColors_->setEnabled(!block_->Table()->classes.empty());
     QMenu menu(form_);
     menu.addActions(menu_);
     menu.exec(globalPos);

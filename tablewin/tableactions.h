@@ -19,10 +19,12 @@ public:
     // every change. Without it the choice lasts as long as the window.
     void SetSettings(QSettings *settings);
     static QString ColorsKey() { return QStringLiteral("Operationstafel/Farben"); }
+    static QString ClassColorsKey() { return QStringLiteral("Operationstafel/FarbenNachKlassen"); }
 
     // The context menu's entries in order, separators included.
     QList<QAction *> MenuActions() const { return menu_; }
     QAction *ColorsAction() const { return colors_; }
+    QAction *ClassColorsAction() const { return classColors_; }
 
     void CopyTable() const;
     void CopyLatex() const;
@@ -44,4 +46,6 @@ private:
     QSettings *settings_ = nullptr;
     QList<QAction *> menu_;
     QAction *colors_ = nullptr;
+    QAction *classColors_ = nullptr;  // excludes colors_; both may be off
+    void colorsChosen();
 };

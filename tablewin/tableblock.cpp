@@ -47,7 +47,7 @@ QString named(const zyk::OperationTable &t, int32_t value) {
 }  // namespace
 
 void PaintCells(QPainter &painter, const zyk::OperationTable &table, const std::vector<int32_t> &rows,
-                const std::vector<int32_t> &columns, bool colors) {
+                const std::vector<int32_t> &columns, bool colors, bool byClass) {
     const int ascent = painter.fontMetrics().ascent();
     const QPen plain = painter.pen();
     for (size_t a = 0; a < rows.size(); ++a) {
@@ -55,7 +55,7 @@ void PaintCells(QPainter &painter, const zyk::OperationTable &table, const std::
             const int i = static_cast<int>(a + 1), j = static_cast<int>(b + 1);
             const int32_t value = table(rows[a], columns[b]);
             if (colors) {
-                const QColor background = ElementColor(value);
+                const QColor background = CellColor(table, value, byClass);
                 painter.fillRect(TableGeometry::CellRect(i, j), background);
                 painter.setPen(TextColorOn(background));
             }
@@ -64,6 +64,12 @@ void PaintCells(QPainter &painter, const zyk::OperationTable &table, const std::
         }
     }
     painter.setPen(plain);
+}
+
+QColor CellColor(const zyk::OperationTable &table, int32_t value, bool byClass) {
+    if (byClass && value >= 0 && static_cast<size_t>(value) < table.classes.size())
+        return ElementColor(table.classes[static_cast<size_t>(value)]);
+    return ElementColor(value);
 }
 
 QString CellToolTip(const zyk::OperationTable &t, int32_t row, int32_t column) {
@@ -134,6 +140,12 @@ void TableBlock::SetColors(bool on) {
     afterChange();
 }
 
+void TableBlock::SetColorsByClass(bool on) {
+    if (on == byClass_) return;
+    byClass_ = on;
+    if (colors_) afterChange();
+}
+
 void TableBlock::PlaceStrip() {
     // Above the two thin strips along the bottom edge.
     strip_->setGeometry(0, form_->height() - 12 - 22, form_->width(), 22);
@@ -176,7 +188,7 @@ std::vector<std::vector<QColor>> TableBlock::Backgrounds() const {
     if (!colors_) return colors;
     for (const auto &row : Cells()) {
         std::vector<QColor> out;
-        for (int32_t value : row) out.push_back(ElementColor(value));
+        for (int32_t value : row) out.push_back(CellColor(*table_, value, byClass_));
         colors.push_back(std::move(out));
     }
     return colors;
@@ -212,7 +224,7 @@ QString TableBlock::StatusText() const {
 }
 
 void TableBlock::Paint(QPainter &painter) const {
-    if (table_) PaintCells(painter, *table_, visibleRows(), visibleColumns(), colors_);
+    if (table_) PaintCells(painter, *table_, visibleRows(), visibleColumns(), colors_, byClass_);
 }
 
 bool TableBlock::Wheel(QPoint delta, Qt::KeyboardModifiers modifiers) {

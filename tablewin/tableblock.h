@@ -16,9 +16,12 @@ class QPainter;
 class QWidget;
 
 // Paints table rows rows[a] x columns columns[b] at block cell (a + 1, b + 1),
-// numbers in the painter's font and pen, or on their element's colour.
+// numbers in the painter's font and pen, or on their element's colour (byClass:
+// the colour of their conjugacy class, where the table knows the classes).
 void PaintCells(QPainter &painter, const zyk::OperationTable &table, const std::vector<int32_t> &rows,
-                const std::vector<int32_t> &columns, bool colors);
+                const std::vector<int32_t> &columns, bool colors, bool byClass = false);
+// The background of a cell holding value when it is coloured.
+QColor CellColor(const zyk::OperationTable &table, int32_t value, bool byClass);
 
 // The tooltip of table cell (row, column), both from 1: the two factors and
 // the product with their cycle texts, and which is applied first.
@@ -46,6 +49,9 @@ public:
 
     bool Colors() const { return colors_; }
     void SetColors(bool on);
+    // With colours on: one colour per conjugacy class instead of per element.
+    bool ColorsByClass() const { return byClass_; }
+    void SetColorsByClass(bool on);
 
     // The block's numbers and, with colours on, backgrounds, [i - 1][j - 1].
     std::vector<std::vector<int32_t>> Cells() const;
@@ -82,5 +88,6 @@ private:
     int top_ = 1;
     int left_ = 1;
     bool colors_ = false;
+    bool byClass_ = false;
     QPoint wheelRest_;  // wheel deltas below one step, kept for the next event
 };

@@ -36,7 +36,8 @@ void paintBlock(QPainter &painter, const BlockPicture &p) {
     painter.fillRect(QRect(QPoint(0, 0), blockSize(p.size)), p.background);
     painter.setFont(p.font);
     painter.setPen(p.text);
-    PaintCells(painter, *p.table, range(p.top, p.top + p.size - 1), range(p.left, p.left + p.size - 1), p.colors);
+    PaintCells(painter, *p.table, range(p.top, p.top + p.size - 1), range(p.left, p.left + p.size - 1), p.colors,
+               p.byClass);
 }
 
 }  // namespace
@@ -89,7 +90,7 @@ std::vector<PrintPage> SplitIntoPages(int32_t order, int32_t rowsPerPage, int32_
 }
 
 int PrintTable(QPrinter &printer, const zyk::OperationTable &table, const QString &title, bool colors,
-               const QFont &font) {
+               const QFont &font, bool byClass) {
     QPainter painter;
     if (!painter.begin(&printer)) return 0;
     // Lay out in screen pixels (96 per inch), so the page looks like the window.
@@ -123,7 +124,7 @@ int PrintTable(QPrinter &printer, const zyk::OperationTable &table, const QStrin
         painter.save();
         const QRect firstSquare = TableGeometry::CellRect(1, 1);
         painter.translate(-firstSquare.left(), titleHeight - firstSquare.top());
-        PaintCells(painter, table, rows, columns, colors);
+        PaintCells(painter, table, rows, columns, colors, byClass);
         if (rows.size() > 1 || columns.size() > 1) {
             const QRect first = TableGeometry::CellRect(1, 1),
                         lastCell =

@@ -30,6 +30,7 @@ struct BlockPicture {
     QColor background;
     QColor text;
     QString title;
+    bool byClass = false;
 };
 QImage BlockImage(const BlockPicture &picture);
 bool WriteBlockSvg(QIODevice &device, const BlockPicture &picture);
@@ -47,4 +48,4 @@ struct PrintPage {
 std::vector<PrintPage> SplitIntoPages(int32_t order, int32_t rowsPerPage, int32_t columnsPerPage);
 // Prints the whole table; the number of pages, 0 if the printer could not be started.
 int PrintTable(QPrinter &printer, const zyk::OperationTable &table, const QString &title, bool colors,
-               const QFont &font);
+               const QFont &font, bool byClass = false);

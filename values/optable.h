@@ -23,6 +23,10 @@ struct OperationTable {
     // cell holds one of these heads. Empty when the builder gave none.
     std::vector<int32_t> heads;
     std::vector<std::string> headCycles;
+    // Of a UG table: slot k holds the number (from 1, the identity's class
+    // being 1) of the conjugacy class of G that element k lies in; slot 0
+    // unused. Empty when not known, and always in a FaG table.
+    std::vector<int32_t> classes;
 
     int32_t operator()(int32_t row, int32_t column) const {
         return cells[static_cast<size_t>(row - 1) * static_cast<size_t>(order) + static_cast<size_t>(column - 1)];

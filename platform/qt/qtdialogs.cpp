@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 #include "platform/qt/placement.h"
 
@@ -65,4 +66,4 @@ void QtDialogs::ShowError(const std::string &text) {
     QMessageBox::critical(owner_, QStringLiteral("Zyklomat"), DialogText(text));
 }
 
-void QtDialogs::ShowTableWindow(const zyk::OperationTable &table) { showTable_(table); }
+void QtDialogs::ShowTableWindow(zyk::OperationTable table) { showTable_(std::move(table)); }

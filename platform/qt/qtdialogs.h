@@ -9,7 +9,7 @@ class QWidget;
 
 class QtDialogs : public zyk::Dialogs {
 public:
-    using TableWindow = std::function<void(const zyk::OperationTable &)>;
+    using TableWindow = std::function<void(zyk::OperationTable)>;
 
     // showTable shows an operation table modally.
     QtDialogs(QWidget *owner, TableWindow showTable) : owner_(owner), showTable_(std::move(showTable)) {}
@@ -18,7 +18,7 @@ public:
     bool MessageDlgPos(const std::string &text, int x, int y) override;
     void ShowMessagePos(const std::string &text, int x, int y) override;
     void ShowError(const std::string &text) override;
-    void ShowTableWindow(const zyk::OperationTable &table) override;
+    void ShowTableWindow(zyk::OperationTable table) override;
 
 private:
     QWidget *owner_;

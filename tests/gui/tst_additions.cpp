@@ -351,7 +351,7 @@ void tst_Additions::copiedTableIsTheWholeGrid() {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 50), PaintBox1(form)->mapToGlobal(QPoint(50, 50)));
         QApplication::sendEvent(PaintBox1(form), &event);
         QCOMPARE(entries, (QStringList{"Tabelle kopieren", "Als LaTeX kopieren", "-", "Speichern unter …", "Drucken …",
-                                       "-", "Farben"}));
+                                       "-", "Farben", "Farben nach Konjugiertenklassen"}));
     }
     const QList<QStringList> grid = gridOf(QApplication::clipboard()->text(), QLatin1Char('\t'));
     QCOMPARE(grid.size(), 120);
@@ -709,7 +709,7 @@ void tst_Additions::listCopyAndSave() {
         }});
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(30, 30), list->mapToGlobal(QPoint(30, 30)));
         QApplication::sendEvent(list, &event);
-        QCOMPARE(entries, (QStringList{"Kopieren", "Speichern unter …"}));
+        QCOMPARE(entries, (QStringList{"Kopieren", "Speichern unter …", "Zentralisator von …"}));
     }
     const QStringList lines = ElemList(form).mid(0, 6);
     QCOMPARE(QApplication::clipboard()->text(), lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));

@@ -106,7 +106,7 @@ public:
         messagePositions.push_back({x, y});
     }
     void ShowError(const std::string &text) override { errors.push_back(text); }
-    void ShowTableWindow(const OperationTable &table) override {
+    void ShowTableWindow(OperationTable table) override {
         ++tableWindows;
         tables.push_back(table);
         if (onTable) onTable(table);

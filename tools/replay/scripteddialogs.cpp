@@ -86,7 +86,7 @@ void ScriptedDialogs::ShowError(const std::string &text) {
     events_.append(QJsonObject{{"kind", "Error"}, {"text", qt(text)}});
 }
 
-void ScriptedDialogs::ShowTableWindow(const zyk::OperationTable &table) {
+void ScriptedDialogs::ShowTableWindow(zyk::OperationTable table) {
     table_.SetTable(table);
     table_.show();
     events_.append(QJsonObject{{"kind", "TableWindow"},

@@ -26,7 +26,7 @@ public:
     bool MessageDlgPos(const std::string &text, int x, int y) override;
     void ShowMessagePos(const std::string &text, int x, int y) override;
     void ShowError(const std::string &text) override;
-    void ShowTableWindow(const zyk::OperationTable &table) override;
+    void ShowTableWindow(zyk::OperationTable table) override;
 
     // Events since the last call.
     QJsonArray TakeEvents();

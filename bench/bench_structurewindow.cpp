@@ -1,0 +1,91 @@
+// How long opening "Struktur von G" holds up the main window's event loop:
+// the longest time between two turns of the loop, from the menu entry until
+// the figures are shown. Reported as the counter max_block_ms.
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <memory>
+
+#include "app/structurewiring.h"
+#include "app/tform1.h"
+#include "group/analysis.h"
+#include "group/closure.h"
+#include "notation/cycleformat.h"
+#include "structurewin/structurewindow.h"
+
+namespace {
+
+using namespace zyk;
+
+std::vector<int32_t> cycles(int32_t degree, const std::vector<std::vector<int32_t>> &cs) {
+    std::vector<int32_t> p(static_cast<size_t>(degree) + 1);
+    for (int32_t i = 0; i <= degree; ++i) p[static_cast<size_t>(i)] = i;
+    for (const auto &c : cs)
+        for (size_t i = 0; i < c.size(); ++i) p[static_cast<size_t>(c[i])] = c[(i + 1) % c.size()];
+    return p;
+}
+
+std::shared_ptr<const BaseGroup> buildGroup(int32_t degree, const std::vector<std::vector<int32_t>> &gens) {
+    auto G = std::make_shared<BaseGroup>();
+    G->PGrad = degree;
+    const ClosureResult closure =
+        GenerateClosure(gens, degree, G->ElemPerm, [](Limit limit) { return limit == Limit::Capacity; });
+    G->OrdG = closure.ElemCount;
+    BuildElementTexts(*G);
+    AnalyseGroup(*G, closure);
+    return G;
+}
+
+void openWindow(benchmark::State &state, const std::shared_ptr<const BaseGroup> &G) {
+    TForm1 form;
+    form.show();
+    form.Workspace().SetGroup(G);
+    QAction *open = form.findChild<QAction *>(QStringLiteral("actionStruktur"));
+    double worst = 0;
+    for (auto _ : state) {
+        QElapsedTimer turn;
+        qint64 longest = 0;
+        QTimer ticker;
+        ticker.setInterval(0);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            longest = std::max(longest, turn.nsecsElapsed());
+            turn.restart();
+        });
+        ticker.start();
+        turn.start();
+        open->trigger();
+        StructureWindow *window = FindStructureWindow(form);
+        while (window->IsComputing() || !window->Result()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QApplication::processEvents();  // the paint of the figures
+        longest = std::max(longest, turn.nsecsElapsed());
+        ticker.stop();
+        worst = std::max(worst, static_cast<double>(longest) / 1e6);
+        delete window;
+    }
+    state.counters["max_block_ms"] = worst;
+}
+
+void BM_OpenStructure_S7(benchmark::State &state) {
+    openWindow(state, buildGroup(7, {cycles(7, {{1, 2}}), cycles(7, {{1, 2, 3, 4, 5, 6, 7}})}));
+}
+void BM_OpenStructure_Commutative5040(benchmark::State &state) {
+    openWindow(state, buildGroup(37, {cycles(37, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}}),
+                                      cycles(37, {{17, 18, 19, 20, 21, 22, 23, 24, 25}}),
+                                      cycles(37, {{26, 27, 28, 29, 30}}), cycles(37, {{31, 32, 33, 34, 35, 36, 37}})}));
+}
+BENCHMARK(BM_OpenStructure_S7)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenStructure_Commutative5040)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
