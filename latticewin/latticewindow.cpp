@@ -131,8 +131,8 @@ LatticeWindow::LatticeWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     connect(graphView_, &zyk::GraphView::nodeDoubleClicked, this, [this](int node) { TakeClass(node + 1); });
 
     tabs_ = new QTabWidget(this);
-    tabs_->addTab(view_, QStringLiteral("Tabelle"));
-    tabs_->addTab(latticePage_, QStringLiteral("Verband"));
+    tabs_->addTab(view_, QStringLiteral("&Tabelle"));
+    tabs_->addTab(latticePage_, QStringLiteral("&Verband"));
 
     take_ = new QPushButton(QStringLiteral("Als UG \u00fcbernehmen"), this);
     take_->setEnabled(false);

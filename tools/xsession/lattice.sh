@@ -148,17 +148,20 @@ shot s4-table
 # The table has the focus: Down picks the first class, End the last.
 xdotool windowactivate --sync "$lat" 2>/dev/null || true
 xdotool key --delay 100 Tab Tab
-xdotool key --delay 100 Down End Up
+xdotool key --delay 60 Down Down Down Down Down Down Down Down Down Down
 sleep 0.3
 shot s4-table-chosen
-xdotool key ctrl+Tab
+xdotool key alt+v
 sleep 0.5
 shot s4-lattice
 
 # S(5) as the next G: task 2 and back to task 1 in the main window.
+# The radio group keeps the focus after task 1.
 xdotool windowactivate --sync "$main" 2>/dev/null || true
-item 2
-item 1
+sleep 0.3
+xdotool key Down
+sleep 0.5
+xdotool key Up
 group 5 "(1 2 3 4 5)" "(1 2)"
 sleep 3
 xdotool windowactivate --sync "$lat" 2>/dev/null || true
