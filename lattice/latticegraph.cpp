@@ -34,7 +34,7 @@ graph::Graph LatticeGraph(const NamedLattice &N) {
     graph::Graph g;
     g.engine = graph::Engine::Dot;
     g.orderRanks = true;
-    g.attributes = {{"nodesep", "0.3"}, {"ranksep", "0.6"}};
+    g.attributes = {{"nodesep", "0.3"}, {"ranksep", "0.4"}};
     const auto &classes = N.lattice.classes;
     g.nodes.reserve(classes.size());
     for (size_t i = 0; i < classes.size(); ++i) {

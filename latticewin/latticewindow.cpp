@@ -32,6 +32,7 @@ constexpr int kProgressSteps = 1000;
 // Share of the bar for the classes; the rest is for the names and the picture.
 constexpr int kLatticeSteps = 900;
 constexpr int kNameSteps = 980;
+constexpr double kLeastFitZoom = 0.75;
 
 void computeLattice(QPromise<LatticeAnswer> &promise, std::shared_ptr<const zyk::BaseGroup> G,
                     LatticeWindow::Namer namer, zyk::LatticeLimits limits) {
@@ -302,6 +303,8 @@ void LatticeWindow::fitPicture() {
         if (!fitPending_ || !graphView_->isVisible()) return;
         fitPending_ = false;
         graphView_->zoomToFit(1.0);
+        // Below this the labels cannot be read; the picture scrolls instead.
+        if (graphView_->zoom() < kLeastFitZoom) graphView_->setZoom(kLeastFitZoom);
     });
 }
 
