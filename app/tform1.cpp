@@ -19,6 +19,7 @@
 
 #include "app/elementlistmenu.h"
 #include "app/elementlistview.h"
+#include "app/latticewiring.h"
 #include "app/memobox.h"
 #include "app/structurewiring.h"
 #include "platform/qt/nativetitle.h"
@@ -101,6 +102,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     });
     dialogs_ = ownDialogs_.get();
     WireStructureWindow(*this);
+    WireLatticeWindow(*this);
 }
 
 void TForm1::makeRadioGroup(QWidget *area) {

@@ -18,18 +18,23 @@
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "graphview/graphview.h"
+#include "lattice/latticegraph.h"
 #include "latticewin/latticemodel.h"
 
 namespace {
 
 constexpr int kProgressSteps = 1000;
-// Share of the bar for the classes; the rest is for the names.
+// Share of the bar for the classes; the rest is for the names and the picture.
 constexpr int kLatticeSteps = 900;
+constexpr int kNameSteps = 980;
+constexpr double kLeastFitZoom = 0.75;
 
-void computeLattice(QPromise<zyk::NamedLattice> &promise, std::shared_ptr<const zyk::BaseGroup> G,
+void computeLattice(QPromise<LatticeAnswer> &promise, std::shared_ptr<const zyk::BaseGroup> G,
                     LatticeWindow::Namer namer, zyk::LatticeLimits limits) {
     promise.setProgressRange(0, kProgressSteps);
     int shown = 0;
@@ -38,7 +43,8 @@ void computeLattice(QPromise<zyk::NamedLattice> &promise, std::shared_ptr<const 
         shown = value;
         promise.setProgressValue(value);
     };
-    zyk::NamedLattice out;
+    LatticeAnswer answer;
+    zyk::NamedLattice &out = answer.named;
     out.lattice = zyk::ComputeSubgroupLattice(
         *G, limits, [&] { return promise.isCanceled(); },
         [&](const zyk::LatticeProgress &p) {
@@ -58,11 +64,17 @@ void computeLattice(QPromise<zyk::NamedLattice> &promise, std::shared_ptr<const 
         for (size_t i = 0; i < classes.size(); ++i) {
             if (promise.isCanceled()) return;
             out.names.push_back(namer(*G, classes[i].members));
-            show(kLatticeSteps + static_cast<int>((kProgressSteps - kLatticeSteps) * (i + 1) / classes.size()));
+            show(kLatticeSteps + static_cast<int>((kNameSteps - kLatticeSteps) * (i + 1) / classes.size()));
         }
     }
+    if (out.lattice.classes.size() <= zyk::kMaxDrawnClasses) {
+        if (promise.isCanceled()) return;
+        answer.graph = zyk::LatticeGraph(out);
+        answer.layout = zyk::graph::ComputeLayout(answer.graph);
+        answer.drawn = answer.layout.ok();
+    }
     show(kProgressSteps);
-    promise.addResult(std::move(out));
+    promise.addResult(std::move(answer));
 }
 
 }  // namespace
@@ -95,10 +107,33 @@ LatticeWindow::LatticeWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     latticeNote_->setAlignment(Qt::AlignCenter);
     latticeNote_->setWordWrap(true);
     pageLayout->addWidget(latticeNote_);
+    graphView_ = new zyk::GraphView(latticePage_);
+    graphView_->setObjectName(QStringLiteral("LatticeView"));
+    pageLayout->addWidget(graphView_, 1);
+    pictureButtons_ = new QWidget(latticePage_);
+    auto *pictureRow = new QHBoxLayout(pictureButtons_);
+    pictureRow->setContentsMargins(0, 0, 0, 0);
+    auto *png = new QPushButton(QStringLiteral("Als PNG speichern \u2026"), pictureButtons_);
+    auto *svg = new QPushButton(QStringLiteral("Als SVG speichern \u2026"), pictureButtons_);
+    auto *dot = new QPushButton(QStringLiteral("F\u00fcr Graphviz speichern \u2026"), pictureButtons_);
+    auto *legend = new QLabel(QStringLiteral("Kasten: Normalteiler. Klick w\u00e4hlt die Klasse, Doppelklick "
+                                             "\u00fcbernimmt sie als UG, Strg+Rad zoomt."),
+                              pictureButtons_);
+    legend->setWordWrap(true);
+    pictureRow->addWidget(legend, 1);
+    pictureRow->addWidget(png);
+    pictureRow->addWidget(svg);
+    pictureRow->addWidget(dot);
+    pageLayout->addWidget(pictureButtons_);
+    connect(png, &QPushButton::clicked, graphView_, &zyk::GraphView::askSavePng);
+    connect(svg, &QPushButton::clicked, graphView_, &zyk::GraphView::askSaveSvg);
+    connect(dot, &QPushButton::clicked, this, &LatticeWindow::SaveDotAs);
+    connect(graphView_, &zyk::GraphView::nodeClicked, this, &LatticeWindow::nodeClicked);
+    connect(graphView_, &zyk::GraphView::nodeDoubleClicked, this, [this](int node) { TakeClass(node + 1); });
 
     tabs_ = new QTabWidget(this);
-    tabs_->addTab(view_, QStringLiteral("Tabelle"));
-    tabs_->addTab(latticePage_, QStringLiteral("Verband"));
+    tabs_->addTab(view_, QStringLiteral("&Tabelle"));
+    tabs_->addTab(latticePage_, QStringLiteral("&Verband"));
 
     take_ = new QPushButton(QStringLiteral("Als UG \u00fcbernehmen"), this);
     take_->setEnabled(false);
@@ -124,6 +159,9 @@ LatticeWindow::LatticeWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(tabs_, 1);
     layout->addLayout(buttons);
 
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (tabs_->widget(index) == latticePage_ && fitPending_) fitPicture();
+    });
     connect(cancel_, &QPushButton::clicked, this, &LatticeWindow::Cancel);
     connect(onlyNormal_, &QCheckBox::toggled, this, [this](bool on) {
         const int chosen = SelectedClass();
@@ -133,6 +171,11 @@ LatticeWindow::LatticeWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const int chosen = SelectedClass();
         take_->setEnabled(chosen > 0);
+        if (answer_ && answer_->drawn) {
+            graphView_->setSelected(chosen - 1);
+            graphView_->setHighlighted(chosen > 0 ? QList<int>{chosen - 1} : QList<int>{});
+            if (chosen > 0) graphView_->ensureVisible(chosen - 1);
+        }
         if (chosen > 0) emit classChosen(chosen);
     });
     connect(view_, &QTableView::doubleClicked, this,
@@ -141,8 +184,8 @@ LatticeWindow::LatticeWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     connect(copyText, &QPushButton::clicked, this, &LatticeWindow::CopyText);
     connect(copyLatex, &QPushButton::clicked, this, &LatticeWindow::CopyLatex);
     connect(save, &QPushButton::clicked, this, &LatticeWindow::SaveAs);
-    connect(&watcher_, &QFutureWatcher<zyk::NamedLattice>::progressValueChanged, progress_, &QProgressBar::setValue);
-    connect(&watcher_, &QFutureWatcher<zyk::NamedLattice>::finished, this, &LatticeWindow::finished);
+    connect(&watcher_, &QFutureWatcher<LatticeAnswer>::progressValueChanged, progress_, &QProgressBar::setValue);
+    connect(&watcher_, &QFutureWatcher<LatticeAnswer>::finished, this, &LatticeWindow::finished);
 
     resize(720, 560);
     SetGroup(nullptr);
@@ -159,11 +202,12 @@ void LatticeWindow::SetGroup(std::shared_ptr<const zyk::BaseGroup> G) {
     watcher_.cancel();
     group_ = std::move(G);
     result_.reset();
+    answer_.reset();
     showLattice();
     message_->hide();
     if (!group_ || !group_->Exists()) {
         computing_ = false;
-        watcher_.setFuture(QFuture<zyk::NamedLattice>());
+        watcher_.setFuture(QFuture<LatticeAnswer>());
         summary_->setText(QStringLiteral("Es gibt noch keine Gruppe G."));
         progress_->hide();
         cancel_->hide();
@@ -189,13 +233,14 @@ void LatticeWindow::finished() {
     computing_ = false;
     progress_->hide();
     cancel_->hide();
-    QFuture<zyk::NamedLattice> future = watcher_.future();
+    QFuture<LatticeAnswer> future = watcher_.future();
     if (future.isCanceled() || future.resultCount() == 0) {
         summary_->setText(QStringLiteral("Die Berechnung wurde abgebrochen."));
     } else {
-        result_ = std::make_shared<const zyk::NamedLattice>(future.takeResult());
+        answer_ = std::make_shared<const LatticeAnswer>(future.takeResult());
+        result_ = std::shared_ptr<const zyk::NamedLattice>(answer_, &answer_->named);
         // Taking the result leaves that future unfinished for good; the watcher lets go of it.
-        watcher_.setFuture(QFuture<zyk::NamedLattice>());
+        watcher_.setFuture(QFuture<LatticeAnswer>());
         summary_->setText(QString::fromStdString(zyk::LatticeSummaryText(result_->lattice)));
         const QString why = QString::fromStdString(zyk::LatticeStopText(result_->lattice, limits_));
         message_->setText(why);
@@ -210,15 +255,66 @@ void LatticeWindow::showLattice() {
     take_->setEnabled(false);
     for (QPushButton *button : exports_) button->setEnabled(result_ != nullptr);
     view_->resizeColumnsToContents();
+    showPicture();
+}
+
+void LatticeWindow::showPicture() {
+    const bool drawn = answer_ && answer_->drawn;
     if (!result_)
-        latticeNote_->setText(QString());
+        latticeNote_->setText(computing_ ? QStringLiteral("Der Verband wird gezeichnet, sobald die Untergruppen "
+                                                          "bestimmt sind.")
+                                         : QString());
     else if (result_->lattice.classes.size() > zyk::kMaxDrawnClasses)
-        latticeNote_->setText(
-            QStringLiteral("Der Verband hat %1 Klassen; ein Bild wird nur bis zu %2 Klassen gezeichnet.")
-                .arg(result_->lattice.classes.size())
-                .arg(zyk::kMaxDrawnClasses));
+        latticeNote_->setText(QStringLiteral("Der Verband hat %1 Klassen; ein Bild wird nur bis zu %2 Klassen "
+                                             "gezeichnet. Die Tabelle zeigt alle Klassen.")
+                                  .arg(result_->lattice.classes.size())
+                                  .arg(zyk::kMaxDrawnClasses));
+    else if (!drawn)
+        latticeNote_->setText(QStringLiteral("Graphviz konnte den Verband nicht anordnen: %1")
+                                  .arg(QString::fromStdString(answer_ ? answer_->layout.error : std::string())));
     else
-        latticeNote_->setText(QStringLiteral("Der Verband hat %1 Klassen.").arg(result_->lattice.classes.size()));
+        latticeNote_->clear();
+    latticeNote_->setHidden(drawn);
+    graphView_->setVisible(drawn);
+    pictureButtons_->setVisible(drawn);
+    if (!drawn) {
+        graphView_->setPicture({});
+        return;
+    }
+    zyk::GraphPicture picture;
+    picture.graph = answer_->graph;
+    picture.layout = answer_->layout;
+    picture.title = QStringLiteral("Untergruppenverband");
+    const size_t count = result_->lattice.classes.size();
+    for (size_t i = 0; i < count; ++i) {
+        picture.toolTips.append(QString::fromStdString(zyk::LatticeNodeTip(*result_, i)));
+        picture.nodeFills.append(result_->lattice.classes[i].normal ? QColor(0xe8, 0xf0, 0xff) : QColor(Qt::white));
+    }
+    graphView_->setPicture(std::move(picture));
+    // Small lattices show at their own size, large ones as a whole.
+    graphView_->setZoom(1.0);
+    fitPending_ = true;
+    if (graphView_->isVisible()) fitPicture();
+}
+
+void LatticeWindow::fitPicture() {
+    // The page gets its size only once shown; fit after that.
+    QTimer::singleShot(0, graphView_, [this] {
+        if (!fitPending_ || !graphView_->isVisible()) return;
+        fitPending_ = false;
+        graphView_->zoomToFit(1.0);
+        // Below this the labels cannot be read; the picture scrolls instead.
+        if (graphView_->zoom() < kLeastFitZoom) graphView_->setZoom(kLeastFitZoom);
+    });
+}
+
+QString LatticeWindow::LatticeNoteText() const { return latticeNote_->isHidden() ? QString() : latticeNote_->text(); }
+
+void LatticeWindow::nodeClicked(int node) {
+    const int number = node + 1;
+    // A class hidden by the filter shows once the filter is off.
+    if (model_->RowOf(number) < 0 && onlyNormal_->isChecked()) onlyNormal_->setChecked(false);
+    ChooseClass(number);
 }
 
 QString LatticeWindow::LatticeDotText() const {
@@ -274,10 +370,16 @@ QString LatticeWindow::SaveTo(const QString &path) const {
         text = TableText(zyk::LatticeTableFormat::Latex);
     else if (suffix == QLatin1String("dot"))
         text = LatticeDotText();
-    else
+    else if (suffix == QLatin1String("png") || suffix == QLatin1String("svg")) {
+        if (!answer_ || !answer_->drawn) return QStringLiteral("Es gibt kein Bild des Verbands zum Speichern.");
+        const bool saved = suffix == QLatin1String("png") ? graphView_->savePng(path) : graphView_->saveSvg(path);
+        return saved ? QString()
+                     : QStringLiteral("Die Datei\n%1\nkonnte nicht gespeichert werden.")
+                           .arg(QDir::toNativeSeparators(path));
+    } else
         return QStringLiteral(
-                   "Die Datei\n%1\nwurde nicht gespeichert: Die Untergruppen k\u00f6nnen nur als .txt, .csv, .tex "
-                   "oder .dot gespeichert werden.")
+                   "Die Datei\n%1\nwurde nicht gespeichert: Die Untergruppen k\u00f6nnen nur als .txt, .csv, .tex, "
+                   ".dot, .png oder .svg gespeichert werden.")
             .arg(QDir::toNativeSeparators(path));
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit()) return QString();
@@ -300,6 +402,17 @@ void LatticeWindow::SaveAs() {
         const qsizetype star = filter.indexOf(QLatin1String("*."));
         if (star >= 0) path += filter.mid(star + 1, 4);
     }
+    const QString message = SaveTo(path);
+    if (!message.isEmpty()) QMessageBox::warning(this, QStringLiteral("Zyklomat"), message);
+}
+
+void LatticeWindow::SaveDotAs() {
+    if (!result_) return;
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Verband speichern unter"),
+                                                QDir::home().filePath(QStringLiteral("Untergruppenverband.dot")),
+                                                QStringLiteral("Verband f\u00fcr Graphviz (*.dot)"));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".dot");
     const QString message = SaveTo(path);
     if (!message.isEmpty()) QMessageBox::warning(this, QStringLiteral("Zyklomat"), message);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "graphlayout/graphlayout.h"
 #include "group/workspace.h"
 #include "lattice/latticetext.h"
 
@@ -19,6 +20,18 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 class LatticeTableModel;
+namespace zyk {
+class GraphView;
+}
+
+// What the worker hands back: the classes and, up to zyk::kMaxDrawnClasses,
+// the laid-out picture.
+struct LatticeAnswer {
+    zyk::NamedLattice named;
+    zyk::graph::Graph graph;
+    zyk::graph::Layout layout;
+    bool drawn = false;
+};
 
 class LatticeWindow : public QWidget {
     Q_OBJECT
@@ -37,17 +50,23 @@ public:
     // Cancels a running computation and starts one for G (none for null or an empty group).
     void SetGroup(std::shared_ptr<const zyk::BaseGroup> G);
 
+    // The group last handed (null for none).
+    const std::shared_ptr<const zyk::BaseGroup> &Group() const { return group_; }
     bool IsComputing() const { return computing_; }
     // The last complete or limited answer; null while computing and after a cancel.
     const zyk::NamedLattice *Result() const { return result_.get(); }
     // The page the lattice picture goes into; its layout is a QVBoxLayout.
     QWidget *LatticePage() const { return latticePage_; }
+    // The painted lattice; empty while there is no picture.
+    zyk::GraphView *LatticeView() const { return graphView_; }
+    // The line shown instead of the picture ("" while the picture shows).
+    QString LatticeNoteText() const;
     QString LatticeDotText() const;
     QString SummaryText() const;
     QString MessageText() const;
     // The rows shown (the filter applies).
     QString TableText(zyk::LatticeTableFormat format) const;
-    // Format by suffix: .txt, .csv, .tex for the table, .dot for the lattice.
+    // Format by suffix: .txt, .csv, .tex for the table, .dot, .png, .svg for the lattice.
     // Returns "" or the German message why nothing was saved.
     QString SaveTo(const QString &path) const;
     // Class number (from 1) of the selected row, 0 for none.
@@ -67,6 +86,7 @@ public slots:
     void CopyText();
     void CopyLatex();
     void SaveAs();
+    void SaveDotAs();
 
 signals:
     void takeSubgroup(std::vector<int32_t> generators);
@@ -76,12 +96,17 @@ signals:
 private:
     void finished();
     void showLattice();
+    void showPicture();
+    void fitPicture();
+    void nodeClicked(int node);
 
     Namer namer_;
     zyk::LatticeLimits limits_;
     std::shared_ptr<const zyk::BaseGroup> group_;
     std::shared_ptr<const zyk::NamedLattice> result_;
-    QFutureWatcher<zyk::NamedLattice> watcher_;
+    QFutureWatcher<LatticeAnswer> watcher_;
+    // The picture of result_, if it was drawn.
+    std::shared_ptr<const LatticeAnswer> answer_;
     bool computing_ = false;
 
     QLabel *summary_;
@@ -94,6 +119,9 @@ private:
     LatticeTableModel *model_;
     QWidget *latticePage_;
     QLabel *latticeNote_;
+    zyk::GraphView *graphView_;
+    QWidget *pictureButtons_;
+    bool fitPending_ = false;
     QPushButton *take_;
     QList<QPushButton *> exports_;
 };

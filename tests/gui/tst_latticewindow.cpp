@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProgressBar>
@@ -15,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "graphview/graphview.h"
 #include "latticewin/latticejson.h"
 #include "latticewin/latticewindow.h"
 #include "support/permgroups.h"
@@ -198,8 +201,8 @@ private slots:
         QFile dot(dir.filePath("u.dot"));
         QVERIFY(dot.open(QIODevice::ReadOnly));
         QVERIFY(dot.readAll().startsWith("digraph Verband {"));
-        QVERIFY(w.SaveTo(dir.filePath("u.png")).contains(QStringLiteral("nicht gespeichert")));
-        QVERIFY(!QFile::exists(dir.filePath("u.png")));
+        QVERIFY(w.SaveTo(dir.filePath("u.pdf")).contains(QStringLiteral("nicht gespeichert")));
+        QVERIFY(!QFile::exists(dir.filePath("u.pdf")));
     }
 
     void latticePageTakesThePicture() {
@@ -208,6 +211,53 @@ private slots:
         QVERIFY(waitDone(w));
         QVERIFY(qobject_cast<QVBoxLayout *>(w.LatticePage()->layout()));
         QVERIFY(w.LatticeDotText().contains(QStringLiteral("rankdir=BT")));
+    }
+
+    void drawsTheLatticeAndFollowsTheTable() {
+        LatticeWindow w;
+        QSignalSpy taken(&w, &LatticeWindow::takeSubgroup);
+        w.SetGroup(Symmetric(4));
+        QVERIFY(waitDone(w));
+        zyk::GraphView *view = w.LatticeView();
+        QVERIFY(!view->isHidden());
+        QCOMPARE(w.LatticeNoteText(), QString());
+        QCOMPARE(view->picture().graph.nodes.size(), size_t{11});
+        QCOMPARE(view->picture().layout.nodes.size(), size_t{11});
+        QVERIFY(view->picture().toolTips[9].contains(QStringLiteral("Ordnung 12")));
+
+        w.ChooseClass(10);
+        QCOMPARE(view->selected(), 9);
+        QCOMPARE(view->highlighted(), QList<int>{9});
+        // A click on a class the filter hides turns the filter off.
+        w.OnlyNormalBox()->setChecked(true);
+        emit view->nodeClicked(3);
+        QVERIFY(!w.OnlyNormalBox()->isChecked());
+        QCOMPARE(w.SelectedClass(), 4);
+        QCOMPARE(view->selected(), 3);
+        emit view->nodeDoubleClicked(9);
+        QCOMPARE(taken.count(), 1);
+        QCOMPARE(taken[0][0].value<std::vector<int32_t>>(), w.Result()->lattice.classes[9].generators);
+
+        QTemporaryDir dir;
+        QCOMPARE(w.SaveTo(dir.filePath("v.png")), QString());
+        QCOMPARE(w.SaveTo(dir.filePath("v.svg")), QString());
+        QVERIFY(!QImage(dir.filePath("v.png")).isNull());
+        QFile svg(dir.filePath("v.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(svg.readAll().contains("<svg"));
+    }
+
+    void tooLargeALatticeIsNotDrawn() {
+        LatticeWindow w;
+        // C(2)^6 has 2825 subgroups, each its own class.
+        w.SetGroup(ElementaryAbelian2(6));
+        QVERIFY(waitDone(w));
+        QCOMPARE(w.Result()->lattice.classes.size(), size_t{2825});
+        QVERIFY(w.LatticeView()->isHidden());
+        QVERIFY2(w.LatticeNoteText().startsWith(QStringLiteral("Der Verband hat 2825 Klassen; ein Bild wird nur bis "
+                                                               "zu 400 Klassen gezeichnet.")),
+                 qPrintable(w.LatticeNoteText()));
+        QVERIFY(w.SaveTo(QDir::temp().filePath("zyk-none.png")).contains(QStringLiteral("kein Bild")));
     }
 };
 

@@ -1,0 +1,82 @@
+// The window of the subgroup classes in the program: its menu entry, the
+// group it follows (an open window at once, a hidden one when opened again)
+// and a class taken into task 3.
+#include <QAction>
+#include <QMenu>
+#include <QtTest>
+
+#include "app/latticewiring.h"
+#include "app/tform1.h"
+#include "latticewin/latticewindow.h"
+#include "support/fakes.h"
+
+namespace {
+
+bool waitDone(const LatticeWindow &w) {
+    return QTest::qWaitFor([&] { return !w.IsComputing(); }, 30000);
+}
+
+size_t classCount(const LatticeWindow &w) { return w.Result() ? w.Result()->lattice.classes.size() : 0; }
+
+}  // namespace
+
+class tst_LatticeWiring : public QObject {
+    Q_OBJECT
+private slots:
+    void menuOpensTheWindowThatFollowsG() {
+        TForm1 form;
+        zyk::testing::QueuedDialogs dialogs;
+        form.SetDialogs(&dialogs);
+        auto *action = form.findChild<QAction *>(QStringLiteral("actionUntergruppen"));
+        QVERIFY(action);
+        QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_U));
+        QVERIFY(form.Menu(MainMenu::Struktur)->actions().contains(action));
+        QVERIFY(!FindLatticeWindow(form));
+
+        form.RunGroupWith(4, {"(1 2 3 4)", "(1 2)"});
+        action->trigger();
+        LatticeWindow *w = FindLatticeWindow(form);
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->parent());  // not held above the main window
+        QVERIFY(waitDone(*w));
+        QCOMPARE(classCount(*w), size_t{11});
+        QCOMPARE(w->Result()->Name(9), std::string("A(4)"));
+
+        // Open: a new G is computed at once.
+        form.RunGroupWith(3, {"(1 2)", "(1 2 3)"});
+        QCOMPARE(w->Group(), form.Workspace().G);
+        QVERIFY(waitDone(*w));
+        QCOMPARE(classCount(*w), size_t{4});
+
+        // Hidden: the work stops and starts again when the window is opened.
+        w->hide();
+        form.RunGroupWith(4, {"(1 2 3 4)", "(1 3)"});
+        QVERIFY(!w->IsComputing());
+        QCOMPARE(classCount(*w), size_t{0});
+        action->trigger();
+        QCOMPARE(FindLatticeWindow(form), w);
+        QVERIFY(waitDone(*w));
+        QCOMPARE(classCount(*w), size_t{8});  // D(4)
+        QVERIFY(dialogs.answers.empty());
+    }
+
+    void aTakenClassRunsTask3() {
+        TForm1 form;
+        zyk::testing::QueuedDialogs dialogs;
+        form.SetDialogs(&dialogs);
+        form.RunGroupWith(4, {"(1 2)", "(1 3 4)"});
+        LatticeWindow *w = OpenLatticeWindow(form);
+        QVERIFY(waitDone(*w));
+        dialogs.no().no();  // normal test, UG table
+        w->TakeClass(10);
+        QCOMPARE(form.ItemIndex(), 3);
+        QVERIFY(form.Workspace().UG);
+        QCOMPARE(form.Workspace().UG->Order(), 12);
+        QCOMPARE(dialogs.questions.size(), size_t{2});
+        QVERIFY(dialogs.answers.empty());
+    }
+};
+
+QTEST_MAIN(tst_LatticeWiring)
+#include "tst_latticewiring.moc"
