@@ -37,6 +37,16 @@ public:
     // Tooltip of line index of the whole list, of line d of the page; "" for a line without element.
     QString ToolTipOfLine(int index) const;
     QString ToolTipOfPageLine(int d) const;
+    // The element shown marked (a node chosen in a picture), 0 for none.
+    int Marked() const { return marked_; }
+
+public slots:
+    // Marks element (0: none) and scrolls its line into the page.
+    void markElement(int element);
+
+signals:
+    // A left click on an element's line.
+    void elementChosen(int element);
 
 protected:
     bool event(QEvent *event) override;
@@ -57,4 +67,5 @@ private:
     bool bound_ = false;  // no paint handler until the first fill
     int listCount_ = -1;  // the last line's index; none before the first fill
     QMetaObject::Connection focusWatch_;
+    int marked_ = 0;
 };

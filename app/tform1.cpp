@@ -20,6 +20,7 @@
 #include "app/elementlistmenu.h"
 #include "app/elementlistview.h"
 #include "app/memobox.h"
+#include "app/picturewiring.h"
 #include "platform/qt/nativetitle.h"
 #include "platform/qt/placement.h"
 #include "platform/qt/qtdialogs.h"
@@ -97,6 +98,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     ownDialogs_ =
         std::make_unique<QtDialogs>(this, [this](const zyk::OperationTable &table) { tableWindow_->ShowModal(table); });
     dialogs_ = ownDialogs_.get();
+    WirePictures(*this);
 }
 
 void TForm1::makeRadioGroup(QWidget *area) {

@@ -2,6 +2,7 @@
 // The part of an operation table that the window shows: a block of at most
 // 25 x 25 cells whose top-left cell the user can move over a larger table,
 // painted plain or in the colours of its elements.
+#include <QColor>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -14,6 +15,10 @@ class QAction;
 class QLabel;
 class QPainter;
 class QWidget;
+
+// A cell's background: its value's colour class (the coset in the table by
+// cosets), else the value's own colour.
+QColor CellColor(const zyk::OperationTable &table, int32_t value);
 
 // Paints table rows rows[a] x columns columns[b] at block cell (a + 1, b + 1),
 // numbers in the painter's font and pen, or on their element's colour.
