@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -53,6 +54,7 @@ void ElementListView::Fill(zyk::ElementList list) {
         // Moving the range or position must not repaint a half-built list.
         const QSignalBlocker blocker(scrollBar_);
         list_ = std::move(list);
+        marked_ = 0;
         listCount_ = list_.LineCount() - 1;
         scrollBar_->setMaximum(std::max(listCount_, 0));
         scrollBar_->setValue(0);
@@ -142,7 +144,13 @@ void ElementListView::paintEvent(QPaintEvent *event) {
     const int h = LineHeight();
     const QStringList page = PageLines();
     const int ascent = fontMetrics().ascent();
-    for (int d = 0; d < page.size(); ++d) painter.drawText(kMargin, kMargin + d * h + ascent, page.at(d));
+    const int top = topLine();
+    for (int d = 0; d < page.size(); ++d) {
+        if (marked_ > 0 && top + d == marked_ - 1)
+            painter.fillRect(QRect(0, kMargin + d * h - 1, width(), h),
+                             palette().color(QPalette::Highlight).lighter(170));
+        painter.drawText(kMargin, kMargin + d * h + ascent, page.at(d));
+    }
     if (scrollBar_->hasFocus()) {
         // The scroll bar draws no focus of its own; show where the keys go.
         painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
@@ -163,7 +171,21 @@ void ElementListView::changeEvent(QEvent *event) {
 void ElementListView::mousePressEvent(QMouseEvent *event) {
     // A click on the list gives the keys to the scroll bar, which pages by them.
     scrollBar_->setFocus(Qt::MouseFocusReason);
+    const int index = LineAt(static_cast<int>(event->position().y()));
+    if (event->button() == Qt::LeftButton && index >= 0 && index < list_.ElementCount()) {
+        markElement(index + 1);
+        emit elementChosen(index + 1);
+    }
     QWidget::mousePressEvent(event);
+}
+
+void ElementListView::markElement(int element) {
+    marked_ = element >= 1 && element <= list_.ElementCount() ? element : 0;
+    if (marked_ > 0) {
+        const int line = marked_ - 1, top = topLine();
+        if (line < top || line >= top + LinesPerPage()) scrollBar_->setValue(std::max(line - LinesPerPage() / 2, 0));
+    }
+    update();
 }
 
 void ElementListView::wheelEvent(QWheelEvent *event) {

@@ -39,6 +39,16 @@ public:
     QString ToolTipOfPageLine(int d) const;
     // The element of the line the context menu was last opened on; 0 if none.
     int32_t MenuElement() const { return menuElement_; }
+    // The element shown marked (a node chosen in a picture), 0 for none.
+    int Marked() const { return marked_; }
+
+public slots:
+    // Marks element (0: none) and scrolls its line into the page.
+    void markElement(int element);
+
+signals:
+    // A left click on an element's line.
+    void elementChosen(int element);
 
 protected:
     bool event(QEvent *event) override;
@@ -60,4 +70,5 @@ private:
     int32_t menuElement_ = 0;
     int listCount_ = -1;  // the last line's index; none before the first fill
     QMetaObject::Connection focusWatch_;
+    int marked_ = 0;
 };

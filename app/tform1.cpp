@@ -21,6 +21,7 @@
 #include "app/elementlistview.h"
 #include "app/latticewiring.h"
 #include "app/memobox.h"
+#include "app/picturewiring.h"
 #include "app/structurewiring.h"
 #include "platform/qt/nativetitle.h"
 #include "platform/qt/placement.h"
@@ -103,6 +104,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     dialogs_ = ownDialogs_.get();
     WireStructureWindow(*this);
     WireLatticeWindow(*this);
+    WirePictures(*this);
 }
 
 void TForm1::makeRadioGroup(QWidget *area) {

@@ -15,6 +15,13 @@ namespace {
 constexpr int kFar = 1 << 20;  // a move that the clamp turns into "to the edge"
 
 bool isFaG(const zyk::OperationTable &t) { return t.kind == zyk::OperationTable::Kind::FaG; }
+bool isCosets(const zyk::OperationTable &t) { return t.kind == zyk::OperationTable::Kind::Cosets; }
+
+// "Nebenklasse 2·UG": the coset of an element by its label.
+QString cosetOf(const zyk::OperationTable &t, int32_t value) {
+    if (value < 0 || static_cast<size_t>(value) >= t.colorClass.size()) return QString();
+    return QStringLiteral("Nebenklasse %1·UG").arg(t.colorClass[static_cast<size_t>(value)]);
+}
 
 // The head of row i (column i): the builder's, else row 1 and column 1
 // hold them, since element 1 and label 1 stand first.
@@ -37,6 +44,7 @@ QString described(const zyk::OperationTable &t, int32_t value) {
     QString text = isFaG(t) ? QStringLiteral("Nebenklasse [%1], Vertreter %1").arg(value) : QString::number(value);
     const QString cycles = cyclesOf(t, value);
     if (!cycles.isEmpty()) text += QStringLiteral("  =  ") + cycles;
+    if (isCosets(t)) text += QStringLiteral(",   ") + cosetOf(t, value);
     return text;
 }
 
@@ -45,6 +53,7 @@ QString named(const zyk::OperationTable &t, int32_t value) {
 }
 
 }  // namespace
+
 
 void PaintCells(QPainter &painter, const zyk::OperationTable &table, const std::vector<int32_t> &rows,
                 const std::vector<int32_t> &columns, bool colors, bool byClass) {
@@ -64,19 +73,39 @@ void PaintCells(QPainter &painter, const zyk::OperationTable &table, const std::
         }
     }
     painter.setPen(plain);
+    if (table.block <= 0 || rows.empty() || columns.empty()) return;
+    // A thin line where a new block of rows or columns begins.
+    const int n = static_cast<int>(rows.size()), m = static_cast<int>(columns.size());
+    const QRect first = TableGeometry::CellRect(1, 1), last = TableGeometry::CellRect(n, m);
+    painter.setPen(QPen(plain.color(), 1));
+    for (int a = 1; a < n; ++a)
+        if (rows[static_cast<size_t>(a)] > 1 && (rows[static_cast<size_t>(a)] - 1) % table.block == 0) {
+            const int y = TableGeometry::CellRect(a + 1, 1).top();
+            painter.drawLine(first.left(), y, last.right(), y);
+        }
+    for (int b = 1; b < m; ++b)
+        if (columns[static_cast<size_t>(b)] > 1 && (columns[static_cast<size_t>(b)] - 1) % table.block == 0) {
+            const int x = TableGeometry::CellRect(1, b + 1).left();
+            painter.drawLine(x, first.top(), x, last.bottom());
+        }
+    painter.setPen(plain);
 }
 
 QColor CellColor(const zyk::OperationTable &table, int32_t value, bool byClass) {
     if (byClass && value >= 0 && static_cast<size_t>(value) < table.classes.size())
         return ElementColor(table.classes[static_cast<size_t>(value)]);
+    if (value >= 0 && static_cast<size_t>(value) < table.colorClass.size())
+        return ElementColor(table.colorClass[static_cast<size_t>(value)]);
     return ElementColor(value);
 }
 
 QString CellToolTip(const zyk::OperationTable &t, int32_t row, int32_t column) {
     if (row < 1 || column < 1 || row > t.order || column > t.order) return QString();
     const int32_t a = rowHead(t, row), b = columnHead(t, column), product = t(row, column);
-    return QStringLiteral("Zeile:  %1\nSpalte:  %2\nProdukt:  %3 x %4  =  %5\nerst %3, dann %4 anwenden")
-        .arg(described(t, a), described(t, b), named(t, a), named(t, b), described(t, product));
+    QString text = QStringLiteral("Zeile:  %1\nSpalte:  %2\nProdukt:  %3 x %4  =  %5\nerst %3, dann %4 anwenden")
+                       .arg(described(t, a), described(t, b), named(t, a), named(t, b), described(t, product));
+    if (isCosets(t)) text += QStringLiteral("\nZeilen und Spalten: Linksnebenklassen r·UG nacheinander");
+    return text;
 }
 
 TableBlock::TableBlock(QWidget *paintBox, QWidget *form) : QObject(form), paintBox_(paintBox), form_(form) {
@@ -207,7 +236,7 @@ QPoint TableBlock::CellAt(const QPoint &pos) const {
 }
 
 QString TableBlock::StatusText() const {
-    if (!table_) return QString();
+    if (!table_ || table_->order < 1) return QString();
     const QString what = isFaG(*table_) ? QStringLiteral("Nebenklasse") : QStringLiteral("Element");
     const auto head = [&](int32_t value) {
         return isFaG(*table_) ? QStringLiteral("%1 [%2]").arg(what).arg(value)

@@ -2,6 +2,7 @@
 // The part of an operation table that the window shows: a block of at most
 // 25 x 25 cells whose top-left cell the user can move over a larger table,
 // painted plain or in the colours of its elements.
+#include <QColor>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -20,7 +21,9 @@ class QWidget;
 // the colour of their conjugacy class, where the table knows the classes).
 void PaintCells(QPainter &painter, const zyk::OperationTable &table, const std::vector<int32_t> &rows,
                 const std::vector<int32_t> &columns, bool colors, bool byClass = false);
-// The background of a cell holding value when it is coloured.
+// The background of a cell holding value when it is coloured: with byClass
+// its conjugacy class's colour where the table knows the classes, else its
+// colour class (the coset in the table by cosets), else the value's own.
 QColor CellColor(const zyk::OperationTable &table, int32_t value, bool byClass);
 
 // The tooltip of table cell (row, column), both from 1: the two factors and

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 namespace {
 constexpr int kStatusBars = 12;  // the two strips along the bottom edge
 constexpr int kCellArea = 40;    // the cells start this far below the top
+constexpr int kNote = 40;        // two lines of a table's note under the cells
 }  // namespace
 
 // The cells: painted, and asked about by tooltip, wheel and right click.
@@ -82,6 +84,12 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent) {
     Edit1_->setGeometry(40, 8, 505, 24);
     Edit1_->setFont(PixelFont(13, true));
 
+    Note_ = new QLabel(this);
+    Note_->setObjectName(QStringLiteral("Note"));
+    Note_->setWordWrap(true);
+    Note_->setIndent(8);
+    Note_->hide();
+
     StatusBar1_ = new QFrame(this);
     StatusBar2_ = new QFrame(this);
     for (QWidget *strip : {StatusBar1_, StatusBar2_}) static_cast<QFrame *>(strip)->setFrameShape(QFrame::StyledPanel);
@@ -96,7 +104,13 @@ QWidget *TForm2::PaintBox1() const { return PaintBox1_; }
 
 void TForm2::resizeEvent(QResizeEvent *event) {
     QDialog::resizeEvent(event);
-    CellArea_->setGeometry(0, kCellArea, width(), std::max(height() - kCellArea - kStatusBars, 0));
+    placeChildren();
+}
+
+void TForm2::placeChildren() {
+    const int note = Note_->isVisibleTo(this) ? kNote : 0;
+    CellArea_->setGeometry(0, kCellArea, width(), std::max(height() - kCellArea - kStatusBars - note, 0));
+    Note_->setGeometry(0, height() - kStatusBars - note, width(), note);
     StatusBar1_->setGeometry(0, height() - 8, width(), 8);
     StatusBar2_->setGeometry(0, height() - 12, width(), 4);
     block_->PlaceStrip();
@@ -120,6 +134,9 @@ void TForm2::SetTable(const zyk::OperationTable &table) {
     table_ = &table;
     block_->SetTable(table_);
     Edit1_->setText(Title());
+    Note_->setText(QString::fromStdString(table.note));
+    Note_->setVisible(!table.note.empty());
+    placeChildren();
     // The cells' extent: beyond it the cell area scrolls.
     const auto cells = Cells();
     int widest = 0;
@@ -141,6 +158,8 @@ void TForm2::ClearTable() {
     table_ = nullptr;
     block_->SetTable(nullptr);
     Edit1_->setText(QString());
+    Note_->clear();
+    Note_->hide();
 }
 
 bool TForm2::isUG() const { return table_ && table_->kind == zyk::OperationTable::Kind::UG; }
@@ -150,6 +169,12 @@ bool TForm2::pinned() const { return isUG() && enlarged(); }
 QString TForm2::Title() const {
     if (!table_) return QString();
     const QString komm = QString::fromStdString(zyk::KommText(table_->commutative));
+    if (table_->kind == zyk::OperationTable::Kind::Cosets && table_->order == 0)
+        return QStringLiteral("Tafel von G nach Nebenklassen von UG");
+    if (table_->kind == zyk::OperationTable::Kind::Cosets)
+        return QStringLiteral("Tafel von G nach Nebenklassen von UG ,     Ord(G)  =  %1 ,     Ord(UG)  =  %2")
+            .arg(table_->order)
+            .arg(table_->block);
     if (isUG())
         return QStringLiteral("Operations-Tafel der Untergruppe UG ,         Ord(UG)  =  %1 ,      %2")
             .arg(table_->order)

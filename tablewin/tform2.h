@@ -6,6 +6,7 @@
 
 #include "values/optable.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class TableActions;
@@ -26,6 +27,8 @@ public:
 
     QString Title() const;
     QString Edit1Text() const;
+    // The table's note under the cells; hidden when it has none.
+    QLabel *Note() const { return Note_; }
     // The painted block: min(order, 25) rows and columns from its top-left cell.
     std::vector<std::vector<int32_t>> Cells() const;
     QPushButton *Button1() const { return Button1_; }
@@ -54,12 +57,14 @@ private:
     // Moved or resized away from the wanted size (and, when pinned, the top edge).
     bool offRules() const;
     void keepRules();
+    void placeChildren();
 
     const zyk::OperationTable *table_ = nullptr;
     QLineEdit *Edit1_;
     QPushButton *Button1_;
     QScrollArea *CellArea_;
     TablePaintBox *PaintBox1_;
+    QLabel *Note_;
     QWidget *StatusBar1_;  // two thin strips along the bottom edge
     QWidget *StatusBar2_;
     TableBlock *block_;

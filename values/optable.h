@@ -9,7 +9,8 @@
 namespace zyk {
 
 struct OperationTable {
-    enum class Kind { UG, FaG };
+    // Cosets: all of G, rows and columns ordered coset by coset.
+    enum class Kind { UG, FaG, Cosets };
 
     Kind kind = Kind::UG;
     int32_t order = 0;
@@ -27,6 +28,14 @@ struct OperationTable {
     // being 1) of the conjugacy class of G that element k lies in; slot 0
     // unused. Empty when not known, and always in a FaG table.
     std::vector<int32_t> classes;
+
+    // Cosets only. Element k's coset, by its label, at [k] (slot 0 unused):
+    // a cell is coloured as its value's coset. Empty: by the value itself.
+    std::vector<int32_t> colorClass;
+    // A thin line after every block rows and columns; 0: none.
+    int32_t block = 0;
+    // Said under the table (German); empty for none.
+    std::string note;
 
     int32_t operator()(int32_t row, int32_t column) const {
         return cells[static_cast<size_t>(row - 1) * static_cast<size_t>(order) + static_cast<size_t>(column - 1)];

@@ -624,7 +624,7 @@ void tst_TForm1::menuEntriesRunTheirTasks() {
     // A feature's entry: one call, and it is there.
     int runs = 0;
     QAction *added = form.AddMenuAction(MainMenu::Struktur, QStringLiteral("Probe"), "actionProbe", [&] { ++runs; });
-    QCOMPARE(form.Menu(MainMenu::Struktur)->actions().last(), added);
+    QCOMPARE(form.Menu(MainMenu::Struktur)->actions().last(), added);  // after the entries wired in already
     added->trigger();
     QCOMPARE(runs, 1);
     QAction *quit = form.findChild<QAction *>(QStringLiteral("actionBeenden"));
