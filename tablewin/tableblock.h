@@ -24,7 +24,7 @@ void PaintCells(QPainter &painter, const zyk::OperationTable &table, const std::
 // The background of a cell holding value when it is coloured: with byClass
 // its conjugacy class's colour where the table knows the classes, else its
 // colour class (the coset in the table by cosets), else the value's own.
-QColor CellColor(const zyk::OperationTable &table, int32_t value, bool byClass);
+QColor CellColor(const zyk::OperationTable &table, int32_t value, bool byClass = false);
 
 // The tooltip of table cell (row, column), both from 1: the two factors and
 // the product with their cycle texts, and which is applied first.
