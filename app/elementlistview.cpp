@@ -46,7 +46,11 @@ int ElementListView::LinesPerPage() const {
     return room < 0 ? 0 : room / LineHeight() + 1;
 }
 
-void ElementListView::updatePageStep() { scrollBar_->setPageStep(std::max(LinesPerPage() - 1, 0)); }
+void ElementListView::updatePageStep() {
+    scrollBar_->setPageStep(std::max(LinesPerPage() - 1, 0));
+    // Positions past the start of the last page would all show that page.
+    scrollBar_->setMaximum(std::max(listCount_ - LinesPerPage(), 0));
+}
 
 void ElementListView::Fill(zyk::ElementList list) {
     {
@@ -54,11 +58,10 @@ void ElementListView::Fill(zyk::ElementList list) {
         const QSignalBlocker blocker(scrollBar_);
         list_ = std::move(list);
         listCount_ = list_.LineCount() - 1;
-        scrollBar_->setMaximum(std::max(listCount_, 0));
         scrollBar_->setValue(0);
+        updatePageStep();
     }
     bound_ = true;
-    updatePageStep();
     repaint();
 }
 

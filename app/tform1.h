@@ -39,6 +39,8 @@ public:
     // Selects a radio item as a user click does: a change of selection dispatches.
     void SelectItem(int index);
     void ClickBackground();
+    // The size and place the window takes when it is not maximised.
+    void FitRestoredGeometry();
 
     // MainView
     void ClearMemo(zyk::Memo memo) override;

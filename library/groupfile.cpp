@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "library/commanotation.h"
+#include "notation/commanotation.h"
 #include "library/generatorreader.h"
 
 namespace zyk {

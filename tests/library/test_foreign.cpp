@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "library/commanotation.h"
+#include "notation/commanotation.h"
 #include "library/foreign.h"
 #include "library/namedgroups.h"
 #include "support/numbering.h"

@@ -1,4 +1,4 @@
-#include "library/commanotation.h"
+#include "notation/commanotation.h"
 
 namespace zyk {
 
