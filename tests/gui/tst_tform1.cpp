@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QInputDialog>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolTip>
 #include <cmath>
 #include <deque>
 
@@ -66,11 +68,16 @@ private slots:
     void framesStandAtTheGivenPositions();
     void inputBoxShowsItsWholeCaption_data();
     void inputBoxShowsItsWholeCaption();
-    void restoredWindowHasTheDesignGeometry();
+    void restoredWindowShowsTheWholeLayout();
     void listScrollBarFocusShowsTheWholeList();
     void everyControlReachableOnSmallWindows_data();
     void everyControlReachableOnSmallWindows();
     void memoContextMenuIsGerman();
+    void resultBoxesAreReadOnly();
+    void scrollRangeEndsWhereTheLastPageBegins_data();
+    void scrollRangeEndsWhereTheLastPageBegins();
+    void arrowsOntoItemSixDoNotEnd();
+    void listWorksWhileAQuestionWaits();
     void tableWindowKeepsEveryCellReachable_data();
     void tableWindowKeepsEveryCellReachable();
     void initTestCase() { QVERIFY(InstallQtGerman(*qApp)); }
@@ -194,8 +201,8 @@ void tst_TForm1::elementListPagesAndClamp() {
     // Elements 1..100 on lines 0..99, then the empty line.
     form.ShowElementList(zyk::testing::ListOf(100, [](int32_t k) { return "line " + std::to_string(k - 1); }));
     QCOMPARE(ScrollBar1(form)->value(), 0);
-    QCOMPARE(ScrollBar1(form)->maximum(), 100);
-    for (int p : {0, 10, 100 - n, 100 - n + 1, 100}) {
+    QCOMPARE(ScrollBar1(form)->maximum(), 100 - n);
+    for (int p : {0, 10, 100 - n}) {
         ScrollBar1(form)->setValue(p);
         const QStringList page = box->PageLines();
         const int top = std::min(p, 100 - n);
@@ -352,6 +359,10 @@ void tst_TForm1::arrowsOnTheRadioGroupChangeTheTask() {
     form.close();
 }
 
+namespace {
+constexpr int kLastPage = 1 << 20;  // the position where the last page begins
+}  // namespace
+
 void tst_TForm1::listScrollsByKeysAndWheel_data() {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("key");    // 0: the wheel instead
@@ -363,7 +374,7 @@ void tst_TForm1::listScrollsByKeysAndWheel_data() {
     QTest::newRow("Up") << 10 << int(Qt::Key_Up) << 0 << -1 << 0 << -1;
     QTest::newRow("PageDown") << 10 << int(Qt::Key_PageDown) << 0 << 0 << 1 << -1;
     QTest::newRow("PageUp") << 50 << int(Qt::Key_PageUp) << 0 << 0 << -1 << -1;
-    QTest::newRow("End") << 10 << int(Qt::Key_End) << 0 << 0 << 0 << 100;
+    QTest::newRow("End") << 10 << int(Qt::Key_End) << 0 << 0 << 0 << kLastPage;
     QTest::newRow("Home") << 50 << int(Qt::Key_Home) << 0 << 0 << 0 << 0;
     QTest::newRow("wheel down") << 10 << 0 << -120 << QApplication::wheelScrollLines() << 0 << -1;
     QTest::newRow("wheel up") << 50 << 0 << 120 << -QApplication::wheelScrollLines() << 0 << -1;
@@ -396,6 +407,7 @@ void tst_TForm1::listScrollsByKeysAndWheel() {
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(box, &event);
     }
+    if (to == kLastPage) to = 100 - box->LinesPerPage();
     QCOMPARE(bar->value(), to >= 0 ? to : start + lines + pages * bar->pageStep());
     form.close();
 }
@@ -524,16 +536,23 @@ void tst_TForm1::inputBoxShowsItsWholeCaption() {
     owner.close();
 }
 
-// Un-maximised, the window has its design size with its frame's corner at
-// the design place; on a screen too small for that, it stays on the screen.
-void tst_TForm1::restoredWindowHasTheDesignGeometry() {
+// Un-maximised, the window shows the whole layout where the screen allows,
+// with its frame's corner at the design place; on a screen too small for
+// that, it stays on the screen.
+void tst_TForm1::restoredWindowShowsTheWholeLayout() {
     TForm1 form;
     form.showMaximized();
     QTRY_COMPARE(form.frameGeometry(), form.screen()->availableGeometry());
     form.showNormal();
     QTRY_VERIFY(!form.isMaximized());
-    QTRY_COMPARE(form.size(), QSize(811, 488));
     const QRect screen = form.screen()->availableGeometry();
+    const QSize layout = DesignArea(form)->widget()->minimumSize();
+    QVERIFY(layout.width() >= 1017 && layout.height() >= 713);  // Edit1's and Memo2's far edges
+    // Each side is the layout's, or as much as the screen holds beside the frame.
+    QTRY_VERIFY(form.width() == layout.width() ||
+                (form.width() < layout.width() && form.width() >= screen.width() - 40));
+    QTRY_VERIFY(form.height() == layout.height() ||
+                (form.height() < layout.height() && form.height() >= screen.height() - 80));
     const QRect frame = form.frameGeometry();
     if (screen.contains(QRect(QPoint(202, 133), frame.size()))) {
         QCOMPARE(frame.topLeft(), QPoint(202, 133));
@@ -542,6 +561,8 @@ void tst_TForm1::restoredWindowHasTheDesignGeometry() {
         QVERIFY(frame.right() <= screen.right() || frame.left() == screen.left());
         QVERIFY(frame.bottom() <= screen.bottom() || frame.top() == screen.top());
     }
+    // Where the whole layout fits, nothing scrolls.
+    if (form.size() == layout) QCOMPARE(DesignArea(form)->verticalScrollBar()->maximum(), 0);
     form.close();
 }
 
@@ -596,8 +617,163 @@ void tst_TForm1::memoContextMenuIsGerman() {
     QStringList texts;
     for (QAction *action : menu->actions())
         if (!action->isSeparator()) texts << action->text().section('\t', 0, 0);
-    QCOMPARE(texts, QStringList({"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen",
-                                 "Löschen", "Alles auswählen"}));
+    // The results are read-only: nothing to undo, cut, paste or delete.
+    QCOMPARE(texts, QStringList({"&Kopieren", "Alles auswählen"}));
+}
+
+// Typing changes none of the results; selecting and copying still work.
+void tst_TForm1::resultBoxesAreReadOnly() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.AddLine(zyk::Memo::Memo1, "Ergebnis 1");
+    form.AddLine(zyk::Memo::Memo2, "Ergebnis 2");
+    form.SetEdit1("Meldung");
+    const auto textOf = [](QWidget *box) {
+        if (auto *edit = qobject_cast<QLineEdit *>(box)) return edit->text();
+        return static_cast<QPlainTextEdit *>(box)->toPlainText();
+    };
+    for (const char *name : {"Memo1", "Memo2", "Edit1"}) {
+        QWidget *box = control(form, name);
+        const QString before = textOf(box);
+        box->setFocus();
+        QTest::keyClicks(box, "HALLO");
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(textOf(box), before);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), before);
+    }
+    QCOMPARE(Edit1Text(form), QStringLiteral("Meldung"));
+    QCOMPARE(MemoLines(form, zyk::Memo::Memo1), QStringList({"Ergebnis 1"}));  // the first dispatch emptied it
+    form.close();
+}
+
+void tst_TForm1::scrollRangeEndsWhereTheLastPageBegins_data() {
+    QTest::addColumn<int>("elements");
+    for (int order : {1, 23, 24, 25, 100, 5040}) QTest::addRow("%d elements", order) << order;
+}
+
+// Every position of the range shows another page, and the last one shows
+// the last element in full; a list that fits has no range at all.
+void tst_TForm1::scrollRangeEndsWhereTheLastPageBegins() {
+    QFETCH(int, elements);
+    TForm1 form;
+    form.show();
+    QCOMPARE(ScrollBar1(form)->maximum(), 0);  // nothing to scroll before the first list
+    form.ShowElementList(zyk::testing::ListOf(elements, [](int32_t k) { return "e" + std::to_string(k); }));
+    ElementListView *box = PaintBox1(form);
+    const int n = box->LinesPerPage();
+    const int listCount = std::max(24, elements);
+    QScrollBar *bar = ScrollBar1(form);
+    QCOMPARE(bar->maximum(), std::max(listCount - n, 0));
+    if (qApp->primaryScreen()->devicePixelRatio() == 1.0 && elements <= 24) QCOMPARE(bar->maximum(), 0);
+    QStringList previous;
+    for (int p = std::max(bar->maximum() - 2, 0); p <= bar->maximum(); ++p) {
+        bar->setValue(p);
+        QVERIFY(box->PageLines() != previous);
+        previous = box->PageLines();
+    }
+    if (elements >= n) QVERIFY(box->PageLines().at(n - 1).endsWith(QStringLiteral(" e%1").arg(elements)));
+    // The page step and the range follow the box's height.
+    box->resize(box->width(), box->height() / 2);
+    QCOMPARE(bar->maximum(), std::max(listCount - box->LinesPerPage(), 0));
+    form.close();
+}
+
+// Down from item 5 selects item 6 without ending; a click or Space on it ends.
+void tst_TForm1::arrowsOntoItemSixDoNotEnd() {
+    for (bool space : {true, false}) {
+        TForm1 form;
+        zyk::testing::QueuedDialogs dialogs;
+        form.SetDialogs(&dialogs);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.SelectItem(5);
+        Items(form)->button(5)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(form.ItemIndex(), 6);
+        QApplication::processEvents();
+        QVERIFY(form.isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(form.ItemIndex(), 5);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QApplication::processEvents();
+        QVERIFY(form.isVisible());
+        if (space)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        else
+            QTest::mouseClick(Items(form)->button(6), Qt::LeftButton, {}, QPoint(10, 8));  // on the text
+        QVERIFY(!form.isVisible());
+    }
+}
+
+// While task 1 asks for the degree, the list scrolls by the wheel, its
+// scroll bar and the keys after a click on it, and names its elements;
+// the radio group, the background, the memo and the close box stay blocked.
+// The events go the way a window system delivers them, through the window.
+void tst_TForm1::listWorksWhileAQuestionWaits() {
+    TForm1 form;
+    form.resize(1040, 740);  // every control in view, whatever the test screen
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(LabelText(form, 2), QStringLiteral("Permutations-Gruppen"));
+    form.ShowElementList(zyk::testing::ListOf(200, [](int32_t k) { return "e" + std::to_string(k); }));
+    QScrollBar *bar = ScrollBar1(form);
+    ElementListView *box = PaintBox1(form);
+    const QPoint inList = box->mapTo(&form, QPoint(box->width() / 2, 12));
+    // On the item's text, where a click takes.
+    const auto toForm = [&](QWidget *w) { return w->mapTo(&form, QPoint(10, w->height() / 2)); };
+
+    int afterWheel = -1, afterKey = -1, afterBar = -1, itemAfterClick = -2;
+    bool closedWhileWaiting = true;
+    QString tip;
+    QStringList memoAfter;
+    DialogAnswerer answerer({[&](QWidget *open) {
+                                 QWheelEvent wheel(inList, form.mapToGlobal(inList), QPoint(), QPoint(0, -120),
+                                                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                                 QApplication::sendEvent(form.windowHandle(), &wheel);
+                                 afterWheel = bar->value();
+                                 QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, inList);
+                                 QTest::keyClick(bar, Qt::Key_PageDown);
+                                 afterKey = bar->value();
+                                 // A click in the scroll bar's trough below the thumb pages on.
+                                 QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                                                   bar->mapTo(&form, QPoint(bar->width() / 2, bar->height() - 30)));
+                                 afterBar = bar->value();
+                                 QHelpEvent help(QEvent::ToolTip, QPoint(20, 12), box->mapToGlobal(QPoint(20, 12)));
+                                 QApplication::sendEvent(box, &help);
+                                 tip = QToolTip::text();
+
+                                 QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                                                   toForm(Items(form)->button(4)));
+                                 itemAfterClick = form.ItemIndex();
+                                 QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(150, 245));
+                                 QTest::keyClick(control(form, "Memo1"), Qt::Key_Tab);
+                                 memoAfter = MemoLines(form, zyk::Memo::Memo1);
+                                 QCloseEvent close;
+                                 QApplication::sendEvent(&form, &close);
+                                 closedWhileWaiting = !close.isAccepted() ? false : true;
+                                 static_cast<QDialog *>(open)->reject();
+                             },
+                             DialogAnswerer::Answer(QStringLiteral("OK"))});
+    form.SelectItem(1);
+    QVERIFY(answerer.done());
+    QCOMPARE(afterWheel, QApplication::wheelScrollLines());
+    QVERIFY(bar->hasFocus() || afterKey > afterWheel);
+    QCOMPARE(afterKey, afterWheel + bar->pageStep());
+    QVERIFY(afterBar > afterKey);
+    QVERIFY2(tip.startsWith(QStringLiteral("Element Nr. %1").arg(afterBar + 1)), qPrintable(tip));
+    QCOMPARE(itemAfterClick, 1);   // the radio group did not take the click
+    QVERIFY(memoAfter.isEmpty());  // no second task emptied and refilled the window
+    QVERIFY(!closedWhileWaiting);
+    QVERIFY(form.isVisible());
+    // Once the question is gone, the window takes every input again.
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, toForm(Items(form)->button(5)));
+    QCOMPARE(form.ItemIndex(), 5);
+    form.close();
 }
 
 void tst_TForm1::tableWindowKeepsEveryCellReachable_data() {
