@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,7 @@ class TableBlock : public QObject {
     Q_OBJECT
 public:
     static constexpr int kCells = 25;
+    static constexpr int kStripHeight = 22;  // the status line along the bottom edge
 
     // Moves with the keys while form is active; paints into paintBox.
     TableBlock(QWidget *paintBox, QWidget *form);
@@ -40,6 +42,12 @@ public:
     int Left() const { return left_; }
     // Rows and columns of the block: min(order, 25).
     int Size() const;
+    // How many rows and columns of the block the window shows in full; the
+    // block pages by one less (as the element list does) and may move on
+    // until the table's last row and column stand among them.
+    void SetInView(int rows, int columns);
+    int RowsInView() const { return std::min(rowsInView_, Size()); }
+    int ColumnsInView() const { return std::min(columnsInView_, Size()); }
     // Clamped so that the block stays inside the table.
     void MoveTo(int top, int left);
     void MoveBy(int rows, int columns) { MoveTo(top_ + rows, left_ + columns); }
@@ -70,8 +78,10 @@ signals:
 private:
     std::vector<int32_t> visibleRows() const;
     std::vector<int32_t> visibleColumns() const;
-    int last() const;
-    void addKey(const QKeySequence &keys, int rows, int columns);
+    int lastTop() const;
+    int lastLeft() const;
+    // A move by rows and columns, in whole pages when paged.
+    void addKey(const QKeySequence &keys, int rows, int columns, bool paged = false);
     void afterChange();
 
     QWidget *paintBox_;
@@ -81,6 +91,8 @@ private:
     const zyk::OperationTable *table_ = nullptr;
     int top_ = 1;
     int left_ = 1;
+    int rowsInView_ = kCells;
+    int columnsInView_ = kCells;
     bool colors_ = false;
     QPoint wheelRest_;  // wheel deltas below one step, kept for the next event
 };

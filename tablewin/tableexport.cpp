@@ -36,7 +36,9 @@ void paintBlock(QPainter &painter, const BlockPicture &p) {
     painter.fillRect(QRect(QPoint(0, 0), blockSize(p.size)), p.background);
     painter.setFont(p.font);
     painter.setPen(p.text);
-    PaintCells(painter, *p.table, range(p.top, p.top + p.size - 1), range(p.left, p.left + p.size - 1), p.colors);
+    // Near the end of the table a block can hold fewer rows than its size.
+    PaintCells(painter, *p.table, range(p.top, std::min(p.top + p.size - 1, p.table->order)),
+               range(p.left, std::min(p.left + p.size - 1, p.table->order)), p.colors);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -96,11 +97,38 @@ QWidget *TForm2::PaintBox1() const { return PaintBox1_; }
 
 void TForm2::resizeEvent(QResizeEvent *event) {
     QDialog::resizeEvent(event);
-    CellArea_->setGeometry(0, kCellArea, width(), std::max(height() - kCellArea - kStatusBars, 0));
+    placeCells();
     StatusBar1_->setGeometry(0, height() - 8, width(), 8);
     StatusBar2_->setGeometry(0, height() - 12, width(), 4);
     block_->PlaceStrip();
     keepRules();
+}
+
+bool TForm2::movable() const { return table_ && table_->order > TableBlock::kCells; }
+
+void TForm2::placeCells() {
+    // The status line of a movable block gets a room of its own, so that it
+    // never covers the last row.
+    const int strip = movable() ? TableBlock::kStripHeight : 0;
+    CellArea_->setGeometry(0, kCellArea, width(), std::max(height() - kCellArea - kStatusBars - strip, 0));
+    // A movable block reaches every cell by moving, with no scrolling
+    // besides: it shows the rows and columns that fit whole.
+    const Qt::ScrollBarPolicy bars = movable() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    CellArea_->setVerticalScrollBarPolicy(bars);
+    CellArea_->setHorizontalScrollBarPolicy(bars);
+    if (!movable()) {
+        block_->SetInView(TableBlock::kCells, TableBlock::kCells);
+        return;
+    }
+    const QSize room = CellArea_->size();
+    const int lineHeight = PaintBox1_->fontMetrics().height();
+    const int widest = PaintBox1_->fontMetrics().horizontalAdvance(QString::number(table_->order)) + 2;
+    int rows = 0, columns = 0;
+    while (rows < TableBlock::kCells && TableGeometry::CellCorner(rows + 1, 1).y() + lineHeight <= room.height())
+        ++rows;
+    while (columns < TableBlock::kCells && TableGeometry::CellCorner(1, columns + 1).x() + widest <= room.width())
+        ++columns;
+    block_->SetInView(rows, columns);
 }
 
 void TForm2::moveEvent(QMoveEvent *event) {
@@ -127,7 +155,9 @@ void TForm2::SetTable(const zyk::OperationTable &table) {
         for (int32_t v : row)
             widest = std::max(widest, PaintBox1_->fontMetrics().horizontalAdvance(QString::number(v)));
     const int n = static_cast<int>(cells.size());
-    PaintBox1_->setMinimumSize(TableGeometry::CellsExtent(n, widest, PaintBox1_->fontMetrics().height()));
+    PaintBox1_->setMinimumSize(movable() ? QSize()
+                                         : TableGeometry::CellsExtent(n, widest, PaintBox1_->fontMetrics().height()));
+    placeCells();
     PaintBox1_->update();
 }
 
@@ -140,6 +170,7 @@ void TForm2::ShowModal(const zyk::OperationTable &table) {
 void TForm2::ClearTable() {
     table_ = nullptr;
     block_->SetTable(nullptr);
+    placeCells();
     Edit1_->setText(QString());
 }
 

@@ -47,6 +47,10 @@ private:
     // The enlarged size above order 18, else the current one; no taller than the screen.
     QSize wantedSize() const;
     bool isUG() const;
+    // Larger than one block: the block moves over it.
+    bool movable() const;
+    // The cell area, and how much of the block it shows in full.
+    void placeCells();
     bool enlarged() const;
     // An enlarged UG window keeps its frame's top edge at 10.
     bool pinned() const;

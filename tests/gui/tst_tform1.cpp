@@ -29,6 +29,7 @@
 #include "support/dialoganswerer.h"
 #include "support/fakes.h"
 #include "support/form1.h"
+#include "tablewin/tableblock.h"
 #include "tablewin/tablegeometry.h"
 #include "tablewin/tform2.h"
 
@@ -78,6 +79,8 @@ private slots:
     void scrollRangeEndsWhereTheLastPageBegins();
     void arrowsOntoItemSixDoNotEnd();
     void listWorksWhileAQuestionWaits();
+    void tableBlockPagesByWhatIsInView_data();
+    void tableBlockPagesByWhatIsInView();
     void tableWindowKeepsEveryCellReachable_data();
     void tableWindowKeepsEveryCellReachable();
     void initTestCase() { QVERIFY(InstallQtGerman(*qApp)); }
@@ -806,15 +809,76 @@ void tst_TForm1::tableWindowKeepsEveryCellReachable() {
 
     auto *area = form.findChild<QScrollArea *>();
     QVERIFY(area);
-    // The last painted cell, at the corner of row and column 25 (or order).
-    const int n = std::min(order, 25);
+    // The last painted cell, at the corner of row and column 25 (or order);
+    // a block over a larger table moves there instead of scrolling.
+    int rows = std::min(order, 25), columns = rows;
+    if (order > 25) {
+        QTest::keyClick(&form, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(form.Cells().back().back(), table(order, order));
+        rows = form.Block()->RowsInView();
+        columns = form.Block()->ColumnsInView();
+    }
     const QFontMetrics metrics(area->widget()->font());
-    const QRect cell(TableGeometry::CellCorner(n, n),
-                     QSize(metrics.horizontalAdvance(QString::number(4000 + 2 * n)), metrics.height()));
+    const QRect cell(TableGeometry::CellCorner(rows, columns),
+                     QSize(metrics.horizontalAdvance(QString::number(table(order, order))), metrics.height()));
     area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
     const QRect shown = cell.translated(area->widget()->mapTo(area->viewport(), QPoint()));
     QVERIFY2(area->viewport()->rect().contains(shown), "the last cell cannot be scrolled into view");
+    form.Button1()->click();
+}
+
+void tst_TForm1::tableBlockPagesByWhatIsInView_data() {
+    QTest::addColumn<bool>("ug");
+    QTest::addColumn<int>("order");
+    QTest::newRow("UG 60") << true << 60;
+    QTest::newRow("FaG 120") << false << 120;
+}
+
+// However low the window: the rows in view are those wholly inside the cell
+// area, nothing covers them, a page moves by one less than them, and paging
+// down from the top shows every row of the table in full once.
+void tst_TForm1::tableBlockPagesByWhatIsInView() {
+    QFETCH(bool, ug);
+    QFETCH(int, order);
+    zyk::OperationTable table;
+    table.kind = ug ? zyk::OperationTable::Kind::UG : zyk::OperationTable::Kind::FaG;
+    table.order = order;
+    for (int i = 1; i <= order; ++i)
+        for (int j = 1; j <= order; ++j) table.cells.push_back(static_cast<uint16_t>(i * 100 + j));
+    TForm2 form;
+    form.SetTable(table);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(FrameGeometry(&form).bottom() <= form.screen()->availableGeometry().bottom());
+    QApplication::processEvents();
+    TableBlock *block = form.Block();
+    auto *area = form.findChild<QScrollArea *>();
+    const int rows = block->RowsInView();
+    QVERIFY(rows >= 1);
+    // The rows in view fit whole, one more would not.
+    const int lineHeight = area->widget()->fontMetrics().height();
+    const QRect view(area->widget()->mapTo(&form, QPoint()), area->viewport()->size());
+    const auto rowBottom = [&](int i) { return view.top() + TableGeometry::CellCorner(i, 1).y() + lineHeight; };
+    QVERIFY(rowBottom(rows) <= view.bottom() + 1);
+    if (rows < 25) QVERIFY(rowBottom(rows + 1) > view.bottom() + 1);
+    if (form.screen()->availableGeometry().height() >= 1000) QCOMPARE(rows, 25);
+
+    std::vector<bool> seen(static_cast<size_t>(order) + 1, false);
+    int pages = 0;
+    for (;;) {
+        for (int r = block->Top(); r < block->Top() + rows && r <= order; ++r) seen[static_cast<size_t>(r)] = true;
+        // The status line stands below the last row in view.
+        if (block->StatusStrip()->isVisible()) QVERIFY(block->StatusStrip()->geometry().top() > rowBottom(rows));
+        const int before = block->Top();
+        QTest::keyClick(&form, Qt::Key_PageDown);
+        if (block->Top() == before) break;
+        QCOMPARE(block->Top() - before, std::min(rows - 1, order - rows + 1 - before));
+        QVERIFY(++pages < 1000);
+    }
+    QCOMPARE(block->Top(), order - rows + 1);  // the last row is the last one in view
+    QVERIFY(std::all_of(seen.begin() + 1, seen.end(), [](bool b) { return b; }));
+    QCOMPARE(form.Cells().back().front(), table(std::min(block->Top() + 24, order), 1));
     form.Button1()->click();
 }
 
