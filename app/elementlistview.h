@@ -56,5 +56,9 @@ private:
     zyk::ElementList list_;
     bool bound_ = false;  // no paint handler until the first fill
     int listCount_ = -1;  // the last line's index; none before the first fill
+    // The position the user chose; a range that shrinks for a moment while
+    // the box and its font change together must not lose it.
+    int chosenTop_ = 0;
+    bool adjusting_ = false;
     QMetaObject::Connection focusWatch_;
 };

@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "app/tform1.h"
+#include "app/zoom.h"
 #include "platform/qt/translations.h"
 #include "tablewin/tableactions.h"
 #include "tablewin/tform2.h"
@@ -16,7 +17,8 @@ int main(int argc, char *argv[]) {
     QSettings settings(QStringLiteral("Zyklomat"), QStringLiteral("Zyklomat"));
     TForm1 Form1;
     Form1.TableWindow()->Actions()->SetSettings(&settings);
-    // Un-maximised, the window returns to its design place and size.
+    Form1.ViewZoom()->SetSettings(&settings);
+    // Un-maximised, the window shows its whole layout where the screen allows.
     Form1.showMaximized();
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
@@ -14,11 +15,13 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/arrowkeywatch.h"
 #include "app/elementlistmenu.h"
 #include "app/elementlistview.h"
 #include "app/memobox.h"
+#include "app/zoom.h"
 #include "platform/qt/nativetitle.h"
 #include "platform/qt/placement.h"
 #include "platform/qt/qtdialogs.h"
@@ -54,6 +57,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
+    makeMenuBar();
     // The controls keep their design places on an area that scrolls where
     // the screen is smaller than the design.
     designArea_ = new QScrollArea(this);
@@ -63,6 +67,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     designArea_->setWidgetResizable(true);
     auto *fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
+    fill->setSpacing(0);
+    fill->setMenuBar(menuBar_);
     fill->addWidget(designArea_);
     auto *area = new QWidget;
     designArea_->setWidget(area);
@@ -82,6 +88,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
                          area->childrenRect().bottomRight().y() + kDesignMargin);
     FitRestoredGeometry();
 
+    ws_.onGroupChanged = [this] { emit groupChanged(ws_.G); };
+    ws_.onSubgroupChanged = [this] { emit subgroupChanged(*ws_.UG); };
+
     tableWindow_ = new TForm2(this);
     auto dialogs =
         std::make_unique<QtDialogs>(this, [this](const zyk::OperationTable &table) { tableWindow_->ShowModal(table); });
@@ -90,6 +99,14 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     gate->LetThrough(PaintBox1_);
     gate->LetThrough(ScrollBar1_);
     dialogs->SetGate(gate);
+    zoom_ = new Zoom(area, this);
+    zoom_->AddMenuEntries(*this);
+    connect(zoom_, &Zoom::Changed, this, [this, qt = dialogs.get()](double factor) {
+        qt->SetZoom(factor);
+        tableWindow_->SetZoom(factor);
+        // A restored window grows with its layout, as far as the screen allows.
+        if (!isMaximized() && !isFullScreen()) resize(restoredSize());
+    });
     ownDialogs_ = std::move(dialogs);
     dialogs_ = ownDialogs_.get();
 }
@@ -218,16 +235,21 @@ void TForm1::FitRestoredGeometry() {
     // Un-maximised, the window shows its whole layout where the screen
     // allows, with its frame's corner at the design place, unless the
     // screen is too small to hold it there.
-    const QRect available = screen()->availableGeometry();
-    const QSize layout = designArea_->widget()->minimumSize();
-    resize(layout.boundedTo(available.size() - FrameExtra(this)));
-    move(KeptOnScreen(QPoint(202, 133), size() + FrameExtra(this), available));
+    resize(restoredSize());
+    move(KeptOnScreen(QPoint(202, 133), size() + FrameExtra(this), screen()->availableGeometry()));
+}
+
+QSize TForm1::restoredSize() const {
+    // The menu bar comes on top of the layout.
+    const QSize layout = designArea_->widget()->minimumSize() + QSize(0, menuBar_->sizeHint().height());
+    return layout.boundedTo(screen()->availableGeometry().size() - FrameExtra(this));
 }
 
 void TForm1::SetDialogs(zyk::Dialogs *dialogs) { dialogs_ = dialogs ? dialogs : ownDialogs_.get(); }
 
 void TForm1::RadioButtonClick() {
     zyk::TaskContext ctx{*this, *dialogs_, ws_};
+    ctx.TypedAhead = std::exchange(typedAhead_, {});
     zyk::RadioButtonClick(ctx, ItemIndex());
 }
 
@@ -244,6 +266,16 @@ void TForm1::SelectItem(int index) {
 }
 
 void TForm1::ClickBackground() { RadioButtonClick(); }
+
+void TForm1::RunGroupWith(int32_t degree, const std::vector<std::string> &generators) {
+    typedAhead_ = zyk::GroupAnswers(degree, generators);
+    RunItem(1);
+}
+
+void TForm1::RunSubgroupWith(const std::vector<int32_t> &generators) {
+    typedAhead_ = zyk::SubgroupAnswers(generators);
+    RunItem(3);
+}
 
 void TForm1::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);

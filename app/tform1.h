@@ -1,9 +1,14 @@
 #pragma once
 // The main window: the task selection, the output controls and the element
 // list. It owns the workspace; the tasks write to it through MainView.
+#include <QKeySequence>
 #include <QWidget>
 #include <array>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "group/workspace.h"
 #include "platform/dialogs.h"
@@ -13,12 +18,21 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
 class QScrollArea;
 class QScrollBar;
 class ElementListMenu;
 class ElementListView;
 class MemoBox;
 class TForm2;
+class Zoom;
+
+Q_DECLARE_METATYPE(std::shared_ptr<const zyk::BaseGroup>)
+Q_DECLARE_METATYPE(zyk::MadeSubgroup)
+
+// The menus of the menu bar, in their order.
+enum class MainMenu { Datei, Gruppe, Struktur, Ansicht, Hilfe };
 
 class TForm1 : public QWidget, public zyk::MainView {
     Q_OBJECT
@@ -38,9 +52,29 @@ public:
     int ItemIndex() const;
     // Selects a radio item as a user click does: a change of selection dispatches.
     void SelectItem(int index);
+    // Runs radio item index, selecting it first; a selected item runs again.
+    void RunItem(int index);
     void ClickBackground();
     // The size and place the window takes when it is not maximised.
     void FitRestoredGeometry();
+    // The size of everything the window shows ("Ansicht").
+    Zoom *ViewZoom() const { return zoom_; }
+    // Task 1 with the degree and generator texts entered as if typed (named
+    // groups, group files); the warning above 1000 elements is asked as usual.
+    void RunGroupWith(int32_t degree, const std::vector<std::string> &generators);
+    // Task 3 with these element numbers as generators, as if typed ("Als UG
+    // übernehmen"); the normal test and the tables are asked as usual.
+    void RunSubgroupWith(const std::vector<int32_t> &generators);
+
+    // The menu bar above the design area; while a task's dialog is open it is
+    // blocked with the rest of the window. A feature adds its entries with
+    // one AddMenuAction call each (object names "action..." by convention);
+    // Menu() gives the menu itself for submenus and separators. The menus
+    // are named "menuDatei", "menuGruppe", "menuStruktur", "menuAnsicht" and
+    // "menuHilfe".
+    QMenu *Menu(MainMenu which) const;
+    QAction *AddMenuAction(MainMenu which, const QString &text, const char *objectName, std::function<void()> run,
+                           const QKeySequence &keys = QKeySequence());
 
     // MainView
     void ClearMemo(zyk::Memo memo) override;
@@ -53,6 +87,12 @@ public:
     void ShowElementList(const zyk::ElementList &list) override;
     void CloseWindow() override;
 
+signals:
+    // Task 1 made a new G; the last UG went with the old one.
+    void groupChanged(std::shared_ptr<const zyk::BaseGroup> G);
+    // Task 3 made a new UG (of the current G).
+    void subgroupChanged(const zyk::MadeSubgroup &UG);
+
 public slots:
     void RadioButtonClick();
 
@@ -62,6 +102,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void makeMenuBar();
+    QSize restoredSize() const;
     // The controls at their design places on the scrolling area.
     void makeRadioGroup(QWidget *area);
     void makeMemo1AndEdit1(QWidget *area);
@@ -72,6 +114,8 @@ private:
     MemoBox *memo(zyk::Memo memo) const;
     void tabEntersAt(int id);
 
+    QMenuBar *menuBar_ = nullptr;
+    std::array<QMenu *, 5> menus_{};     // by MainMenu
     QScrollArea *designArea_ = nullptr;  // holds every control at its design place
     QGroupBox *RadioGroup1_ = nullptr;
     QButtonGroup *items_ = nullptr;
@@ -85,8 +129,10 @@ private:
 
     zyk::Workspace ws_;
     TForm2 *tableWindow_ = nullptr;
+    Zoom *zoom_ = nullptr;
     std::unique_ptr<zyk::Dialogs> ownDialogs_;
     zyk::Dialogs *dialogs_ = nullptr;
     QMetaObject::Connection focusWatch_;
     bool activated_ = false;
+    std::deque<std::string> typedAhead_;  // for the next dispatch
 };

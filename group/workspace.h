@@ -3,7 +3,9 @@
 // is one value: task 1 builds a new one aside and swaps it in only when the
 // generation completed, so a stopped run never leaves a half-changed group.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,12 +39,37 @@ struct BaseGroup {
     bool ValidElement(int64_t k) const { return k >= 1 && k <= OrdG; }
 };
 
-// What outlives a task: the base group. Everything else a task computes is
-// handed on as a value or shown, and then dropped. G is never changed once
-// it is here, so a window or a worker may keep it while task 1 builds the
-// next one; before the first, it is an empty group.
+// A subgroup of G as task 3 made it: its elements in UG's list order and
+// the generators as typed, both counting from 1 (slot 0 unused).
+struct MadeSubgroup {
+    std::shared_ptr<const BaseGroup> G;  // the group it lies in
+    std::vector<int32_t> elements;       // elements[1] = 1
+    std::vector<int32_t> generators;
+
+    int32_t Order() const { return elements.empty() ? 0 : static_cast<int32_t>(elements.size()) - 1; }
+};
+
+// What outlives a task: the base group and the last subgroup. Everything
+// else a task computes is handed on as a value or shown, and then dropped.
+// G is never changed once it is here, so a window or a worker may keep it
+// while task 1 builds the next one; before the first, it is an empty group.
 struct Workspace {
     std::shared_ptr<const BaseGroup> G = std::make_shared<const BaseGroup>();
+    std::optional<MadeSubgroup> UG;  // the last one task 3 made; a new G clears it
+
+    // Called after G, or UG, was replaced.
+    std::function<void()> onGroupChanged;
+    std::function<void()> onSubgroupChanged;
+
+    void SetGroup(std::shared_ptr<const BaseGroup> group) {
+        G = std::move(group);
+        UG.reset();
+        if (onGroupChanged) onGroupChanged();
+    }
+    void SetSubgroup(MadeSubgroup subgroup) {
+        UG = std::move(subgroup);
+        if (onSubgroupChanged) onSubgroupChanged();
+    }
 };
 
 }  // namespace zyk

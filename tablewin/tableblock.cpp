@@ -155,7 +155,7 @@ void TableBlock::SetColors(bool on) {
 
 void TableBlock::PlaceStrip() {
     // Above the two thin strips along the bottom edge.
-    strip_->setGeometry(0, form_->height() - 12 - kStripHeight, form_->width(), kStripHeight);
+    strip_->setGeometry(0, form_->height() - 12 - stripHeight_, form_->width(), stripHeight_);
 }
 
 void TableBlock::afterChange() {

@@ -29,7 +29,7 @@ class TableBlock : public QObject {
     Q_OBJECT
 public:
     static constexpr int kCells = 25;
-    static constexpr int kStripHeight = 22;  // the status line along the bottom edge
+    static constexpr int kStripHeight = 22;  // the status line along the bottom edge, at 100 %
 
     // Moves with the keys while form is active; paints into paintBox.
     TableBlock(QWidget *paintBox, QWidget *form);
@@ -68,6 +68,8 @@ public:
     void Paint(QPainter &painter) const;
     // Along the form's bottom edge, wherever that now is.
     void PlaceStrip();
+    int StripHeight() const { return stripHeight_; }
+    void SetStripHeight(int height) { stripHeight_ = height; }
     // Moves by a wheel turn (Shift: sideways); false outside a larger table,
     // where the wheel is left to whoever holds the box.
     bool Wheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers);
@@ -91,6 +93,7 @@ private:
     const zyk::OperationTable *table_ = nullptr;
     int top_ = 1;
     int left_ = 1;
+    int stripHeight_ = kStripHeight;
     int rowsInView_ = kCells;
     int columnsInView_ = kCells;
     bool colors_ = false;

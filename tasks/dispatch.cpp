@@ -32,6 +32,19 @@ void RadioButtonClick(TaskContext &ctx, int itemIndex) {
     } catch (const ConversionError &error) {
         ctx.dialogs.ShowError("'" + error.rejected() + "' ist keine gültige ganze Zahl.");
     }
+    ctx.TypedAhead.clear();
+}
+
+std::deque<std::string> GroupAnswers(int32_t degree, const std::vector<std::string> &generators) {
+    std::deque<std::string> answers{std::to_string(degree), std::to_string(generators.size())};
+    answers.insert(answers.end(), generators.begin(), generators.end());
+    return answers;
+}
+
+std::deque<std::string> SubgroupAnswers(const std::vector<int32_t> &generators) {
+    std::deque<std::string> answers{std::to_string(generators.size())};
+    for (int32_t g : generators) answers.push_back(std::to_string(g));
+    return answers;
 }
 
 }  // namespace zyk

@@ -87,7 +87,7 @@ void GenerateGroup(TaskContext &ctx, int32_t degree, const std::vector<std::vect
 
     QueryPerformanceCounter(start);
     AnalyseGroup(*next, closure);
-    ctx.ws.G = std::move(next);
+    ctx.ws.SetGroup(std::move(next));
     ShowListHeadings(view);
     view.ShowElementList(ElementList(ctx.ws.G));
     QueryPerformanceCounter(stop);

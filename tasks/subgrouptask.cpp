@@ -105,6 +105,7 @@ void SubgroupTask(TaskContext &ctx) {
     std::vector<int32_t> EUG;
     SubgroupResult ug;
     if (!readSubgroup(ctx, EUG, ug)) return;
+    ctx.ws.SetSubgroup(MadeSubgroup{ctx.ws.G, ug.UGList, EUG});
     showSubgroup(ctx, G, EUG, ug);
     const std::optional<CosetResult> cosets = normalTest(ctx, G, ug);
 

@@ -3,6 +3,7 @@
 // the ways a task asks the user.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "group/workspace.h"
@@ -36,13 +37,22 @@ struct TaskContext {
     Workspace &ws;
     int64_t CounterFreq = 0;     // read by the dispatcher at every task selection
     std::string LastTyped = {};  // the last number typed, as typed; the title shows it too
+    // Answers given in advance, as if typed: the next input boxes take them
+    // instead of asking. The dispatcher drops what a task leaves.
+    std::deque<std::string> TypedAhead = {};
 
     // The answer to a request; the input boxes have no prompt line. A longer
     // answer than kMaxAnswerLength is refused before anything sees it, and the
     // same request comes again.
     std::string Input(const std::string &request) {
         for (;;) {
-            std::string answer = dialogs.InputBox(request, std::string(), std::string());
+            std::string answer;
+            if (TypedAhead.empty()) {
+                answer = dialogs.InputBox(request, std::string(), std::string());
+            } else {
+                answer = std::move(TypedAhead.front());
+                TypedAhead.pop_front();
+            }
             if (CharacterCount(answer) <= kMaxAnswerLength) return answer;
             Message("Die Eingabe ist zu lang !\rEine Eingabe darf höchstens " + std::to_string(kMaxAnswerLength) +
                     " Zeichen haben.");

@@ -53,14 +53,14 @@ bool QtDialogs::MessageDlgPos(const std::string &text, int x, int y) {
                     owner_);
     QPushButton *yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
-    PlaceFrame(&box, QPoint(x, y));
+    PlaceFrame(&box, QPoint(qRound(x * zoom_), qRound(y * zoom_)));
     wait(box);
     return box.clickedButton() == yes;
 }
 
 void QtDialogs::ShowMessagePos(const std::string &text, int x, int y) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zyklomat"), DialogText(text), QMessageBox::Ok, owner_);
-    PlaceFrame(&box, QPoint(x, y));
+    PlaceFrame(&box, QPoint(qRound(x * zoom_), qRound(y * zoom_)));
     wait(box);
 }
 

@@ -23,12 +23,15 @@ public:
     void ShowTableWindow(const zyk::OperationTable &table) override;
     // Questions and messages then wait through gate instead of modally.
     void SetGate(WaitingGate *gate) { gate_ = gate; }
+    // The window's zoom factor: the dialogs' places grow with it.
+    void SetZoom(double factor) { zoom_ = factor; }
 
 private:
     int wait(QDialog &dialog);
 
     QWidget *owner_;
     WaitingGate *gate_ = nullptr;
+    double zoom_ = 1.0;
     TableWindow showTable_;
 };
 

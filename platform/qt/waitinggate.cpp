@@ -62,6 +62,9 @@ int WaitingGate::Wait(QDialog &dialog) {
     if (dialog.isVisible()) loop.exec(QEventLoop::DialogExec);
     waiting_.removeOne(&dialog);
     if (waiting_.isEmpty()) qApp->removeEventFilter(this);
+    // The keys go back to the window that asked, as after a modal dialog.
+    QWidget *owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    if (owner && owner->isVisible()) owner->activateWindow();
     return dialog.result();
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "group/elementlist.h"
 #include "support/fakes.h"
 #include "support/text.h"
 #include "tasks/dispatch.h"
@@ -444,5 +447,111 @@ TEST(AnswerLimit, AtTheLimitAcceptedOneOverRefusedInEveryTask) {
     for (const LongAnswerCase &c : kLongAnswerCases) {
         SCOPED_TRACE(c.where);
         check(c);
+    }
+}
+
+// A window or worker that keeps G keeps it whole while task 1 makes the
+// next one; the new G replaces the last UG, and a stopped run replaces
+// nothing.
+TEST(Workspace, SnapshotOutlivesTheNextGroup) {
+    Session s;
+    int groups = 0, subgroups = 0;
+    s.ws.onGroupChanged = [&] { ++groups; };
+    s.ws.onSubgroupChanged = [&] { ++subgroups; };
+    EnterGroup(s, "3", {"(1 2)", "(1 2 3)"});
+    ASSERT_EQ(groups, 1);
+    const std::shared_ptr<const BaseGroup> kept = s.ws.G;
+    const ElementList list(kept);
+    const std::string line = list.Line(1);
+
+    // UG = <3> of order 3, kept as a value with its generators.
+    s.dialogs.answer("1").answer("3").no().no();
+    RadioButtonClick(s.ctx, 3);
+    ASSERT_TRUE(s.ws.UG.has_value());
+    EXPECT_EQ(subgroups, 1);
+    EXPECT_EQ(s.ws.UG->G, kept);
+    EXPECT_EQ(s.ws.UG->generators, (std::vector<int32_t>{0, 3}));
+    EXPECT_EQ(s.ws.UG->Order(), 3);
+    EXPECT_EQ(s.ws.UG->elements[1], 1);
+    for (int32_t e : std::vector<int32_t>(s.ws.UG->elements.begin() + 1, s.ws.UG->elements.end()))
+        EXPECT_EQ(kept->MulTab(kept->MulTab(e, e), e), 1) << e;
+
+    // S(8) stopped at the warning changes nothing.
+    zyk::testing::QueueGroupInput(s.dialogs, "8", {"(1 2)", "(1 2 3 4 5 6 7 8)"});
+    s.dialogs.yes();
+    RadioButtonClick(s.ctx, 1);
+    EXPECT_EQ(s.ws.G, kept);
+    EXPECT_TRUE(s.ws.UG.has_value());
+    EXPECT_EQ(groups, 1);
+
+    EnterGroup(s, "4", {"(1 2)", "(1 2 3 4)"});
+    EXPECT_EQ(groups, 2);
+    EXPECT_NE(s.ws.G, kept);
+    EXPECT_EQ(s.ws.G->OrdG, 24);
+    EXPECT_FALSE(s.ws.UG.has_value());
+    EXPECT_EQ(kept.use_count(), 2);  // ours and the list's
+    EXPECT_EQ(kept->OrdG, 6);
+    EXPECT_EQ(list.Line(1), line);
+    EXPECT_EQ(list.Detail(2).cycles, kept->ElemHPD[2]);
+}
+
+// Answers given in advance run a task as typing them does: the same window,
+// questions, messages and tables; only their input boxes are not shown.
+TEST(TypedAhead, SameAsTyping) {
+    struct Case {
+        const char *what;
+        int item;
+        std::deque<std::string> ahead;
+        std::vector<zyk::testing::Answer> after;  // what the dialogs are asked for after them
+        int boxesAfter;
+    };
+    using zyk::testing::Reply;
+    const Case cases[] = {
+        {"task 1, S(4)", 1, GroupAnswers(4, {"(1 2)", "(1 2 3 4)"}), {}, 0},
+        {"task 1, refused and typed again", 1, GroupAnswers(3, {"(1 4)"}), {"3", "1", "(1 2 3)"}, 3},
+        {"task 1, S(7) past the warning", 1, GroupAnswers(7, {"(1 2)", "(1 2 3 4 5 6 7)"}), {Reply::No}, 0},
+        {"task 3, a normal UG", 3, SubgroupAnswers({13, 3}), {Reply::Yes, Reply::Yes, Reply::Yes}, 0},
+        {"task 3, UG = G, then another", 3, SubgroupAnswers({2, 3}), {Reply::Yes, "1", "2", Reply::No, Reply::No}, 2},
+        {"task 3, no element 99", 3, SubgroupAnswers({99}), {"2", Reply::No, Reply::No}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Session typed, ahead;
+        for (Session *s : {&typed, &ahead}) {
+            EnterGroup(*s, "4", {"(1 2)", "(1 3 4)"});
+            s->dialogs.inputCaptions.clear();
+        }
+        for (const std::string &a : c.ahead) typed.dialogs.answer(a);
+        for (const auto &a : c.after) {
+            typed.dialogs.answers.push_back(a);
+            ahead.dialogs.answers.push_back(a);
+        }
+        RadioButtonClick(typed.ctx, c.item);
+        ahead.ctx.TypedAhead = c.ahead;
+        RadioButtonClick(ahead.ctx, c.item);
+
+        EXPECT_TRUE(typed.dialogs.answers.empty());
+        EXPECT_TRUE(ahead.dialogs.answers.empty());
+        EXPECT_TRUE(ahead.ctx.TypedAhead.empty());
+        EXPECT_EQ(ahead.view.memo1History, typed.view.memo1History);
+        EXPECT_EQ(ahead.view.memo2, typed.view.memo2);
+        // Labels 7 to 9 are measured times: only their words must agree.
+        for (int i = 1; i <= 9; ++i)
+            EXPECT_EQ(ahead.view.labels[i].substr(0, i >= 7 ? ahead.view.labels[i].find('=') : std::string::npos),
+                      typed.view.labels[i].substr(0, i >= 7 ? typed.view.labels[i].find('=') : std::string::npos))
+                << i;
+        EXPECT_EQ(ahead.view.caption, typed.view.caption);
+        EXPECT_EQ(ahead.view.edit1, typed.view.edit1);
+        EXPECT_EQ(ahead.view.elemList, typed.view.elemList);
+        EXPECT_EQ(ahead.dialogs.questions, typed.dialogs.questions);
+        EXPECT_EQ(ahead.dialogs.messages, typed.dialogs.messages);
+        EXPECT_EQ(ahead.dialogs.errors, typed.dialogs.errors);
+        EXPECT_EQ(ahead.dialogs.tableWindows, typed.dialogs.tableWindows);
+        EXPECT_EQ(ahead.ws.G->OrdG, typed.ws.G->OrdG);
+        EXPECT_EQ(ahead.ws.UG.has_value(), typed.ws.UG.has_value());
+        if (ahead.ws.UG) EXPECT_EQ(ahead.ws.UG->elements, typed.ws.UG->elements);
+        ASSERT_EQ(static_cast<int>(ahead.dialogs.inputCaptions.size()), c.boxesAfter);
+        EXPECT_TRUE(std::equal(ahead.dialogs.inputCaptions.rbegin(), ahead.dialogs.inputCaptions.rend(),
+                               typed.dialogs.inputCaptions.rbegin()));
     }
 }

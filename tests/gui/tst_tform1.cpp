@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,12 +17,15 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QToolTip>
 #include <cmath>
 #include <deque>
 
 #include "app/elementlistview.h"
 #include "app/tform1.h"
+#include "app/zoom.h"
 #include "platform/qt/placement.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtfonts.h"
@@ -70,6 +74,11 @@ private slots:
     void inputBoxShowsItsWholeCaption_data();
     void inputBoxShowsItsWholeCaption();
     void restoredWindowShowsTheWholeLayout();
+    void menuBarSitsAboveTheUnchangedDesign();
+    void menuBarIsBlockedWhileATaskAsks();
+    void menuEntriesRunTheirTasks();
+    void windowsHearOfNewGroupsAndSubgroups();
+    void featuresRunTasksAsIfTyped();
     void listScrollBarFocusShowsTheWholeList();
     void everyControlReachableOnSmallWindows_data();
     void everyControlReachableOnSmallWindows();
@@ -79,6 +88,8 @@ private slots:
     void scrollRangeEndsWhereTheLastPageBegins();
     void arrowsOntoItemSixDoNotEnd();
     void listWorksWhileAQuestionWaits();
+    void zoomScalesTheWholeDesk();
+    void zoomIsRemembered();
     void tableBlockPagesByWhatIsInView_data();
     void tableBlockPagesByWhatIsInView();
     void tableWindowKeepsEveryCellReachable_data();
@@ -539,6 +550,158 @@ void tst_TForm1::inputBoxShowsItsWholeCaption() {
     owner.close();
 }
 
+void tst_TForm1::menuBarSitsAboveTheUnchangedDesign() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *bar = form.findChild<QMenuBar *>(QStringLiteral("MenuBar"));
+    QVERIFY(bar);
+    QStringList titles, names;
+    for (QAction *entry : bar->actions()) {
+        titles << entry->text();
+        names << entry->menu()->objectName();
+    }
+    QCOMPARE(titles, QStringList({"&Datei", "&Gruppe", "&Struktur", "&Ansicht", "&Hilfe"}));
+    QCOMPARE(names, QStringList({"menuDatei", "menuGruppe", "menuStruktur", "menuAnsicht", "menuHilfe"}));
+    QCOMPARE(form.Menu(MainMenu::Struktur), form.findChild<QMenu *>(QStringLiteral("menuStruktur")));
+    QVERIFY(bar->height() > 0);
+    QCOMPARE(bar->geometry().topLeft(), QPoint(0, 0));
+    // Below it, every control stands at its design place on the design area.
+    QScrollArea *area = DesignArea(form);
+    // The design area fills the window below the bar.
+    QCOMPARE(area->geometry(), QRect(0, bar->height(), form.width(), form.height() - bar->height()));
+    const std::pair<const char *, QRect> places[] = {
+        {"Memo1", QRect(288, 40, 697, 185)},      {"Edit1", QRect(288, 232, 729, 24)},
+        {"Memo2", QRect(24, 296, 385, 417)},      {"ScrollBar1", QRect(936, 296, 17, 417)},
+        {"PaintBox1", QRect(456, 296, 480, 417)},
+    };
+    for (const auto &[name, place] : places) QCOMPARE(control(form, name)->geometry(), place);
+    QCOMPARE(control(form, "RadioGroup1")->pos(), QPoint(40, 40));
+    QCOMPARE(control(form, "Label2")->pos(), QPoint(40, 8));
+    form.close();
+}
+
+// A task's dialog blocks the menu bar with the rest of the window: neither
+// a click on a menu nor its shortcut gets through until the dialog is done.
+void tst_TForm1::menuBarIsBlockedWhileATaskAsks() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(LabelText(form, 2), QStringLiteral("Permutations-Gruppen"));
+    auto *bar = form.findChild<QMenuBar *>(QStringLiteral("MenuBar"));
+    QMenu *datei = form.Menu(MainMenu::Datei);
+    bool checked = false;
+    {
+        DialogAnswerer answerer(
+            {[&](QWidget *box) {
+                 // Through the window system, as a user's click and keys come.
+                 const QPoint at = bar->mapTo(&form, bar->actionGeometry(datei->menuAction()).center());
+                 QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, at);
+                 QTest::keyClick(form.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+                 QCoreApplication::processEvents();
+                 checked = QApplication::activePopupWidget() == nullptr && form.isVisible() && box->isVisible();
+                 DialogAnswerer::Answer(QStringLiteral("1"))(box);
+             },
+             DialogAnswerer::Answer(QStringLiteral("0"))});
+        form.SelectItem(1);
+        QVERIFY(answerer.done());
+    }
+    QVERIFY(checked);
+    QVERIFY(form.isVisible());
+    // With no dialog open, the same click opens the menu and the same
+    // shortcut ends the program.
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                      bar->mapTo(&form, bar->actionGeometry(datei->menuAction()).center()));
+    QTRY_COMPARE(QApplication::activePopupWidget(), datei);
+    datei->close();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(form.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!form.isVisible());
+}
+
+void tst_TForm1::menuEntriesRunTheirTasks() {
+    TForm1 form;
+    form.show();
+    QTRY_COMPARE(LabelText(form, 2), QStringLiteral("Permutations-Gruppen"));
+    form.findChild<QAction *>(QStringLiteral("actionHinweise"))->trigger();
+    QCOMPARE(form.ItemIndex(), 0);
+    QCOMPARE(LabelText(form, 1), QStringLiteral("Programm-Hinweise"));
+    {
+        QString title;
+        DialogAnswerer answerer({[&](QWidget *box) {
+            title = box->windowTitle();
+            static_cast<QDialog *>(box)->accept();
+        }});
+        form.findChild<QAction *>(QStringLiteral("actionUeber"))->trigger();
+        QVERIFY(answerer.done());
+        QCOMPARE(title, QString::fromUtf8("Über Zyklomat"));
+    }
+    // A feature's entry: one call, and it is there.
+    int runs = 0;
+    QAction *added = form.AddMenuAction(MainMenu::Struktur, QStringLiteral("Probe"), "actionProbe", [&] { ++runs; });
+    QCOMPARE(form.Menu(MainMenu::Struktur)->actions(), QList<QAction *>{added});
+    added->trigger();
+    QCOMPARE(runs, 1);
+    QAction *quit = form.findChild<QAction *>(QStringLiteral("actionBeenden"));
+    QCOMPARE(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->trigger();
+    QVERIFY(!form.isVisible());
+}
+
+void tst_TForm1::windowsHearOfNewGroupsAndSubgroups() {
+    TForm1 form;
+    zyk::testing::QueuedDialogs dialogs;
+    form.SetDialogs(&dialogs);
+    std::vector<std::shared_ptr<const zyk::BaseGroup>> groups;
+    std::vector<zyk::MadeSubgroup> subgroups;
+    connect(&form, &TForm1::groupChanged, this, [&](std::shared_ptr<const zyk::BaseGroup> G) { groups.push_back(G); });
+    connect(&form, &TForm1::subgroupChanged, this, [&](const zyk::MadeSubgroup &UG) { subgroups.push_back(UG); });
+    zyk::testing::QueueGroupInput(dialogs, "3", {"(1 2)", "(1 2 3)"});
+    form.SelectItem(1);
+    QCOMPARE(groups.size(), size_t{1});
+    QCOMPARE(groups[0], form.Workspace().G);
+    dialogs.answer("1").answer("2").no().no();
+    form.SelectItem(3);
+    QCOMPARE(subgroups.size(), size_t{1});
+    QCOMPARE(subgroups[0].G, groups[0]);
+    QCOMPARE(subgroups[0].generators, (std::vector<int32_t>{0, 2}));
+    zyk::testing::QueueGroupInput(dialogs, "2", {"(1 2)"});
+    form.SelectItem(1);
+    QCOMPARE(groups.size(), size_t{2});
+    QVERIFY(!form.Workspace().UG);
+    QCOMPARE(groups[0]->OrdG, 6);  // the first G, still whole
+    QVERIFY(dialogs.answers.empty());
+}
+
+// With the real dialogs: the given answers open no input box, the questions
+// after them come as usual.
+void tst_TForm1::featuresRunTasksAsIfTyped() {
+    TForm1 form;
+    form.show();
+    QTRY_COMPARE(LabelText(form, 2), QStringLiteral("Permutations-Gruppen"));
+    {
+        DialogAnswerer none(std::deque<QString>{});
+        form.RunGroupWith(3, {"(1 2)", "(1 2 3)"});
+    }
+    QCOMPARE(form.ItemIndex(), 1);
+    QCOMPARE(form.Workspace().G->OrdG, 6);
+    QCOMPARE(LabelText(form, 5), QStringLiteral("Zentrum  ZT(G) der GrundGruppe G"));
+    {
+        DialogAnswerer answerer({"OK", "&Nein", "&Nein"});  // "Achtung !", normal test, UG table
+        form.RunSubgroupWith({2});
+        QVERIFY(answerer.done());
+        QCOMPARE(answerer.seen.size(), 3);
+    }
+    QCOMPARE(form.ItemIndex(), 3);
+    QVERIFY(form.Workspace().UG);
+    QCOMPARE(form.Workspace().UG->generators, (std::vector<int32_t>{0, 2}));
+    QCOMPARE(form.windowTitle(), QString());
+    form.close();
+}
+
 // Un-maximised, the window shows the whole layout where the screen allows,
 // with its frame's corner at the design place; on a screen too small for
 // that, it stays on the screen.
@@ -548,14 +711,17 @@ void tst_TForm1::restoredWindowShowsTheWholeLayout() {
     QTRY_COMPARE(form.frameGeometry(), form.screen()->availableGeometry());
     form.showNormal();
     QTRY_VERIFY(!form.isMaximized());
+    // The menu bar comes on top of the design area.
+    const int bar = form.findChild<QMenuBar *>(QStringLiteral("MenuBar"))->height();
+    QCOMPARE(DesignArea(form)->geometry().top(), bar);
     const QRect screen = form.screen()->availableGeometry();
     const QSize layout = DesignArea(form)->widget()->minimumSize();
     QVERIFY(layout.width() >= 1017 && layout.height() >= 713);  // Edit1's and Memo2's far edges
     // Each side is the layout's, or as much as the screen holds beside the frame.
     QTRY_VERIFY(form.width() == layout.width() ||
                 (form.width() < layout.width() && form.width() >= screen.width() - 40));
-    QTRY_VERIFY(form.height() == layout.height() ||
-                (form.height() < layout.height() && form.height() >= screen.height() - 80));
+    QTRY_VERIFY(form.height() == layout.height() + bar ||
+                (form.height() < layout.height() + bar && form.height() >= screen.height() - 80));
     const QRect frame = form.frameGeometry();
     if (screen.contains(QRect(QPoint(202, 133), frame.size()))) {
         QCOMPARE(frame.topLeft(), QPoint(202, 133));
@@ -565,7 +731,7 @@ void tst_TForm1::restoredWindowShowsTheWholeLayout() {
         QVERIFY(frame.bottom() <= screen.bottom() || frame.top() == screen.top());
     }
     // Where the whole layout fits, nothing scrolls.
-    if (form.size() == layout) QCOMPARE(DesignArea(form)->verticalScrollBar()->maximum(), 0);
+    if (form.size() == layout + QSize(0, bar)) QCOMPARE(DesignArea(form)->verticalScrollBar()->maximum(), 0);
     form.close();
 }
 
@@ -880,6 +1046,110 @@ void tst_TForm1::tableBlockPagesByWhatIsInView() {
     QVERIFY(std::all_of(seen.begin() + 1, seen.end(), [](bool b) { return b; }));
     QCOMPARE(form.Cells().back().front(), table(std::min(block->Top() + 24, order), 1));
     form.Button1()->click();
+}
+
+// The zoom's steps: 25 % from 75 % to 300 %, by the menu's entries and their
+// keys. Controls, fonts, the dialogs' places and the table window grow
+// together, and 100 % is again exactly the design.
+void tst_TForm1::zoomScalesTheWholeDesk() {
+    TForm1 form;
+    zyk::testing::QueuedDialogs queued;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Zoom *zoom = form.ViewZoom();
+    QCOMPARE(zoom->Percent(), 100);
+    QList<QWidget *> controls{
+        control(form, "RadioGroup1"), control(form, "Memo1"), control(form, "Edit1"), PaintBox1(form), ScrollBar1(form),
+        control(form, "Memo2"),       control(form, "Label4")};
+    for (QAbstractButton *item : Items(form)->buttons()) controls << item;
+    QList<QRect> design;
+    QList<int> pixels;
+    for (QWidget *c : controls) {
+        design << c->geometry();
+        pixels << c->font().pixelSize();
+    }
+    // The design figures themselves.
+    QCOMPARE(control(form, "Memo1")->geometry(), QRect(288, 40, 697, 185));
+    QCOMPARE(control(form, "Edit1")->geometry(), QRect(288, 232, 729, 24));
+    QCOMPARE(ScrollBar1(form)->geometry(), QRect(936, 296, 17, 417));
+    QCOMPARE(control(form, "Memo2")->geometry(), QRect(24, 296, 385, 417));
+    QCOMPARE(control(form, "Memo1")->font().pixelSize(), 13);
+    QCOMPARE(PaintBox1(form)->font().pixelSize(), 11);
+    const QSize area = DesignArea(form)->widget()->minimumSize();
+
+    auto *larger = form.findChild<QAction *>(QStringLiteral("actionGroesser"));
+    auto *smaller = form.findChild<QAction *>(QStringLiteral("actionKleiner"));
+    auto *normal = form.findChild<QAction *>(QStringLiteral("actionNormalgroesse"));
+    QVERIFY(larger && smaller && normal);
+    QCOMPARE(larger->parent(), &form);
+    QVERIFY(form.Menu(MainMenu::Ansicht)->actions().contains(larger));
+    QVERIFY(!normal->isEnabled());
+
+    QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(zoom->Percent(), 125);
+    QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(zoom->Percent(), 150);
+    for (int i = 0; i < controls.size(); ++i) {
+        const QRect d = design.at(i);
+        QCOMPARE(controls.at(i)->pos(), QPoint(qRound(d.x() * 1.5), qRound(d.y() * 1.5)));
+        if (!qobject_cast<QLabel *>(controls.at(i))) QCOMPARE(controls.at(i)->size(), d.size() * 1.5);
+    }
+    QCOMPARE(control(form, "Memo1")->font().pixelSize(), qRound(13 * 1.5));
+    QCOMPARE(PaintBox1(form)->font().pixelSize(), qRound(11 * 1.5));
+    QCOMPARE(DesignArea(form)->widget()->minimumSize(), area * 1.5);
+    QCOMPARE(form.TableWindow()->ZoomFactor(), 1.5);
+    // The element list pages by what it now shows.
+    form.ShowElementList(zyk::testing::ListOf(200, [](int32_t k) { return "e" + std::to_string(k); }));
+    QCOMPARE(ScrollBar1(form)->maximum(), 200 - PaintBox1(form)->LinesPerPage());
+    {
+        // A task's message stands at its place times the zoom.
+        DialogAnswerer answerer({"OK"});
+        form.SelectItem(2);  // no group yet: a message at 22, 194
+        QVERIFY(answerer.done());
+        const QRect frame = answerer.frames.first();
+        if (form.screen()->availableGeometry().contains(QRect(QPoint(33, 291), frame.size())))
+            QCOMPARE(frame.topLeft(), QPoint(33, 291));
+    }
+
+    for (int i = 0; i < 10; ++i) larger->trigger();
+    QCOMPARE(zoom->Percent(), 300);
+    QVERIFY(!larger->isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(&form));  // back from the message
+    QTest::keyClick(&form, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(zoom->Percent(), 100);
+    for (int i = 0; i < 10; ++i) QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(zoom->Percent(), 75);
+    QVERIFY(!smaller->isEnabled());
+    normal->trigger();
+    for (int i = 0; i < controls.size(); ++i) {
+        // A label sizes itself to its text, which task 2 has set meanwhile.
+        if (qobject_cast<QLabel *>(controls.at(i)))
+            QCOMPARE(controls.at(i)->pos(), design.at(i).topLeft());
+        else
+            QCOMPARE(controls.at(i)->geometry(), design.at(i));
+        QCOMPARE(controls.at(i)->font().pixelSize(), pixels.at(i));
+    }
+    QCOMPARE(DesignArea(form)->widget()->minimumSize(), area);
+    QCOMPARE(form.TableWindow()->ZoomFactor(), 1.0);
+    form.close();
+}
+
+// The percentage is kept where settings are given, and read at the next start.
+void tst_TForm1::zoomIsRemembered() {
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("zyklomat.ini")), QSettings::IniFormat);
+    {
+        TForm1 form;
+        form.ViewZoom()->SetSettings(&settings);
+        QCOMPARE(form.ViewZoom()->Percent(), 100);
+        form.ViewZoom()->Larger();
+        QCOMPARE(settings.value(Zoom::SettingsKey()).toInt(), 125);
+    }
+    settings.setValue(Zoom::SettingsKey(), 260);  // a stray value is taken to a step
+    TForm1 form;
+    form.ViewZoom()->SetSettings(&settings);
+    QCOMPARE(form.ViewZoom()->Percent(), 250);
+    QCOMPARE(control(form, "Memo1")->geometry(), QRect(720, 100, qRound(697 * 2.5), qRound(185 * 2.5)));
 }
 
 QTEST_MAIN(tst_TForm1)

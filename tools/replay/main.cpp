@@ -2,10 +2,10 @@
 // writes the window's state as JSON lines. Exit status: 0 done, 2 bad usage
 // or script line, 3 a dialog waited for an answer the script did not give,
 // 4 a script line was left that no dialog took. Besides the answers, a
-// script can copy and hover in the main window ("copy list", "hover list L")
-// and, while a table window is open, give it "copy table", "copy latex",
-// "hover I J", "colors on|off", "view R C", "save PATH" and "dump"; the
-// first other line closes it with "Zurück".
+// script holds commands for the main window and, while a table window is
+// open, for it; the first other line closes the table window with "Zurück".
+// The commands are listed where they are registered (builtincommands.cpp,
+// typedcommands.cpp, ...; see commands.h).
 #include <QApplication>
 #include <QClipboard>
 #include <QJsonDocument>
@@ -14,29 +14,23 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <optional>
-#include <sstream>
 
-#include "app/elementlistmenu.h"
 #include "app/elementlistview.h"
 #include "app/tform1.h"
 #include "platform/qt/translations.h"
-#include "tablewin/tableactions.h"
 #include "tablewin/tableblock.h"
 #include "tablewin/tform2.h"
 #include "tests/support/form1.h"
+#include "tools/replay/commands.h"
 #include "tools/replay/script.h"
 #include "tools/replay/scripteddialogs.h"
 
 namespace {
 
-using zyk::testing::DesignArea;
 using zyk::testing::Edit1Text;
 using zyk::testing::ElemList;
 using zyk::testing::ElemListPage;
-using zyk::testing::Items;
 using zyk::testing::LabelText;
-using zyk::testing::ListMenu;
 using zyk::testing::Memo1Bold;
 using zyk::testing::MemoLines;
 using zyk::testing::PaintBox1;
@@ -62,16 +56,9 @@ QJsonObject tableView(const TForm2 &table) {
                        {"colors", colors}};
 }
 
-// Two whole numbers after the verb, as in "hover 3 4".
-std::optional<std::pair<int, int>> twoNumbers(const std::string &arg) {
-    std::istringstream in(arg);
-    int a = 0, b = 0;
-    std::string rest;
-    if (!(in >> a >> b) || (in >> rest)) return std::nullopt;
-    return std::make_pair(a, b);
-}
-
-std::string dump(const TForm1 &form, replay::ScriptedDialogs &dialogs, const TForm2 &table, const QString &toolTip) {
+std::string dump(const replay::Session &session) {
+    const TForm1 &form = session.form;
+    const TForm2 &table = session.table;
     QJsonObject out;
     out["caption"] = form.windowTitle();
     for (int i = 1; i <= 9; ++i) out[QStringLiteral("Label%1").arg(i)] = LabelText(form, i);
@@ -86,10 +73,11 @@ std::string dump(const TForm1 &form, replay::ScriptedDialogs &dialogs, const TFo
     out["ElemListPage"] = QJsonArray::fromStringList(ElemListPage(form));
     out["ElemListLineHeight"] = PaintBox1(form)->LineHeight();
     out["ElemListPageLines"] = PaintBox1(form)->FullLines();
-    out["events"] = dialogs.TakeEvents();
+    out["events"] = session.dialogs.TakeEvents();
     out["Clipboard"] = QApplication::clipboard()->text();
-    out["ToolTip"] = toolTip;
+    out["ToolTip"] = session.toolTip;
     if (table.isVisible()) out["TableView"] = tableView(table);
+    replay::WriteDumpKeys(session, out);
     return QJsonDocument(out).toJson(QJsonDocument::Compact).toStdString();
 }
 
@@ -124,10 +112,9 @@ int main(int argc, char *argv[]) {
     TForm2 &table = *form.TableWindow();
 
     bool dumped = false;
-    QString toolTip;
-    replay::ScriptedDialogs *dialogsPtr = nullptr;
+    replay::Session *sessionPtr = nullptr;
     auto finish = [&](int status) {
-        if (!dumped) std::cout << dump(form, *dialogsPtr, table, toolTip) << "\n";
+        if (!dumped) std::cout << dump(*sessionPtr) << "\n";
         std::cout.flush();
         std::_Exit(status);
     };
@@ -135,40 +122,23 @@ int main(int argc, char *argv[]) {
         std::cerr << "zyklomat-replay: " << why << "\n";
         finish(3);
     });
-    dialogsPtr = &dialogs;
-    auto badLine = [&](const std::string &line) {
-        std::cerr << "zyklomat-replay: unknown script line: " << line << "\n";
-        finish(2);
-    };
-    dialogs.SetTableLines([&](const std::string &line) {
-        const std::string verb = replay::Script::Verb(line);
-        const std::string arg = line.size() > verb.size() ? line.substr(verb.size() + 1) : std::string();
-        if (verb == "dump") {
-            std::cout << dump(form, dialogs, table, toolTip) << "\n";
-            dumped = true;
-        } else if (verb == "copy" && (arg == "table" || arg == "latex")) {
-            if (arg == "table")
-                table.Actions()->CopyTable();
-            else
-                table.Actions()->CopyLatex();
-        } else if (verb == "hover" && twoNumbers(arg)) {
-            const auto [i, j] = *twoNumbers(arg);
-            toolTip = table.Block()->ToolTip(i, j);
-        } else if (verb == "colors") {
-            if (arg != "on" && arg != "off") badLine(line);
-            table.Actions()->ColorsAction()->setChecked(arg == "on");
-        } else if (verb == "view") {
-            const auto at = twoNumbers(arg);
-            if (!at) badLine(line);
-            table.Block()->MoveTo(at->first, at->second);
-        } else if (verb == "save") {
-            const QString path = QString::fromStdString(arg);
-            dialogs.Record(QJsonObject{{"kind", "Save"}, {"path", path}, {"message", table.Actions()->SaveTo(path)}});
-        } else {
-            return false;
-        }
-        return true;
-    });
+    replay::Session session{form,
+                            table,
+                            dialogs,
+                            QString(),
+                            [&](const std::string &line) {
+                                std::cerr << "zyklomat-replay: unknown script line: " << line << "\n";
+                                finish(2);
+                            },
+                            [&] {
+                                std::cout << dump(session) << "\n";
+                                dumped = true;
+                            }};
+    sessionPtr = &session;
+    dialogs.SetTableLines(
+        [&](const std::string &line) { return replay::RunCommand(replay::Where::TableWindow, session, line); });
+    dialogs.SetQuestionLines(
+        [&](const std::string &line) { return replay::RunCommand(replay::Where::Question, session, line); });
     form.SetDialogs(&dialogs);
     form.showMaximized();
     form.ActivateFirstTime();
@@ -176,25 +146,10 @@ int main(int argc, char *argv[]) {
     std::string leftOver;
     while (!script.Empty() && form.isVisible()) {
         const std::string line = script.Take();
-        const std::string verb = replay::Script::Verb(line);
-        const std::string arg = line.size() > verb.size() ? line.substr(verb.size() + 1) : std::string();
-        if (verb == "select") {
-            form.SelectItem(std::atoi(arg.c_str()));
-        } else if (verb == "click") {
-            form.ClickBackground();
-        } else if (verb == "scroll") {
-            ScrollBar1(form)->setValue(std::atoi(arg.c_str()));
-        } else if (verb == "dump") {
-            std::cout << dump(form, dialogs, table, toolTip) << "\n";
-            dumped = true;
-        } else if (verb == "copy" && arg == "list") {
-            ListMenu(form)->Copy();
-        } else if (verb == "hover" && arg.rfind("list ", 0) == 0) {
-            toolTip = PaintBox1(form)->ToolTipOfPageLine(std::atoi(arg.c_str() + 5));
-        } else if (isAnswer(verb)) {
+        if (isAnswer(replay::Script::Verb(line))) {
             if (leftOver.empty()) leftOver = line;
-        } else {
-            badLine(line);
+        } else if (!replay::RunCommand(replay::Where::Main, session, line)) {
+            session.badLine(line);
         }
     }
     if (!script.Empty() && leftOver.empty()) leftOver = script.Peek();

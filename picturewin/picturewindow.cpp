@@ -1,0 +1,162 @@
+#include "picturewin/picturewindow.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "picturewin/picturejobs.h"
+
+namespace zyk {
+
+PictureWindow::PictureWindow(const QString &title, const QString &what, const QString &intro, Job job, QWidget *parent)
+    : QWidget(parent, Qt::Window), what_(what), intro_(intro), job_(std::move(job)) {
+    setWindowTitle(title);
+    auto *layout = new QVBoxLayout(this);
+    notice_ = new QLabel(this);
+    notice_->setWordWrap(true);
+    notice_->setTextFormat(Qt::PlainText);
+    layout->addWidget(notice_);
+
+    anyway_ = new QPushButton(QStringLiteral("Trotzdem zeichnen"), this);
+    anyway_->hide();
+    connect(anyway_, &QPushButton::clicked, this, &PictureWindow::drawAnyway);
+    auto *anywayRow = new QHBoxLayout;
+    anywayRow->addWidget(anyway_);
+    anywayRow->addStretch();
+    layout->addLayout(anywayRow);
+
+    progressRow_ = new QWidget(this);
+    auto *row = new QHBoxLayout(progressRow_);
+    row->setContentsMargins(0, 0, 0, 0);
+    progress_ = new QProgressBar(progressRow_);
+    cancel_ = new QPushButton(QStringLiteral("Abbrechen"), progressRow_);
+    row->addWidget(progress_, 1);
+    row->addWidget(cancel_);
+    progressRow_->hide();
+    layout->addWidget(progressRow_);
+    connect(cancel_, &QPushButton::clicked, this, &PictureWindow::cancel);
+
+    view_ = new GraphView(this);
+    layout->addWidget(view_, 1);
+    connect(view_, &GraphView::nodeClicked, this, [this](int node) { emit elementChosen(node + 1); });
+    connect(&watcher_, &QFutureWatcher<GraphPicture>::progressRangeChanged, progress_, &QProgressBar::setRange);
+    connect(&watcher_, &QFutureWatcher<GraphPicture>::progressValueChanged, progress_, &QProgressBar::setValue);
+    connect(&watcher_, &QFutureWatcher<GraphPicture>::finished, this, &PictureWindow::finished);
+    resize(760, 640);
+    setGroup(nullptr);
+}
+
+// A worker still inside Graphviz finishes on its own; it holds its own G.
+PictureWindow::~PictureWindow() { watcher_.cancel(); }
+
+void PictureWindow::setNotice(const QString &text) { notice_->setText(text); }
+QString PictureWindow::notice() const { return notice_->text(); }
+bool PictureWindow::busy() const { return running_; }
+
+void PictureWindow::setGroup(std::shared_ptr<const BaseGroup> G) {
+    if (busy()) watcher_.cancel();
+    running_ = false;
+    progressRow_->hide();
+    anyway_->hide();
+    group_ = std::move(G);
+    view_->setPicture({});
+    if (!group_ || !group_->Exists()) {
+        setNotice(QStringLiteral("Noch keine Gruppe G: bitte zuerst mit Teil-Aufgabe 1 eine Gruppe eingeben."));
+        return;
+    }
+    if (group_->OrdG > kReadableElements) {
+        setNotice(QStringLiteral("G hat %1 Elemente. Ein %2 mit mehr als %3 Knoten ist kaum noch zu lesen, "
+                                 "und ihn anzuordnen kann dauern.")
+                      .arg(group_->OrdG)
+                      .arg(what_)
+                      .arg(kReadableElements));
+        anyway_->setText(QStringLiteral("Trotzdem zeichnen"));
+        anyway_->show();
+        return;
+    }
+    start();
+}
+
+void PictureWindow::drawAnyway() {
+    if (group_ && group_->Exists() && !busy()) start();
+}
+
+void PictureWindow::start() {
+    anyway_->hide();
+    progress_->setRange(0, 0);
+    progressRow_->show();
+    setNotice(QStringLiteral("Der %1 wird berechnet und angeordnet …").arg(what_));
+    running_ = true;
+    watcher_.setFuture(QtConcurrent::run(
+        [job = job_](QPromise<GraphPicture> &promise, std::shared_ptr<const BaseGroup> G) { job(promise, G); },
+        group_));
+}
+
+void PictureWindow::cancel() {
+    if (!busy()) return;
+    watcher_.cancel();
+    running_ = false;
+    progressRow_->hide();
+    setNotice(QStringLiteral("Abgebrochen."));
+    anyway_->setText(QStringLiteral("Zeichnen"));
+    anyway_->show();
+}
+
+void PictureWindow::finished() {
+    if (!running_ || watcher_.isCanceled() || watcher_.future().resultCount() == 0) return;
+    running_ = false;
+    progressRow_->hide();
+    GraphPicture picture = watcher_.result();
+    if (!picture.layout.ok()) {
+        setNotice(QStringLiteral("Der %1 ließ sich nicht anordnen: %2")
+                      .arg(what_, QString::fromStdString(picture.layout.error).trimmed()));
+        return;
+    }
+    QString text = intro_;
+    if (group_->OrdG > kReadableElements)
+        text += QStringLiteral(" Mit %1 Elementen ist das Bild kaum noch zu lesen; Strg+Mausrad vergrößert.")
+                    .arg(group_->OrdG);
+    setNotice(text);
+    view_->setPicture(std::move(picture));
+    view_->zoomToFit(2.0);
+    emit pictureReady();
+}
+
+void PictureWindow::markElement(int element) {
+    if (!group_ || !group_->ValidElement(element) || view_->picture().layout.nodes.empty()) return;
+    view_->setHighlighted({element - 1});
+    view_->ensureVisible(element - 1);
+}
+
+bool PictureWindow::savePicture(const QString &path) const {
+    if (view_->picture().layout.nodes.empty()) return false;
+    return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? view_->saveSvg(path) : view_->savePng(path);
+}
+
+void PictureWindow::closeEvent(QCloseEvent *event) {
+    cancel();
+    event->accept();
+}
+
+PictureWindow *NewCycleGraphWindow(QWidget *parent) {
+    return new PictureWindow(
+        QStringLiteral("Zyklengraph von G"), QStringLiteral("Zyklengraph"),
+        QStringLiteral("Jeder Kreis durch die 1 ist eine maximale zyklische Untergruppe <g>, durchlaufen als "
+                       "g, g², …, 1; Kreise mit gemeinsamen Elementen teilen sich diese Knoten. Die Knoten tragen "
+                       "die Elementnummern, der Tooltip zeigt die Zyklenschreibweise."),
+        CycleGraphJob, parent);
+}
+
+PictureWindow *NewCayleyGraphWindow(QWidget *parent) {
+    return new PictureWindow(
+        QStringLiteral("Cayley-Graph von G"), QStringLiteral("Cayley-Graph"),
+        QStringLiteral("Die Knoten sind die Elemente von G. Für jeden Erzeuger g führt ein Pfeil von x nach x·g "
+                       "(erst x, dann g); ein Erzeuger der Ordnung 2 verbindet x und x·g durch eine Linie."),
+        CayleyGraphJob, parent);
+}
+
+}  // namespace zyk

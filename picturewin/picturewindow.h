@@ -1,0 +1,77 @@
+#pragma once
+// A non-modal window that shows one picture of G: it is handed G, computes
+// and lays out the picture in a worker, and shows it in a graph view. The
+// cycle graph and the Cayley graph windows are this window with their job.
+#include <QFutureWatcher>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "graphview/graphview.h"
+#include "group/workspace.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace zyk {
+
+class PictureWindow : public QWidget {
+    Q_OBJECT
+public:
+    using Job = std::function<void(QPromise<GraphPicture> &, std::shared_ptr<const BaseGroup>)>;
+
+    // title: the window's title; what: the picture's name in the notices
+    // ("Zyklengraph", "Cayley-Graph"); intro: the line above the picture.
+    PictureWindow(const QString &title, const QString &what, const QString &intro, Job job, QWidget *parent = nullptr);
+    ~PictureWindow() override;
+
+    // The group to show; nullptr: there is none yet. A group past
+    // kReadableElements waits for "Trotzdem zeichnen".
+    void setGroup(std::shared_ptr<const BaseGroup> G);
+    std::shared_ptr<const BaseGroup> group() const { return group_; }
+
+    GraphView *view() const { return view_; }
+    QString notice() const;
+    bool busy() const;
+    // "save picture PATH": SVG for a name ending in .svg, else PNG.
+    bool savePicture(const QString &path) const;
+
+signals:
+    void elementChosen(int element);
+    // The picture for the current group is on screen.
+    void pictureReady();
+
+public slots:
+    void markElement(int element);
+    void drawAnyway();
+    void cancel();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void start();
+    void finished();
+    void setNotice(const QString &text);
+
+    QString what_;
+    QString intro_;
+    Job job_;
+    std::shared_ptr<const BaseGroup> group_;
+    QLabel *notice_;
+    QPushButton *anyway_;
+    QWidget *progressRow_;
+    QProgressBar *progress_;
+    QPushButton *cancel_;
+    GraphView *view_;
+    QFutureWatcher<GraphPicture> watcher_;
+    bool running_ = false;
+};
+
+// "Zyklengraph von G"
+PictureWindow *NewCycleGraphWindow(QWidget *parent = nullptr);
+// "Cayley-Graph von G"
+PictureWindow *NewCayleyGraphWindow(QWidget *parent = nullptr);
+
+}  // namespace zyk
