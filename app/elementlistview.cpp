@@ -20,6 +20,9 @@ constexpr int kMargin = 10;  // left margin and top of line 0
 
 ElementListView::ElementListView(QScrollBar *scrollBar, QWidget *parent) : QWidget(parent), scrollBar_(scrollBar) {
     setAttribute(Qt::WA_NoMousePropagation);  // a click here is not a click on the background
+    connect(scrollBar_, &QScrollBar::valueChanged, this, [this](int top) {
+        if (!adjusting_) chosenTop_ = top;
+    });
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         if (old == scrollBar_ || now == scrollBar_) update();
     });
@@ -47,7 +50,14 @@ int ElementListView::LinesPerPage() const {
     return room < 0 ? 0 : room / LineHeight() + 1;
 }
 
-void ElementListView::updatePageStep() { scrollBar_->setPageStep(std::max(LinesPerPage() - 1, 0)); }
+void ElementListView::updatePageStep() {
+    adjusting_ = true;
+    scrollBar_->setPageStep(std::max(LinesPerPage() - 1, 0));
+    // Positions past the start of the last page would all show that page.
+    scrollBar_->setMaximum(std::max(listCount_ - LinesPerPage(), 0));
+    scrollBar_->setValue(chosenTop_);
+    adjusting_ = false;
+}
 
 void ElementListView::Fill(zyk::ElementList list) {
     {
@@ -56,11 +66,11 @@ void ElementListView::Fill(zyk::ElementList list) {
         list_ = std::move(list);
         marked_ = 0;
         listCount_ = list_.LineCount() - 1;
-        scrollBar_->setMaximum(std::max(listCount_, 0));
+        chosenTop_ = 0;
         scrollBar_->setValue(0);
+        updatePageStep();
     }
     bound_ = true;
-    updatePageStep();
     repaint();
 }
 

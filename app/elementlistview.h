@@ -69,6 +69,10 @@ private:
     bool bound_ = false;  // no paint handler until the first fill
     int32_t menuElement_ = 0;
     int listCount_ = -1;  // the last line's index; none before the first fill
+    // The position the user chose; a range that shrinks for a moment while
+    // the box and its font change together must not lose it.
+    int chosenTop_ = 0;
+    bool adjusting_ = false;
     QMetaObject::Connection focusWatch_;
     int marked_ = 0;
 };

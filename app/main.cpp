@@ -6,6 +6,7 @@
 #include "app/librarywiring.h"
 #include "app/tform1.h"
 #include "librarywin/groupexchange.h"
+#include "app/zoom.h"
 #include "platform/qt/translations.h"
 #include "tablewin/tableactions.h"
 #include "tablewin/tform2.h"
@@ -20,7 +21,8 @@ int main(int argc, char *argv[]) {
     TForm1 Form1;
     Form1.TableWindow()->Actions()->SetSettings(&settings);
     GroupExchange &exchange = WireLibrary(Form1, &settings);
-    // Un-maximised, the window returns to its design place and size.
+    Form1.ViewZoom()->SetSettings(&settings);
+    // Un-maximised, the window shows its whole layout where the screen allows.
     Form1.showMaximized();
     // "zyklomat DATEI.zyk": the file opens once the window has had its first
     // dispatch, which would otherwise empty it again.

@@ -4,8 +4,11 @@ MemoBox::MemoBox(const QString &text, QWidget *parent) : QPlainTextEdit(text, pa
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Tab leaves the box; it never types into the results.
+    // Tab leaves the box; nothing types into the results, but they can be
+    // selected and copied, by the mouse and by the keys.
     setTabChangesFocus(true);
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void MemoBox::ClearLines() {

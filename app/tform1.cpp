@@ -17,16 +17,19 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "app/arrowkeywatch.h"
 #include "app/elementlistmenu.h"
 #include "app/elementlistview.h"
 #include "app/latticewiring.h"
 #include "app/memobox.h"
 #include "app/picturewiring.h"
 #include "app/structurewiring.h"
+#include "app/zoom.h"
 #include "platform/qt/nativetitle.h"
 #include "platform/qt/placement.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtfonts.h"
+#include "platform/qt/waitinggate.h"
 #include "tablewin/tform2.h"
 #include "tasks/dispatch.h"
 
@@ -35,7 +38,7 @@ namespace {
 QString toQt(const std::string &text) { return QString::fromStdString(text); }
 
 constexpr int kDesignMargin = 8;
-const QSize kDesignSize(811, 488);  // the design area of a restored window
+constexpr int kEndItem = 6;
 
 const char *const kItems[] = {
     "0.  Hinweise",
@@ -57,13 +60,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
-    // The frame's corner stands at the design position, unless the screen
-    // is too small to hold the whole window there. The menu bar comes on
-    // top of the design's 811 x 488.
     makeMenuBar();
-    resize(kDesignSize + QSize(0, menuBar_->sizeHint().height()));
-    move(KeptOnScreen(QPoint(202, 133), size() + FrameExtra(this), screen()->availableGeometry()));
-
     // The controls keep their design places on an area that scrolls where
     // the screen is smaller than the design.
     designArea_ = new QScrollArea(this);
@@ -92,15 +89,31 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     // Room to the right of and below the lowest control, as on a maximised window.
     area->setMinimumSize(area->childrenRect().bottomRight().x() + kDesignMargin,
                          area->childrenRect().bottomRight().y() + kDesignMargin);
+    FitRestoredGeometry();
 
     ws_.onGroupChanged = [this] { emit groupChanged(ws_.G); };
     ws_.onSubgroupChanged = [this] { emit subgroupChanged(*ws_.UG); };
 
     tableWindow_ = new TForm2(this);
-    ownDialogs_ = std::make_unique<QtDialogs>(this, [this](zyk::OperationTable table) {
+    auto dialogs =
+        std::make_unique<QtDialogs>(this, [this](zyk::OperationTable table) {
         AddClassNumbers(table, *ws_.G);
         tableWindow_->ShowModal(table);
     });
+    // While a question waits, the element list still scrolls and names its elements.
+    auto *gate = new WaitingGate(this);
+    gate->LetThrough(PaintBox1_);
+    gate->LetThrough(ScrollBar1_);
+    dialogs->SetGate(gate);
+    zoom_ = new Zoom(area, this);
+    zoom_->AddMenuEntries(*this);
+    connect(zoom_, &Zoom::Changed, this, [this, qt = dialogs.get()](double factor) {
+        qt->SetZoom(factor);
+        tableWindow_->SetZoom(factor);
+        // A restored window grows with its layout, as far as the screen allows.
+        if (!isMaximized() && !isFullScreen()) resize(restoredSize());
+    });
+    ownDialogs_ = std::move(dialogs);
     dialogs_ = ownDialogs_.get();
     WireStructureWindow(*this);
     WireLatticeWindow(*this);
@@ -115,6 +128,7 @@ void TForm1::makeRadioGroup(QWidget *area) {
     RadioGroup1_->setAttribute(Qt::WA_NoMousePropagation);
     items_ = new QButtonGroup(this);
     items_->setObjectName(QStringLiteral("Items"));
+    auto *arrows = new ArrowKeyWatch(items_);
     // Seven rows under the caption fill the 137 pixels of the box.
     const int rowHeight = 16;
     const int firstRow = 133 - 7 * rowHeight;
@@ -124,6 +138,7 @@ void TForm1::makeRadioGroup(QWidget *area) {
         item->setGeometry(8, firstRow + i * rowHeight, 214, rowHeight);
         widest = std::max(widest, item->sizeHint().width());
         items_->addButton(item, i);
+        arrows->Watch(item);
     }
     // A substitute font may be wider than the one the box was drawn for;
     // the box may grow to the right up to Memo1.
@@ -131,10 +146,16 @@ void TForm1::makeRadioGroup(QWidget *area) {
     RadioGroup1_->resize(width, 137);
     for (QAbstractButton *item : items_->buttons()) item->resize(width - 10, rowHeight);
     tabEntersAt(0);
-    connect(items_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+    connect(items_, &QButtonGroup::idToggled, this, [this, arrows](int id, bool checked) {
         if (!checked) return;
         tabEntersAt(id);
+        // Walking the items by the arrow keys must not end the program on the way.
+        if (id == kEndItem && arrows->Arrowed()) return;
         RadioButtonClick();
+    });
+    // A click or Space on the end item still ends, also once it is selected.
+    connect(items_, &QButtonGroup::idClicked, this, [this, arrows](int id) {
+        if (id == kEndItem && !arrows->Arrowed() && isVisible()) RadioButtonClick();
     });
 }
 
@@ -148,6 +169,7 @@ void TForm1::makeMemo1AndEdit1(QWidget *area) {
     Edit1_->setObjectName(QStringLiteral("Edit1"));
     Edit1_->setGeometry(288, 232, 729, 24);
     Edit1_->setFont(PixelFont(13, true));
+    Edit1_->setReadOnly(true);
 }
 
 void TForm1::makeLabels(QWidget *area) {
@@ -175,7 +197,8 @@ void TForm1::makeElementList(QWidget *area) {
     ScrollBar1_ = new QScrollBar(Qt::Vertical, area);
     ScrollBar1_->setObjectName(QStringLiteral("ScrollBar1"));
     ScrollBar1_->setGeometry(936, 296, 17, 417);
-    ScrollBar1_->setRange(0, 40330);
+    // The range ends where the last page begins; none before the first list.
+    ScrollBar1_->setRange(0, 0);
     ScrollBar1_->setPageStep(0);
     ScrollBar1_->setFocusPolicy(Qt::StrongFocus);
 
@@ -215,6 +238,20 @@ void TForm1::tabEntersAt(int id) {
     // Tab enters the group once, at its selected item (none yet: the first).
     for (QAbstractButton *item : items_->buttons())
         item->setFocusPolicy(items_->id(item) == id ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TForm1::FitRestoredGeometry() {
+    // Un-maximised, the window shows its whole layout where the screen
+    // allows, with its frame's corner at the design place, unless the
+    // screen is too small to hold it there.
+    resize(restoredSize());
+    move(KeptOnScreen(QPoint(202, 133), size() + FrameExtra(this), screen()->availableGeometry()));
+}
+
+QSize TForm1::restoredSize() const {
+    // The menu bar comes on top of the layout.
+    const QSize layout = designArea_->widget()->minimumSize() + QSize(0, menuBar_->sizeHint().height());
+    return layout.boundedTo(screen()->availableGeometry().size() - FrameExtra(this));
 }
 
 void TForm1::SetDialogs(zyk::Dialogs *dialogs) { dialogs_ = dialogs ? dialogs : ownDialogs_.get(); }

@@ -26,6 +26,7 @@ class ElementListMenu;
 class ElementListView;
 class MemoBox;
 class TForm2;
+class Zoom;
 
 Q_DECLARE_METATYPE(std::shared_ptr<const zyk::BaseGroup>)
 Q_DECLARE_METATYPE(zyk::MadeSubgroup)
@@ -55,6 +56,10 @@ public:
     // Runs radio item index, selecting it first; a selected item runs again.
     void RunItem(int index);
     void ClickBackground();
+    // The size and place the window takes when it is not maximised.
+    void FitRestoredGeometry();
+    // The size of everything the window shows ("Ansicht").
+    Zoom *ViewZoom() const { return zoom_; }
     // Task 1 with the degree and generator texts entered as if typed (named
     // groups, group files); the warning above 1000 elements is asked as usual.
     void RunGroupWith(int32_t degree, const std::vector<std::string> &generators);
@@ -99,6 +104,7 @@ protected:
 
 private:
     void makeMenuBar();
+    QSize restoredSize() const;
     // The controls at their design places on the scrolling area.
     void makeRadioGroup(QWidget *area);
     void makeMemo1AndEdit1(QWidget *area);
@@ -124,6 +130,7 @@ private:
 
     zyk::Workspace ws_;
     TForm2 *tableWindow_ = nullptr;
+    Zoom *zoom_ = nullptr;
     std::unique_ptr<zyk::Dialogs> ownDialogs_;
     zyk::Dialogs *dialogs_ = nullptr;
     QMetaObject::Connection focusWatch_;

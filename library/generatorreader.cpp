@@ -15,7 +15,7 @@ GeneratorReading ReadGenerator(std::string_view text, int32_t degree, int32_t nu
         return r;
     }
     NormalizeSpacing(normal, scan);
-    ParsedGenerator parsed = ParseCycles(normal, scan.OpenCount, degree);
+    ParsedGenerator parsed = ParseCheckedCycles(normal, scan.OpenCount, degree);
     if (parsed.Rejected()) {
         const CycleError &first = parsed.errors.front();
         // The first point of a cycle is no number: the reader cannot go on.

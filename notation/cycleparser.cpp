@@ -198,6 +198,74 @@ void checkDuplicates(ParsedGenerator &r, const std::vector<int32_t> &from) {
 
 }  // namespace
 
+int32_t TextOutsideCycles(std::string_view text) {
+    int depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            // A surplus ")" is the bracket scan's to refuse.
+            if (depth > 0) --depth;
+        } else if (depth == 0 && c != ' ') {
+            return static_cast<int32_t>(i + 1);
+        }
+    }
+    return 0;
+}
+
+namespace {
+
+// The outermost cycles of a text, one blank apart, as the reader expects them.
+std::string cyclesOnly(std::string_view text) {
+    std::string out;
+    int depth = 0;
+    for (const char c : text) {
+        if (c == '(' && depth++ == 0 && !out.empty()) out += ' ';
+        if (depth > 0) out += c;
+        if (c == ')' && depth > 0) --depth;
+    }
+    return out;
+}
+
+// Where one cycle names a point twice; 0 when none does. Only asked of a
+// text the reader accepted, so each point is written as it was read.
+int32_t pointNamedTwice(std::string_view text, int32_t cycles) {
+    size_t start = 0;
+    for (int32_t k = 1; k <= cycles && start < text.size(); ++k) {
+        const std::string_view rest = text.substr(start);
+        const size_t close = rest.find(')');
+        const size_t e = close == std::string_view::npos ? rest.size() : close + 1;
+        WrittenPoints written;
+        writtenPoints(rest.substr(0, e), written);
+        for (size_t a = 1; a < written.values.size(); ++a)
+            for (size_t b = 0; b < a; ++b)
+                if (written.values[a] == written.values[b]) return static_cast<int32_t>(start) + written.positions[a];
+        start += std::min(rest.size(), e + 1);
+    }
+    return 0;
+}
+
+}  // namespace
+
+ParsedGenerator ParseCheckedCycles(std::string_view text, int32_t cycles, int32_t degree) {
+    if (const int32_t outside = TextOutsideCycles(text)) {
+        ParsedGenerator r = ParseCycles(cyclesOnly(text), cycles, degree);
+        if (r.imageText.empty()) {
+            // The cycles alone were unreadable: the refusal shows the identity.
+            for (size_t p = 0; p < r.image.size(); ++p) r.image[p] = static_cast<int32_t>(p);
+            writeImageText(r);
+        }
+        r.errors.assign(1, CycleError{CycleFault::TextOutside, outside, 0, {}});
+        return r;
+    }
+    ParsedGenerator r = ParseCycles(text, cycles, degree);
+    if (!r.Rejected())
+        if (const int32_t twice = pointNamedTwice(text, cycles))
+            r.errors.push_back(CycleError{CycleFault::PointTwice, twice, 0, {}});
+    return r;
+}
+
 ParsedGenerator ParseCycles(std::string_view text, int32_t cycles, int32_t degree) {
     ParsedGenerator r;
     const long n = degree < 0 ? 0 : degree;

@@ -19,6 +19,9 @@ enum class CycleFault {
     OutsideDegree,  // a whole cycle lies outside 1..degree
     AboveDegree,    // the image of `point` is larger than the degree
     Repeated,       // an image appears once more; one error per repetition
+    // Found by ParseCheckedCycles, not by the reader:
+    TextOutside,  // something other than blanks stands outside the cycles
+    PointTwice,   // one cycle names a point twice (and no other fault shows)
 };
 
 struct CycleError {
@@ -40,5 +43,16 @@ struct ParsedGenerator {
 // cycles is the number of "(" in the text. After NotANumber, the only
 // error then, the image is incomplete.
 ParsedGenerator ParseCycles(std::string_view text, int32_t cycles, int32_t degree);
+
+// ParseCycles with the two checks the reader does not make. Text outside
+// the cycles is refused before anything else, and the image is then read
+// from the cycles alone (the identity where even they cannot be read); a
+// point named twice in one cycle is refused only where the reader found
+// nothing, so a repeated image keeps its own message.
+ParsedGenerator ParseCheckedCycles(std::string_view text, int32_t cycles, int32_t degree);
+
+// The first character outside the cycles that is not a blank, 1-based; 0
+// when there is none.
+int32_t TextOutsideCycles(std::string_view text);
 
 }  // namespace zyk

@@ -11,9 +11,11 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSettings>
 
 #include "platform/qt/savefile.h"
+#include "tablewin/progressrun.h"
 #include "tablewin/tableblock.h"
 #include "tablewin/tableexport.h"
 #include "tablewin/tform2.h"
@@ -81,13 +83,35 @@ void TableActions::SetSettings(QSettings *settings) {
     settings_ = settings;
 }
 
+bool AskBeforePrinting(QWidget *parent, int pages) {
+    if (pages <= kPagesWithoutQuestion) return true;
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("Operations-Tafel drucken"),
+        QStringLiteral("Die Operations-Tafel wird %1 Seiten lang.\nSoll sie wirklich gedruckt werden ?").arg(pages),
+        QMessageBox::NoButton, parent);
+    QPushButton *yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    box.setDefaultButton(box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole));
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
 void TableActions::CopyTable() const {
-    if (const zyk::OperationTable *table = block_->Table()) QApplication::clipboard()->setText(TableTabText(*table));
+    const zyk::OperationTable *table = block_->Table();
+    if (!table) return;
+    const std::optional<QString> text =
+        RunWithProgress<QString>(form_, QStringLiteral("Die Operations-Tafel wird kopiert …"),
+                                 [table](const ExportProgress &progress) { return TableTabText(*table, progress); });
+    if (text) QApplication::clipboard()->setText(*text);
 }
 
 void TableActions::CopyLatex() const {
-    if (const zyk::OperationTable *table = block_->Table())
-        QApplication::clipboard()->setText(TableLatexText(*table, form_->Title()));
+    const zyk::OperationTable *table = block_->Table();
+    if (!table) return;
+    const QString title = form_->Title();
+    const std::optional<QString> text = RunWithProgress<QString>(
+        form_, QStringLiteral("Die Operations-Tafel wird kopiert …"),
+        [table, title](const ExportProgress &progress) { return TableLatexText(*table, title, progress); });
+    if (text) QApplication::clipboard()->setText(*text);
 }
 
 QString TableActions::SaveTo(const QString &path) const {
@@ -95,9 +119,17 @@ QString TableActions::SaveTo(const QString &path) const {
     if (!table) return QString();
     const QString suffix = FileSuffix(path);
     if (suffix == QLatin1String("csv") || suffix == QLatin1String("tex")) {
-        const QByteArray bytes =
-            (suffix == QLatin1String("csv") ? TableCsvText(*table) : TableLatexText(*table, form_->Title())).toUtf8();
-        return SaveAtomically(path, [&](QIODevice &file) { return file.write(bytes) == bytes.size(); });
+        const bool csv = suffix == QLatin1String("csv");
+        const QString title = form_->Title();
+        const std::optional<QByteArray> bytes = RunWithProgress<QByteArray>(
+            form_, QStringLiteral("Die Operations-Tafel wird gespeichert …"),
+            [table, title, csv](const ExportProgress &progress) {
+                return (csv ? TableCsvText(*table, progress) : TableLatexText(*table, title, progress)).toUtf8();
+            });
+        if (!bytes)
+            return QStringLiteral("Die Datei\n%1\nwurde nicht gespeichert: Das Speichern wurde abgebrochen.")
+                .arg(QDir::toNativeSeparators(path));
+        return SaveAtomically(path, [&](QIODevice &file) { return file.write(*bytes) == bytes->size(); });
     }
     if (suffix == QLatin1String("png") || suffix == QLatin1String("svg")) {
         BlockPicture picture{table,
@@ -147,8 +179,17 @@ void TableActions::Print() {
     QPrintDialog dialog(&printer, form_);
     dialog.setWindowTitle(QStringLiteral("Operations-Tafel drucken"));
     if (dialog.exec() != QDialog::Accepted) return;
-    if (PrintTable(printer, *table, form_->Title(), block_->Colors(), form_->PaintBox1()->font(),
-                   block_->ColorsByClass()) == 0)
+    if (!AskBeforePrinting(form_, PrintPageCount(printer, table->order))) return;
+    const QString title = form_->Title();
+    const bool colors = block_->Colors();
+    const bool byClass = block_->ColorsByClass();
+    const QFont font = form_->PaintBox1()->font();
+    const std::optional<int> pages =
+        RunWithProgress<int>(form_, QStringLiteral("Die Operations-Tafel wird gedruckt …"),
+                             [&printer, table, title, colors, font, byClass](const ExportProgress &progress) {
+                                 return PrintTable(printer, *table, title, colors, font, byClass, progress);
+                             });
+    if (pages && *pages == 0)
         QMessageBox::warning(form_, QStringLiteral("Zyklomat"),
                              QStringLiteral("Der Drucker konnte nicht angesprochen werden; es wurde nichts gedruckt."));
 }

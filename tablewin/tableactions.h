@@ -7,8 +7,14 @@
 
 class QAction;
 class QSettings;
+class QWidget;
 class TableBlock;
 class TForm2;
+
+// A print longer than this many pages is asked about first.
+inline constexpr int kPagesWithoutQuestion = 20;
+// Says how many pages it will be and asks, beyond kPagesWithoutQuestion; true to print.
+bool AskBeforePrinting(QWidget *parent, int pages);
 
 class TableActions : public QObject {
     Q_OBJECT

@@ -122,22 +122,28 @@ TableBlock::TableBlock(QWidget *paintBox, QWidget *form) : QObject(form), paintB
     addKey(QKeySequence(Qt::Key_Down), 1, 0);
     addKey(QKeySequence(Qt::Key_Left), 0, -1);
     addKey(QKeySequence(Qt::Key_Right), 0, 1);
-    addKey(QKeySequence(Qt::Key_PageUp), -(kCells - 1), 0);
-    addKey(QKeySequence(Qt::Key_PageDown), kCells - 1, 0);
-    addKey(QKeySequence(Qt::ALT | Qt::Key_PageUp), 0, -(kCells - 1));
-    addKey(QKeySequence(Qt::ALT | Qt::Key_PageDown), 0, kCells - 1);
+    addKey(QKeySequence(Qt::Key_PageUp), -1, 0, true);
+    addKey(QKeySequence(Qt::Key_PageDown), 1, 0, true);
+    addKey(QKeySequence(Qt::ALT | Qt::Key_PageUp), 0, -1, true);
+    addKey(QKeySequence(Qt::ALT | Qt::Key_PageDown), 0, 1, true);
     addKey(QKeySequence(Qt::Key_Home), 0, -kFar);
     addKey(QKeySequence(Qt::Key_End), 0, kFar);
     addKey(QKeySequence(Qt::CTRL | Qt::Key_Home), -kFar, -kFar);
     addKey(QKeySequence(Qt::CTRL | Qt::Key_End), kFar, kFar);
 }
 
-void TableBlock::addKey(const QKeySequence &keys, int rows, int columns) {
+void TableBlock::addKey(const QKeySequence &keys, int rows, int columns, bool paged) {
     auto *action = new QAction(form_);
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     action->setEnabled(false);
-    connect(action, &QAction::triggered, this, [this, rows, columns] { MoveBy(rows, columns); });
+    connect(action, &QAction::triggered, this, [this, rows, columns, paged] {
+        // A page is what is in view, less the line kept for orientation.
+        if (paged)
+            MoveBy(rows * std::max(RowsInView() - 1, 1), columns * std::max(ColumnsInView() - 1, 1));
+        else
+            MoveBy(rows, columns);
+    });
     form_->addAction(action);
     keys_.push_back(action);
 }
@@ -152,11 +158,24 @@ void TableBlock::SetTable(const zyk::OperationTable *table) {
 }
 
 int TableBlock::Size() const { return table_ ? std::min(table_->order, kCells) : 0; }
-int TableBlock::last() const { return table_ ? std::max(table_->order - kCells + 1, 1) : 1; }
+int TableBlock::lastTop() const { return table_ ? std::max(table_->order - RowsInView() + 1, 1) : 1; }
+int TableBlock::lastLeft() const { return table_ ? std::max(table_->order - ColumnsInView() + 1, 1) : 1; }
+
+void TableBlock::SetInView(int rows, int columns) {
+    rows = std::clamp(rows, 1, kCells);
+    columns = std::clamp(columns, 1, kCells);
+    if (rows == rowsInView_ && columns == columnsInView_) return;
+    rowsInView_ = rows;
+    columnsInView_ = columns;
+    // A larger view may leave the block past the table's end.
+    const int top = top_, left = left_;
+    top_ = left_ = 0;
+    MoveTo(top, left);
+}
 
 void TableBlock::MoveTo(int top, int left) {
-    top = std::clamp(top, 1, last());
-    left = std::clamp(left, 1, last());
+    top = std::clamp(top, 1, lastTop());
+    left = std::clamp(left, 1, lastLeft());
     if (top == top_ && left == left_) return;
     top_ = top;
     left_ = left;
@@ -177,7 +196,7 @@ void TableBlock::SetColorsByClass(bool on) {
 
 void TableBlock::PlaceStrip() {
     // Above the two thin strips along the bottom edge.
-    strip_->setGeometry(0, form_->height() - 12 - 22, form_->width(), 22);
+    strip_->setGeometry(0, form_->height() - 12 - stripHeight_, form_->width(), stripHeight_);
 }
 
 void TableBlock::afterChange() {
@@ -190,20 +209,23 @@ void TableBlock::afterChange() {
     emit Changed();
 }
 
+// The block's rows from top_, as far as the table goes: near the end of a
+// table larger than the view the block holds fewer than 25.
 std::vector<int32_t> TableBlock::visibleRows() const {
-    std::vector<int32_t> rows(static_cast<size_t>(Size()));
-    for (size_t a = 0; a < rows.size(); ++a) rows[a] = top_ + static_cast<int32_t>(a);
+    std::vector<int32_t> rows;
+    for (int a = 0; a < Size() && top_ + a <= table_->order; ++a) rows.push_back(top_ + a);
     return rows;
 }
 
 std::vector<int32_t> TableBlock::visibleColumns() const {
-    std::vector<int32_t> columns(static_cast<size_t>(Size()));
-    for (size_t b = 0; b < columns.size(); ++b) columns[b] = left_ + static_cast<int32_t>(b);
+    std::vector<int32_t> columns;
+    for (int b = 0; b < Size() && left_ + b <= table_->order; ++b) columns.push_back(left_ + b);
     return columns;
 }
 
 std::vector<std::vector<int32_t>> TableBlock::Cells() const {
     std::vector<std::vector<int32_t>> cells;
+    if (!table_) return cells;
     for (int32_t r : visibleRows()) {
         std::vector<int32_t> row;
         for (int32_t c : visibleColumns()) row.push_back((*table_)(r, c));
@@ -214,7 +236,7 @@ std::vector<std::vector<int32_t>> TableBlock::Cells() const {
 
 std::vector<std::vector<QColor>> TableBlock::Backgrounds() const {
     std::vector<std::vector<QColor>> colors;
-    if (!colors_) return colors;
+    if (!colors_ || !table_) return colors;
     for (const auto &row : Cells()) {
         std::vector<QColor> out;
         for (int32_t value : row) out.push_back(CellColor(*table_, value, byClass_));
@@ -225,6 +247,7 @@ std::vector<std::vector<QColor>> TableBlock::Backgrounds() const {
 
 QString TableBlock::ToolTip(int i, int j) const {
     if (!table_ || i < 1 || j < 1 || i > Size() || j > Size()) return QString();
+    if (top_ + i - 1 > table_->order || left_ + j - 1 > table_->order) return QString();
     return CellToolTip(*table_, top_ + i - 1, left_ + j - 1);
 }
 
@@ -247,8 +270,8 @@ QString TableBlock::StatusText() const {
         .arg(head(rowHead(*table_, top_)))
         .arg(left_)
         .arg(head(columnHead(*table_, left_)))
-        .arg(top_ + Size() - 1)
-        .arg(left_ + Size() - 1)
+        .arg(std::min(top_ + RowsInView() - 1, table_->order))
+        .arg(std::min(left_ + ColumnsInView() - 1, table_->order))
         .arg(table_->order);
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +35,7 @@ class TableBlock : public QObject {
     Q_OBJECT
 public:
     static constexpr int kCells = 25;
+    static constexpr int kStripHeight = 22;  // the status line along the bottom edge, at 100 %
 
     // Moves with the keys while form is active; paints into paintBox.
     TableBlock(QWidget *paintBox, QWidget *form);
@@ -46,6 +48,12 @@ public:
     int Left() const { return left_; }
     // Rows and columns of the block: min(order, 25).
     int Size() const;
+    // How many rows and columns of the block the window shows in full; the
+    // block pages by one less (as the element list does) and may move on
+    // until the table's last row and column stand among them.
+    void SetInView(int rows, int columns);
+    int RowsInView() const { return std::min(rowsInView_, Size()); }
+    int ColumnsInView() const { return std::min(columnsInView_, Size()); }
     // Clamped so that the block stays inside the table.
     void MoveTo(int top, int left);
     void MoveBy(int rows, int columns) { MoveTo(top_ + rows, left_ + columns); }
@@ -69,6 +77,8 @@ public:
     void Paint(QPainter &painter) const;
     // Along the form's bottom edge, wherever that now is.
     void PlaceStrip();
+    int StripHeight() const { return stripHeight_; }
+    void SetStripHeight(int height) { stripHeight_ = height; }
     // Moves by a wheel turn (Shift: sideways); false outside a larger table,
     // where the wheel is left to whoever holds the box.
     bool Wheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers);
@@ -79,8 +89,10 @@ signals:
 private:
     std::vector<int32_t> visibleRows() const;
     std::vector<int32_t> visibleColumns() const;
-    int last() const;
-    void addKey(const QKeySequence &keys, int rows, int columns);
+    int lastTop() const;
+    int lastLeft() const;
+    // A move by rows and columns, in whole pages when paged.
+    void addKey(const QKeySequence &keys, int rows, int columns, bool paged = false);
     void afterChange();
 
     QWidget *paintBox_;
@@ -90,6 +102,9 @@ private:
     const zyk::OperationTable *table_ = nullptr;
     int top_ = 1;
     int left_ = 1;
+    int stripHeight_ = kStripHeight;
+    int rowsInView_ = kCells;
+    int columnsInView_ = kCells;
     bool colors_ = false;
     bool byClass_ = false;
     QPoint wheelRest_;  // wheel deltas below one step, kept for the next event

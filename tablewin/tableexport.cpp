@@ -12,9 +12,13 @@
 
 namespace {
 
-QString grid(const zyk::OperationTable &t, QChar separator) {
+// Asked once per row: cheap next to the row, often enough to stop at once.
+bool goOn(const ExportProgress &progress, int32_t done, int32_t total) { return !progress || progress(done, total); }
+
+QString grid(const zyk::OperationTable &t, QChar separator, const ExportProgress &progress) {
     QString text;
     for (int32_t i = 1; i <= t.order; ++i) {
+        if (!goOn(progress, i - 1, t.order)) return text;
         for (int32_t j = 1; j <= t.order; ++j) {
             if (j > 1) text += separator;
             text += QString::number(t(i, j));
@@ -36,20 +40,27 @@ void paintBlock(QPainter &painter, const BlockPicture &p) {
     painter.fillRect(QRect(QPoint(0, 0), blockSize(p.size)), p.background);
     painter.setFont(p.font);
     painter.setPen(p.text);
-    PaintCells(painter, *p.table, range(p.top, p.top + p.size - 1), range(p.left, p.left + p.size - 1), p.colors,
+    // Near the end of the table a block can hold fewer rows than its size.
+    PaintCells(painter, *p.table, range(p.top, std::min(p.top + p.size - 1, p.table->order)),
+               range(p.left, std::min(p.left + p.size - 1, p.table->order)), p.colors,
                p.byClass);
 }
 
 }  // namespace
 
-QString TableTabText(const zyk::OperationTable &table) { return grid(table, QLatin1Char('\t')); }
-QString TableCsvText(const zyk::OperationTable &table) { return grid(table, QLatin1Char(';')); }
+QString TableTabText(const zyk::OperationTable &table, const ExportProgress &progress) {
+    return grid(table, QLatin1Char('\t'), progress);
+}
+QString TableCsvText(const zyk::OperationTable &table, const ExportProgress &progress) {
+    return grid(table, QLatin1Char(';'), progress);
+}
 
-QString TableLatexText(const zyk::OperationTable &t, const QString &title) {
+QString TableLatexText(const zyk::OperationTable &t, const QString &title, const ExportProgress &progress) {
     QString text = QStringLiteral("% ") + title + QLatin1Char('\n');
     const QString rest(std::max(t.order - 1, 0), QLatin1Char('c'));
     text += QStringLiteral("\\begin{tabular}{c%1%2}\n").arg(t.order > 1 ? QStringLiteral("|") : QString(), rest);
     for (int32_t i = 1; i <= t.order; ++i) {
+        if (!goOn(progress, i - 1, t.order)) return text;
         QStringList cells;
         for (int32_t j = 1; j <= t.order; ++j) cells << QString::number(t(i, j));
         text += cells.join(QStringLiteral(" & ")) + QStringLiteral(" \\\\");
@@ -89,23 +100,51 @@ std::vector<PrintPage> SplitIntoPages(int32_t order, int32_t rowsPerPage, int32_
     return pages;
 }
 
+namespace {
+
+// The page in screen pixels (96 per inch), so that it looks like the window.
+struct PrintLayout {
+    double scale = 1;
+    double width = 0, height = 0;
+    int32_t rowsPerPage = 1, columnsPerPage = 1;
+    static constexpr int kTitleHeight = 30, kFooterHeight = 24;
+
+    explicit PrintLayout(const QPrinter &printer) {
+        scale = printer.resolution() / 96.0;
+        const QRectF paper = printer.pageLayout().paintRectPixels(printer.resolution());
+        width = paper.width() / scale;
+        height = paper.height() / scale;
+        rowsPerPage = TableGeometry::RowsWithin(height - kTitleHeight - kFooterHeight);
+        columnsPerPage = TableGeometry::ColumnsWithin(width);
+    }
+};
+
+}  // namespace
+
+int PrintPageCount(const QPrinter &printer, int32_t order) {
+    const PrintLayout layout(printer);
+    return static_cast<int>(SplitIntoPages(order, layout.rowsPerPage, layout.columnsPerPage).size());
+}
+
 int PrintTable(QPrinter &printer, const zyk::OperationTable &table, const QString &title, bool colors,
-               const QFont &font, bool byClass) {
+               const QFont &font, bool byClass, const ExportProgress &progress) {
+    const PrintLayout layout(printer);
+    const std::vector<PrintPage> pages = SplitIntoPages(table.order, layout.rowsPerPage, layout.columnsPerPage);
     QPainter painter;
     if (!painter.begin(&printer)) return 0;
-    // Lay out in screen pixels (96 per inch), so the page looks like the window.
-    const double scale = printer.resolution() / 96.0;
-    painter.scale(scale, scale);
-    const QRectF paper = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double width = paper.width() / scale, height = paper.height() / scale;
-    const int titleHeight = 30, footerHeight = 24;
-    const int32_t rowsPerPage = TableGeometry::RowsWithin(height - titleHeight - footerHeight);
-    const int32_t columnsPerPage = TableGeometry::ColumnsWithin(width);
-    const std::vector<PrintPage> pages = SplitIntoPages(table.order, rowsPerPage, columnsPerPage);
+    painter.scale(layout.scale, layout.scale);
+    const double width = layout.width, height = layout.height;
+    const int titleHeight = PrintLayout::kTitleHeight, footerHeight = PrintLayout::kFooterHeight;
 
     QFont titleFont = font;
     titleFont.setPixelSize(13);
+    const int total = static_cast<int>(pages.size());
     for (size_t k = 0; k < pages.size(); ++k) {
+        if (!goOn(progress, static_cast<int>(k), total)) {
+            printer.abort();
+            painter.end();
+            return -1;
+        }
         if (k > 0) printer.newPage();
         const PrintPage &page = pages[k];
         std::vector<int32_t> rows = range(page.firstRow, page.lastRow),
@@ -135,5 +174,5 @@ int PrintTable(QPrinter &printer, const zyk::OperationTable &table, const QStrin
         }
         painter.restore();
     }
-    return painter.end() ? static_cast<int>(pages.size()) : 0;
+    return painter.end() ? total : 0;
 }

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "values/optable.h"
@@ -11,12 +12,16 @@
 class QIODevice;
 class QPrinter;
 
+// Told how far a long export is (done of total steps, rows or pages); false
+// stops it, and what it made so far is then of no use.
+using ExportProgress = std::function<bool(int done, int total)>;
+
 // Rows on lines, cells separated by tabs: pastes into a spreadsheet as a grid.
-QString TableTabText(const zyk::OperationTable &table);
+QString TableTabText(const zyk::OperationTable &table, const ExportProgress &progress = {});
 // The same grid with ";" between the cells.
-QString TableCsvText(const zyk::OperationTable &table);
+QString TableCsvText(const zyk::OperationTable &table, const ExportProgress &progress = {});
 // A tabular whose first row and column, the heads, are set off by rules.
-QString TableLatexText(const zyk::OperationTable &table, const QString &title);
+QString TableLatexText(const zyk::OperationTable &table, const QString &title, const ExportProgress &progress = {});
 
 // What a picture shows: table rows and columns from top and left, size x size
 // cells at the window's places, on the window's background.
@@ -46,6 +51,9 @@ struct PrintPage {
 // Pages across, then down; a page holds rowsPerPage rows and columnsPerPage
 // columns with the heads counted.
 std::vector<PrintPage> SplitIntoPages(int32_t order, int32_t rowsPerPage, int32_t columnsPerPage);
-// Prints the whole table; the number of pages, 0 if the printer could not be started.
+// How many pages the whole table takes on printer's paper.
+int PrintPageCount(const QPrinter &printer, int32_t order);
+// Prints the whole table; the number of pages, 0 if the printer could not be
+// started, -1 when progress stopped it (the print is then aborted).
 int PrintTable(QPrinter &printer, const zyk::OperationTable &table, const QString &title, bool colors,
-               const QFont &font, bool byClass = false);
+               const QFont &font, bool byClass = false, const ExportProgress &progress = {});

@@ -35,18 +35,21 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override {
         QPainter painter(this);
+        // The cells are laid out at 100 %; the zoom scales them as a whole.
+        painter.scale(form_->zoom_, form_->zoom_);
         form_->block_->Paint(painter);
     }
 
     bool event(QEvent *event) override {
         if (event->type() != QEvent::ToolTip) return QWidget::event(event);
         auto *help = static_cast<QHelpEvent *>(event);
-        const QPoint cell = form_->block_->CellAt(help->pos());
+        const QPoint cell = form_->block_->CellAt(form_->unzoomed(help->pos()));
         const QString text = form_->block_->ToolTip(cell.y(), cell.x());
         if (text.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), text, this, TableGeometry::CellRect(cell.y(), cell.x()));
+            QToolTip::showText(help->globalPos(), text, this,
+                               form_->zoomed(TableGeometry::CellRect(cell.y(), cell.x())));
         return true;
     }
 
@@ -75,6 +78,8 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent) {
     CellArea_->setWidgetResizable(true);
     PaintBox1_ = new TablePaintBox(this);
     CellArea_->setWidget(PaintBox1_);
+    // The cells keep the design font; the zoom scales their painting.
+    PaintBox1_->setFont(PixelFont(11, true));
 
     Button1_ = new QPushButton(QStringLiteral("Zurück"), this);
     Button1_->setGeometry(608, 8, 59, 25);
@@ -104,17 +109,43 @@ QWidget *TForm2::PaintBox1() const { return PaintBox1_; }
 
 void TForm2::resizeEvent(QResizeEvent *event) {
     QDialog::resizeEvent(event);
-    placeChildren();
-}
-
-void TForm2::placeChildren() {
-    const int note = Note_->isVisibleTo(this) ? kNote : 0;
-    CellArea_->setGeometry(0, kCellArea, width(), std::max(height() - kCellArea - kStatusBars - note, 0));
-    Note_->setGeometry(0, height() - kStatusBars - note, width(), note);
+    placeCells();
     StatusBar1_->setGeometry(0, height() - 8, width(), 8);
     StatusBar2_->setGeometry(0, height() - 12, width(), 4);
     block_->PlaceStrip();
     keepRules();
+}
+
+bool TForm2::movable() const { return table_ && table_->order > TableBlock::kCells; }
+
+void TForm2::placeCells() {
+    // The status line of a movable block gets a room of its own, so that it
+    // never covers the last row.
+    const int strip = movable() ? block_->StripHeight() : 0;
+    const int top = zoomed(kCellArea);
+    const int note = Note_->isVisibleTo(this) ? zoomed(kNote) : 0;
+    CellArea_->setGeometry(0, top, width(), std::max(height() - top - kStatusBars - strip - note, 0));
+    Note_->setGeometry(0, height() - kStatusBars - note, width(), note);
+    // A movable block reaches every cell by moving, with no scrolling
+    // besides: it shows the rows and columns that fit whole.
+    const Qt::ScrollBarPolicy bars = movable() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    CellArea_->setVerticalScrollBarPolicy(bars);
+    CellArea_->setHorizontalScrollBarPolicy(bars);
+    if (!movable()) {
+        block_->SetInView(TableBlock::kCells, TableBlock::kCells);
+        return;
+    }
+    const QSize room = CellArea_->size();
+    const int lineHeight = PaintBox1_->fontMetrics().height();
+    const int widest = PaintBox1_->fontMetrics().horizontalAdvance(QString::number(table_->order)) + 2;
+    int rows = 0, columns = 0;
+    while (rows < TableBlock::kCells &&
+           (TableGeometry::CellCorner(rows + 1, 1).y() + lineHeight) * zoom_ <= room.height())
+        ++rows;
+    while (columns < TableBlock::kCells &&
+           (TableGeometry::CellCorner(1, columns + 1).x() + widest) * zoom_ <= room.width())
+        ++columns;
+    block_->SetInView(rows, columns);
 }
 
 void TForm2::moveEvent(QMoveEvent *event) {
@@ -136,7 +167,7 @@ void TForm2::SetTable(const zyk::OperationTable &table) {
     Edit1_->setText(Title());
     Note_->setText(QString::fromStdString(table.note));
     Note_->setVisible(!table.note.empty());
-    placeChildren();
+    placeCells();
     // The cells' extent: beyond it the cell area scrolls.
     const auto cells = Cells();
     int widest = 0;
@@ -144,7 +175,9 @@ void TForm2::SetTable(const zyk::OperationTable &table) {
         for (int32_t v : row)
             widest = std::max(widest, PaintBox1_->fontMetrics().horizontalAdvance(QString::number(v)));
     const int n = static_cast<int>(cells.size());
-    PaintBox1_->setMinimumSize(TableGeometry::CellsExtent(n, widest, PaintBox1_->fontMetrics().height()));
+    PaintBox1_->setMinimumSize(
+        movable() ? QSize() : zoomed(TableGeometry::CellsExtent(n, widest, PaintBox1_->fontMetrics().height())));
+    placeCells();
     PaintBox1_->update();
 }
 
@@ -157,6 +190,7 @@ void TForm2::ShowModal(const zyk::OperationTable &table) {
 void TForm2::ClearTable() {
     table_ = nullptr;
     block_->SetTable(nullptr);
+    placeCells();
     Edit1_->setText(QString());
     Note_->clear();
     Note_->hide();
@@ -196,7 +230,7 @@ int TForm2::frameTop() const {
 
 QSize TForm2::wantedSize() const {
     QSize wanted = size();
-    if (enlarged()) wanted = isUG() ? QSize(900, 780) : QSize(900, 768);
+    if (enlarged()) wanted = zoomed(isUG() ? QSize(900, 780) : QSize(900, 768));
     const QRect available = screen()->availableGeometry();
     const int room = available.bottom() + 1 - frameTop() - FrameExtra(this).height();
     wanted.setHeight(std::min(wanted.height(), room));
@@ -228,4 +262,27 @@ void TForm2::showEvent(QShowEvent *event) {
     // Until the window manager has framed the window, its frame is not known.
     if (pinned()) PlaceFrame(this, QPoint(FrameGeometry(this).left(), frameTop()));
     QDialog::showEvent(event);
+}
+
+int TForm2::zoomed(int value) const { return qRound(value * zoom_); }
+QSize TForm2::zoomed(QSize size) const { return QSize(zoomed(size.width()), zoomed(size.height())); }
+QRect TForm2::zoomed(const QRect &rect) const {
+    return QRect(zoomed(rect.x()), zoomed(rect.y()), zoomed(rect.width()), zoomed(rect.height()));
+}
+QPoint TForm2::unzoomed(QPoint at) const { return QPoint(qRound(at.x() / zoom_), qRound(at.y() / zoom_)); }
+
+void TForm2::SetZoom(double factor) {
+    const bool designSize = size() == zoomed(QSize(790, 769));
+    zoom_ = factor;
+    setFont(PixelFont(zoomed(11), true));
+    Edit1_->setFont(PixelFont(zoomed(13), true));
+    Edit1_->setGeometry(zoomed(QRect(40, 8, 505, 24)));
+    Button1_->setGeometry(zoomed(QRect(608, 8, 59, 25)));
+    block_->SetStripHeight(zoomed(TableBlock::kStripHeight));
+    // A window still at its design size keeps it; a table sets its size anew when shown.
+    if (designSize) resize(zoomed(QSize(790, 769)));
+    if (table_) SetTable(*table_);
+    placeCells();
+    block_->PlaceStrip();
+    PaintBox1_->update();
 }

@@ -38,6 +38,9 @@ public:
     TableActions *Actions() const { return actions_; }
     // Title line and, above order 18, the enlarged size.
     void Button1Click();
+    // The main window's zoom: the window, its fonts and the cells scale together.
+    void SetZoom(double factor);
+    double ZoomFactor() const { return zoom_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -50,6 +53,14 @@ private:
     // The enlarged size above order 18, else the current one; no taller than the screen.
     QSize wantedSize() const;
     bool isUG() const;
+    int zoomed(int value) const;
+    QSize zoomed(QSize size) const;
+    QRect zoomed(const QRect &rect) const;
+    QPoint unzoomed(QPoint at) const;
+    // Larger than one block: the block moves over it.
+    bool movable() const;
+    // The cell area, and how much of the block it shows in full.
+    void placeCells();
     bool enlarged() const;
     // An enlarged UG window keeps its frame's top edge at 10.
     bool pinned() const;
@@ -57,9 +68,9 @@ private:
     // Moved or resized away from the wanted size (and, when pinned, the top edge).
     bool offRules() const;
     void keepRules();
-    void placeChildren();
 
     const zyk::OperationTable *table_ = nullptr;
+    double zoom_ = 1.0;
     QLineEdit *Edit1_;
     QPushButton *Button1_;
     QScrollArea *CellArea_;

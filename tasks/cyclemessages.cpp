@@ -20,9 +20,48 @@ std::string CycleMessage(const CycleError &error, int32_t generator) {
                "\r-ten Permutation ist größer als PGrad !!";
     case CycleFault::Repeated:
         return "Ein Element der " + g + "-ten Permutation\r ist doppelt vorhanden  - also keine HPD !!";
+    case CycleFault::TextOutside:
+        return "Die " + g +
+               "-te Permutation\r enthält Text außerhalb der Klammern  - nur Zyklen wie ( 1 2 3 ) eingeben !!";
+    case CycleFault::PointTwice:
+        return "Ein Zyklus der " + g + "-ten Permutation\r nennt einen Punkt zweimal  - also keine HPD !!";
     case CycleFault::NotANumber: break;
     }
     return {};
+}
+
+namespace {
+
+const char *const kAskAgain = "\rBitte die Element-Nr. oder die Permutation neu eingeben.";
+
+}  // namespace
+
+std::string ElementTextMessage(const CycleError &error, int32_t degree) {
+    std::string what;
+    switch (error.fault) {
+    case CycleFault::NotANumber:
+    case CycleFault::Shifted:
+        what = "Die Permutation ist so nicht lesbar  - Klammern und Zahlen durch je ein Leerzeichen trennen !";
+        break;
+    case CycleFault::TooManyDigits: what = "Ein Punkt der Permutation hat mehr als zwei Ziffern !"; break;
+    case CycleFault::ZeroPoint: what = "Die Permutation enthält den Punkt 0  - die Punkte beginnen bei 1 !"; break;
+    case CycleFault::OutsideDegree:
+    case CycleFault::AboveDegree:
+        what = "Die Permutation enthält einen Punkt größer als PGrad = " + std::to_string(degree) + " !";
+        break;
+    case CycleFault::Repeated:
+    case CycleFault::PointTwice: what = "Ein Punkt kommt in der Permutation doppelt vor  - also keine HPD !"; break;
+    case CycleFault::TextOutside:
+        what = "Außerhalb der Klammern darf nichts stehen  - Zyklen wie ( 1 2 3 ) eingeben !";
+        break;
+    }
+    return what + kAskAgain;
+}
+
+std::string ElementTextMessage(ElementTextFault fault) {
+    if (fault == ElementTextFault::UnpairedBrackets)
+        return std::string("Die Klammern der Permutation sind nicht gepaart !") + kAskAgain;
+    return std::string("Diese Permutation ist kein Element der Grund-Gruppe G !") + kAskAgain;
 }
 
 }  // namespace zyk

@@ -11,4 +11,11 @@ namespace zyk {
 // empty for NotANumber, which ends the task instead.
 std::string CycleMessage(const CycleError &error, int32_t generator);
 
+// A permutation typed where an element of G is asked for: what else can be
+// wrong with it besides what the reader finds.
+enum class ElementTextFault { UnpairedBrackets, NotInG };
+// The message for a refused permutation answer; the request then comes again.
+std::string ElementTextMessage(const CycleError &error, int32_t degree);
+std::string ElementTextMessage(ElementTextFault fault);
+
 }  // namespace zyk

@@ -55,7 +55,7 @@ bool parseGenerators(TaskContext &ctx, const std::vector<TypedGenerator> &EPG, i
     bool accepted = true;
     images.assign(EPG.size(), {});
     for (size_t i = 1; i < EPG.size(); ++i) {
-        ParsedGenerator parsed = ParseCycles(EPG[i].text, EPG[i].cycles, degree);
+        ParsedGenerator parsed = ParseCheckedCycles(EPG[i].text, EPG[i].cycles, degree);
         if (parsed.Rejected() && parsed.errors.front().fault == CycleFault::NotANumber)
             throw ConversionError(parsed.errors.front().token);
         images[i] = std::move(parsed.image);

@@ -1,6 +1,7 @@
 #include "tasks/operationstask.h"
 
 #include "operations/products.h"
+#include "tasks/elementanswer.h"
 #include "tasks/guards.h"
 #include "tasks/headings.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 // Reads an element number; outside 1..OrdG the user is told and false returned.
 bool readElement(TaskContext &ctx, const std::string &request, int32_t &element) {
-    element = ctx.ReadNumber(request);
+    element = ReadElementAnswer(ctx, request);
     return RequireElement(ctx, element);
 }
 

@@ -6,6 +6,7 @@
 #include "subgroup/optables.h"
 #include "subgroup/subgroupgen.h"
 #include "subgroup/subgrouplines.h"
+#include "tasks/elementanswer.h"
 #include "tasks/guards.h"
 #include "tasks/headings.h"
 #include "values/kommtext.h"
@@ -16,7 +17,7 @@ namespace {
 
 int32_t readElement(TaskContext &ctx, const std::string &request) {
     for (;;) {
-        const int32_t element = ctx.ReadNumber(request);
+        const int32_t element = ReadElementAnswer(ctx, request);
         if (RequireElement(ctx, element)) return element;
     }
 }

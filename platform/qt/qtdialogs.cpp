@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/qt/placement.h"
+#include "platform/qt/waitinggate.h"
 
 QString DialogText(const std::string &text) {
     QString result = QString::fromStdString(text);
@@ -28,6 +29,8 @@ int TitleBarWidth(const QString &caption) {
     return metrics.horizontalAdvance(caption) + buttons;
 }
 
+int QtDialogs::wait(QDialog &dialog) { return gate_ ? gate_->Wait(dialog) : dialog.exec(); }
+
 std::string QtDialogs::InputBox(const std::string &caption, const std::string &prompt, const std::string &deflt) {
     QInputDialog box(owner_);
     const QString title = QString::fromStdString(caption);
@@ -42,7 +45,7 @@ std::string QtDialogs::InputBox(const std::string &caption, const std::string &p
     // The dialog's layout would otherwise fix the width to its own hint.
     if (QLayout *layout = box.layout()) layout->setSizeConstraint(QLayout::SetDefaultConstraint);
     box.setMinimumWidth(width);
-    if (box.exec() != QDialog::Accepted) return deflt;
+    if (wait(box) != QDialog::Accepted) return deflt;
     return box.textValue().toStdString();
 }
 
@@ -51,15 +54,15 @@ bool QtDialogs::MessageDlgPos(const std::string &text, int x, int y) {
                     owner_);
     QPushButton *yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
-    PlaceFrame(&box, QPoint(x, y));
-    box.exec();
+    PlaceFrame(&box, QPoint(qRound(x * zoom_), qRound(y * zoom_)));
+    wait(box);
     return box.clickedButton() == yes;
 }
 
 void QtDialogs::ShowMessagePos(const std::string &text, int x, int y) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zyklomat"), DialogText(text), QMessageBox::Ok, owner_);
-    PlaceFrame(&box, QPoint(x, y));
-    box.exec();
+    PlaceFrame(&box, QPoint(qRound(x * zoom_), qRound(y * zoom_)));
+    wait(box);
 }
 
 void QtDialogs::ShowError(const std::string &text) {

@@ -5,7 +5,9 @@
 
 #include "platform/dialogs.h"
 
+class QDialog;
 class QWidget;
+class WaitingGate;
 
 class QtDialogs : public zyk::Dialogs {
 public:
@@ -19,9 +21,17 @@ public:
     void ShowMessagePos(const std::string &text, int x, int y) override;
     void ShowError(const std::string &text) override;
     void ShowTableWindow(zyk::OperationTable table) override;
+    // Questions and messages then wait through gate instead of modally.
+    void SetGate(WaitingGate *gate) { gate_ = gate; }
+    // The window's zoom factor: the dialogs' places grow with it.
+    void SetZoom(double factor) { zoom_ = factor; }
 
 private:
+    int wait(QDialog &dialog);
+
     QWidget *owner_;
+    WaitingGate *gate_ = nullptr;
+    double zoom_ = 1.0;
     TableWindow showTable_;
 };
 

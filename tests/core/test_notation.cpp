@@ -489,6 +489,50 @@ TEST(ParseCycles, SameAsTheReferenceOnRandomTexts) {
     }
 }
 
+// What the reader passes over unread is refused before anything else; a
+// point named twice in one cycle where no other fault shows. The rest of
+// the grammar reads as before.
+TEST(ParseCheckedCycles, RefusesTextOutsideAndPointsNamedTwice) {
+    struct Case {
+        const char *typed;  // "·" = blank
+        std::vector<CycleFault> faults;
+        std::vector<int32_t> image;  // checked where not empty
+    };
+    const std::vector<int32_t> identity = images({1, 2, 3, 4});
+    const Case cases[] = {
+        {"abc", {CycleFault::TextOutside}, identity},
+        {"1·2·3", {CycleFault::TextOutside}, identity},
+        {"4", {CycleFault::TextOutside}, identity},
+        {"(1·2)x", {CycleFault::TextOutside}, images({2, 1, 3, 4})},
+        {"(1·2)x(3·4)", {CycleFault::TextOutside}, images({2, 1, 4, 3})},
+        {"(1·2)·x·(3·4)", {CycleFault::TextOutside}, images({2, 1, 4, 3})},  // once the conversion error
+        {"(·)x", {CycleFault::TextOutside}, identity},
+        {"(1·1)", {CycleFault::PointTwice}, identity},
+        {"(1,1)", {CycleFault::PointTwice}, identity},
+        {"(1·2·2)", {CycleFault::PointTwice}, images({2, 1, 3, 4})},  // the reader alone makes it (1 2)
+        {"(1·2·1)", {CycleFault::Repeated}, {}},                      // the duplicate keeps its own message
+        {"(1·2)(1·2)", {}, images({2, 1, 3, 4})},
+        {"", {}, identity},
+        {"(·1·)", {}, identity},
+        {"(1·2)···(3·4)··", {}, images({2, 1, 4, 3})},
+        {"(1,2,3)", {}, images({2, 3, 1, 4})},
+        {"(·)", {CycleFault::NotANumber}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::string text = b(c.typed);
+        BracketScan scan = ScanBrackets(text);
+        NormalizeSpacing(text, scan);
+        const ParsedGenerator r = ParseCheckedCycles(text, scan.OpenCount, 4);
+        EXPECT_EQ(faultsOf(r), c.faults);
+        if (!c.image.empty()) EXPECT_EQ(r.image, c.image);
+        if (!c.faults.empty() && c.faults.front() != CycleFault::NotANumber) EXPECT_FALSE(r.imageText.empty());
+    }
+    // The position names the first character outside, in the normalised text.
+    EXPECT_EQ(ParseCheckedCycles("( 1 2 )x", 1, 4).errors.at(0).position, 8);
+    EXPECT_EQ(TextOutsideCycles("( 1 2 ) ( 3 )"), 0);
+}
+
 // A step that grows with the square of the length would take minutes here.
 TEST(Notation, MegabyteAnswersOfEachKind) {
     {

@@ -143,6 +143,31 @@ TEST(InputGroup, CommaNotationReadsAsBlanks) {
     }
 }
 
+// Text outside the brackets and a point named twice no longer pass as the
+// identity: the message, then the whole input again, as for the other refusals.
+TEST(InputGroup, TextOutsideAndPointsNamedTwiceAreRefused) {
+    for (const char *typed : {"abc", "1 2 3", "4", "(1 1)", "(1 2)x"}) {
+        SCOPED_TRACE(typed);
+        Session s;
+        s.dialogs.answer("3").answer("1").answer(typed);
+        s.dialogs.answer("3").answer("1").answer("(1 2 3)");
+        RadioButtonClick(s.ctx, 1);
+        ASSERT_EQ(s.dialogs.messages.size(), 1u);
+        EXPECT_TRUE(s.dialogs.messages[0].find("außerhalb der Klammern") != std::string::npos ||
+                    s.dialogs.messages[0].find("einen Punkt zweimal") != std::string::npos)
+            << s.dialogs.messages[0];
+        EXPECT_EQ(s.dialogs.messagePositions[0].x, 20);
+        EXPECT_EQ(s.ws.G->OrdG, 3);
+    }
+    for (const char *typed : {"", "( 1 )"}) {
+        Session s;
+        s.dialogs.answer("3").answer("1").answer(typed);
+        RadioButtonClick(s.ctx, 1);
+        EXPECT_TRUE(s.dialogs.messages.empty());
+        EXPECT_EQ(s.ws.G->OrdG, 1);
+    }
+}
+
 TEST(InputGroup, DegreeAndCountOutOfRangeAreAskedAgain) {
     Session s;
     s.dialogs.answer("0").answer("100").answer("-3").answer("3");
@@ -258,6 +283,71 @@ TEST(Operations, EmptyInputEndsTheTaskWithoutALine) {
     EXPECT_EQ(s.view.memo1.size(), 9u);
     EXPECT_EQ(s.dialogs.errors.size(), 1u);
     EXPECT_EQ(s.dialogs.questions.size(), 1u);
+}
+
+// Where an element number is asked, the element's cycle text names it too:
+// the element found is the one whose images are those typed (checked on
+// the permutation rows, not on the texts), and a text that names no element
+// of G is refused and asked again. Numbers behave as before.
+TEST(ElementAnswers, CycleTextsNameTheirElementInTasksThreeAndFour) {
+    Session s;
+    EnterGroup(s, "4", {"(1 2)", "(1 2 3 4)"});  // S(4)
+    const BaseGroup &G = *s.ws.G;
+    struct Case {
+        const char *typed;
+        std::vector<int32_t> images;  // of the element meant, slots 1..4
+    };
+    const Case cases[] = {
+        {"(1 2 3)", {2, 3, 1, 4}},      {"(1,2,3)", {2, 3, 1, 4}}, {" ( 3 1 2 )", {2, 3, 1, 4}},
+        {"(1, 2)(3, 4)", {2, 1, 4, 3}}, {"( 1 )", {1, 2, 3, 4}},   {"(4 3 2 1)", {4, 1, 2, 3}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        s.dialogs.messages.clear();
+        s.dialogs.yes().answer(c.typed).answer("1").no();
+        RadioButtonClick(s.ctx, 4);
+        EXPECT_TRUE(s.dialogs.messages.empty());
+        // a x 1 = a: the product line ends with the element's number.
+        const std::string &line = s.view.memo1.back();
+        const int32_t k = std::stoi(line.substr(line.rfind(' ') + 1));
+        ASSERT_TRUE(G.ValidElement(k));
+        for (int32_t p = 1; p <= 4; ++p) EXPECT_EQ(G.ElemPerm.Row(k)[p], c.images[static_cast<size_t>(p - 1)]);
+        EXPECT_EQ(line.rfind("  " + std::to_string(k) + "  x  1  =", 0), 0u) << line;
+    }
+
+    // Refused texts: the message, and the same box again.
+    for (const char *typed : {"(1 5)", "(1 2", "(1 1)", "(1 2)x", "( )", "(1 0)"}) {
+        SCOPED_TRACE(typed);
+        s.dialogs.messages.clear();
+        s.dialogs.inputCaptions.clear();
+        s.dialogs.yes().answer(typed).answer("2").answer("1").no();
+        RadioButtonClick(s.ctx, 4);
+        ASSERT_EQ(s.dialogs.messages.size(), 1u);
+        EXPECT_NE(s.dialogs.messages[0].find("Element-Nr. oder die Permutation neu eingeben"), std::string::npos);
+        EXPECT_EQ(s.dialogs.inputCaptions,
+                  (std::vector<std::string>{"1. Faktor eingeben :", "1. Faktor eingeben :", "2. Faktor eingeben :"}));
+    }
+
+    // A permutation of the degree that is not in G: in the cyclic group of order 4.
+    Session c4;
+    EnterGroup(c4, "4", {"(1 2 3 4)"});
+    c4.dialogs.answer("1").answer("(1 2)").answer("(1 3)(2 4)").no().no();
+    RadioButtonClick(c4.ctx, 3);
+    ASSERT_EQ(c4.dialogs.messages.size(), 2u);  // "Achtung !" and the refusal
+    EXPECT_NE(c4.dialogs.messages[1].find("kein Element der Grund-Gruppe G"), std::string::npos);
+    const int32_t k = c4.view.memo1History.empty() ? 0 : 1;
+    EXPECT_EQ(k, 1);
+    EXPECT_NE(std::find_if(c4.view.memo1History.begin(), c4.view.memo1History.end(),
+                           [](const std::string &l) { return l.rfind("EUG[1]  =  3  =   ( 1 3 ) ( 2 4 )", 0) == 0; }),
+              c4.view.memo1History.end());
+    EXPECT_EQ(c4.dialogs.errors.size(), 0u);
+
+    // A number is still read strictly: anything else ends the task.
+    Session n;
+    EnterGroup(n, "3", {"(1 2)"});
+    n.dialogs.yes().answer("1 2");
+    RadioButtonClick(n.ctx, 4);
+    EXPECT_EQ(n.dialogs.errors.size(), 1u);
 }
 
 namespace {

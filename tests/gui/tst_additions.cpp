@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -156,6 +157,8 @@ private slots:
     void pagesCoverTheTableOnce();
     void printingSplitsALargeTable_data();
     void printingSplitsALargeTable();
+    void printingAsksAboveTwentyPagesAndStops();
+    void longExportShowsProgressAndCancels();
     void listCopyAndSave_data();
     void listCopyAndSave();
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
@@ -674,6 +677,71 @@ void tst_Additions::printingSplitsALargeTable() {
     QFile pdf(printer.outputFileName());
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QCOMPARE(pdf.readAll().count("/Type /Page\n"), pages);
+}
+
+// Beyond 20 pages the user is told the count and asked; a print can be
+// stopped between pages, and then nothing is left of it.
+void tst_Additions::printingAsksAboveTwentyPagesAndStops() {
+    {
+        Answerer answerer({[](QWidget *open) {
+            auto *box = qobject_cast<QMessageBox *>(open);
+            QVERIFY(box && box->text().contains(QStringLiteral("21 Seiten")));
+            Answerer::Answer(QStringLiteral("&Nein"))(open);
+        }});
+        QVERIFY(!AskBeforePrinting(nullptr, 21));
+    }
+    QVERIFY(AskBeforePrinting(nullptr, 20));  // no question at all
+
+    const OperationTable t = ::table("S5");
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("tafel.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const int count = PrintPageCount(printer, t.order);
+    QVERIFY(count > 3);
+    std::vector<std::pair<int, int>> told;
+    const int printed = PrintTable(printer, t, QStringLiteral("Titel"), false, QFont(), false, [&](int done, int total) {
+        told.emplace_back(done, total);
+        return done < 3;
+    });
+    QCOMPARE(printed, -1);
+    QCOMPARE(told.size(), size_t{4});
+    QCOMPARE(told.front(), std::make_pair(0, count));
+    // Unstopped, the count asked for before is the count printed.
+    printer.setOutputFileName(dir.filePath(QStringLiteral("ganz.pdf")));
+    QCOMPARE(PrintTable(printer, t, QStringLiteral("Titel"), false, QFont()), count);
+}
+
+// Copying a large table shows a progress dialog that stops it: the
+// clipboard keeps what it had, and the window answered meanwhile.
+void tst_Additions::longExportShowsProgressAndCancels() {
+    OperationTable t;
+    t.kind = OperationTable::Kind::UG;
+    t.order = 3000;
+    t.cells.assign(static_cast<size_t>(t.order) * static_cast<size_t>(t.order), 1234);
+    TForm2 form;
+    form.SetTable(t);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QApplication::clipboard()->setText(QStringLiteral("vorher"));
+    bool shown = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &form, [&] {
+        for (QProgressDialog *progress : form.findChildren<QProgressDialog *>()) {
+            if (!progress->isVisible()) continue;
+            shown = true;
+            QCOMPARE(progress->labelText(), QStringLiteral("Die Operations-Tafel wird kopiert …"));
+            for (QPushButton *button : progress->findChildren<QPushButton *>())
+                if (button->text() == QLatin1String("Abbrechen")) button->click();
+        }
+    });
+    poll.start(20);
+    form.Actions()->CopyTable();
+    poll.stop();
+    QVERIFY2(shown, "no progress dialog while copying");
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("vorher"));
+    form.Button1()->click();
 }
 
 void tst_Additions::listCopyAndSave_data() {

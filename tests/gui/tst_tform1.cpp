@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QInputDialog>
@@ -16,11 +17,15 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolTip>
 #include <cmath>
 #include <deque>
 
 #include "app/elementlistview.h"
 #include "app/tform1.h"
+#include "app/zoom.h"
 #include "platform/qt/placement.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtfonts.h"
@@ -28,6 +33,7 @@
 #include "support/dialoganswerer.h"
 #include "support/fakes.h"
 #include "support/form1.h"
+#include "tablewin/tableblock.h"
 #include "tablewin/tablegeometry.h"
 #include "tablewin/tform2.h"
 
@@ -67,7 +73,7 @@ private slots:
     void framesStandAtTheGivenPositions();
     void inputBoxShowsItsWholeCaption_data();
     void inputBoxShowsItsWholeCaption();
-    void restoredWindowHasTheDesignGeometry();
+    void restoredWindowShowsTheWholeLayout();
     void menuBarSitsAboveTheUnchangedDesign();
     void menuBarIsBlockedWhileATaskAsks();
     void menuEntriesRunTheirTasks();
@@ -77,6 +83,15 @@ private slots:
     void everyControlReachableOnSmallWindows_data();
     void everyControlReachableOnSmallWindows();
     void memoContextMenuIsGerman();
+    void resultBoxesAreReadOnly();
+    void scrollRangeEndsWhereTheLastPageBegins_data();
+    void scrollRangeEndsWhereTheLastPageBegins();
+    void arrowsOntoItemSixDoNotEnd();
+    void listWorksWhileAQuestionWaits();
+    void zoomScalesTheWholeDesk();
+    void zoomIsRemembered();
+    void tableBlockPagesByWhatIsInView_data();
+    void tableBlockPagesByWhatIsInView();
     void tableWindowKeepsEveryCellReachable_data();
     void tableWindowKeepsEveryCellReachable();
     void initTestCase() { QVERIFY(InstallQtGerman(*qApp)); }
@@ -200,8 +215,8 @@ void tst_TForm1::elementListPagesAndClamp() {
     // Elements 1..100 on lines 0..99, then the empty line.
     form.ShowElementList(zyk::testing::ListOf(100, [](int32_t k) { return "line " + std::to_string(k - 1); }));
     QCOMPARE(ScrollBar1(form)->value(), 0);
-    QCOMPARE(ScrollBar1(form)->maximum(), 100);
-    for (int p : {0, 10, 100 - n, 100 - n + 1, 100}) {
+    QCOMPARE(ScrollBar1(form)->maximum(), 100 - n);
+    for (int p : {0, 10, 100 - n}) {
         ScrollBar1(form)->setValue(p);
         const QStringList page = box->PageLines();
         const int top = std::min(p, 100 - n);
@@ -358,6 +373,10 @@ void tst_TForm1::arrowsOnTheRadioGroupChangeTheTask() {
     form.close();
 }
 
+namespace {
+constexpr int kLastPage = 1 << 20;  // the position where the last page begins
+}  // namespace
+
 void tst_TForm1::listScrollsByKeysAndWheel_data() {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("key");    // 0: the wheel instead
@@ -369,7 +388,7 @@ void tst_TForm1::listScrollsByKeysAndWheel_data() {
     QTest::newRow("Up") << 10 << int(Qt::Key_Up) << 0 << -1 << 0 << -1;
     QTest::newRow("PageDown") << 10 << int(Qt::Key_PageDown) << 0 << 0 << 1 << -1;
     QTest::newRow("PageUp") << 50 << int(Qt::Key_PageUp) << 0 << 0 << -1 << -1;
-    QTest::newRow("End") << 10 << int(Qt::Key_End) << 0 << 0 << 0 << 100;
+    QTest::newRow("End") << 10 << int(Qt::Key_End) << 0 << 0 << 0 << kLastPage;
     QTest::newRow("Home") << 50 << int(Qt::Key_Home) << 0 << 0 << 0 << 0;
     QTest::newRow("wheel down") << 10 << 0 << -120 << QApplication::wheelScrollLines() << 0 << -1;
     QTest::newRow("wheel up") << 50 << 0 << 120 << -QApplication::wheelScrollLines() << 0 << -1;
@@ -402,6 +421,7 @@ void tst_TForm1::listScrollsByKeysAndWheel() {
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(box, &event);
     }
+    if (to == kLastPage) to = 100 - box->LinesPerPage();
     QCOMPARE(bar->value(), to >= 0 ? to : start + lines + pages * bar->pageStep());
     form.close();
 }
@@ -530,8 +550,6 @@ void tst_TForm1::inputBoxShowsItsWholeCaption() {
     owner.close();
 }
 
-// Un-maximised, the window has its design size with its frame's corner at
-// the design place; on a screen too small for that, it stays on the screen.
 void tst_TForm1::menuBarSitsAboveTheUnchangedDesign() {
     TForm1 form;
     form.show();
@@ -550,7 +568,8 @@ void tst_TForm1::menuBarSitsAboveTheUnchangedDesign() {
     QCOMPARE(bar->geometry().topLeft(), QPoint(0, 0));
     // Below it, every control stands at its design place on the design area.
     QScrollArea *area = DesignArea(form);
-    QCOMPARE(area->geometry(), QRect(0, bar->height(), 811, 488));
+    // The design area fills the window below the bar.
+    QCOMPARE(area->geometry(), QRect(0, bar->height(), form.width(), form.height() - bar->height()));
     const std::pair<const char *, QRect> places[] = {
         {"Memo1", QRect(288, 40, 697, 185)},      {"Edit1", QRect(288, 232, 729, 24)},
         {"Memo2", QRect(24, 296, 385, 417)},      {"ScrollBar1", QRect(936, 296, 17, 417)},
@@ -573,18 +592,17 @@ void tst_TForm1::menuBarIsBlockedWhileATaskAsks() {
     QMenu *datei = form.Menu(MainMenu::Datei);
     bool checked = false;
     {
-        DialogAnswerer answerer({[&](QWidget *box) {
-                                     // Through the window system, as a user's click and keys come.
-                                     const QPoint at =
-                                         bar->mapTo(&form, bar->actionGeometry(datei->menuAction()).center());
-                                     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, at);
-                                     QTest::keyClick(form.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
-                                     QCoreApplication::processEvents();
-                                     checked = QApplication::activePopupWidget() == nullptr && form.isVisible() &&
-                                               QApplication::activeModalWidget() == box;
-                                     DialogAnswerer::Answer(QStringLiteral("1"))(box);
-                                 },
-                                 DialogAnswerer::Answer(QStringLiteral("0"))});
+        DialogAnswerer answerer(
+            {[&](QWidget *box) {
+                 // Through the window system, as a user's click and keys come.
+                 const QPoint at = bar->mapTo(&form, bar->actionGeometry(datei->menuAction()).center());
+                 QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, at);
+                 QTest::keyClick(form.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+                 QCoreApplication::processEvents();
+                 checked = QApplication::activePopupWidget() == nullptr && form.isVisible() && box->isVisible();
+                 DialogAnswerer::Answer(QStringLiteral("1"))(box);
+             },
+             DialogAnswerer::Answer(QStringLiteral("0"))});
         form.SelectItem(1);
         QVERIFY(answerer.done());
     }
@@ -684,17 +702,26 @@ void tst_TForm1::featuresRunTasksAsIfTyped() {
     form.close();
 }
 
-void tst_TForm1::restoredWindowHasTheDesignGeometry() {
+// Un-maximised, the window shows the whole layout where the screen allows,
+// with its frame's corner at the design place; on a screen too small for
+// that, it stays on the screen.
+void tst_TForm1::restoredWindowShowsTheWholeLayout() {
     TForm1 form;
     form.showMaximized();
     QTRY_COMPARE(form.frameGeometry(), form.screen()->availableGeometry());
     form.showNormal();
     QTRY_VERIFY(!form.isMaximized());
-    // The menu bar comes on top of the design area, which keeps its size.
+    // The menu bar comes on top of the design area.
     const int bar = form.findChild<QMenuBar *>(QStringLiteral("MenuBar"))->height();
-    QTRY_COMPARE(form.size(), QSize(811, 488 + bar));
-    QCOMPARE(DesignArea(form)->geometry(), QRect(0, bar, 811, 488));
+    QCOMPARE(DesignArea(form)->geometry().top(), bar);
     const QRect screen = form.screen()->availableGeometry();
+    const QSize layout = DesignArea(form)->widget()->minimumSize();
+    QVERIFY(layout.width() >= 1017 && layout.height() >= 713);  // Edit1's and Memo2's far edges
+    // Each side is the layout's, or as much as the screen holds beside the frame.
+    QTRY_VERIFY(form.width() == layout.width() ||
+                (form.width() < layout.width() && form.width() >= screen.width() - 40));
+    QTRY_VERIFY(form.height() == layout.height() + bar ||
+                (form.height() < layout.height() + bar && form.height() >= screen.height() - 80));
     const QRect frame = form.frameGeometry();
     if (screen.contains(QRect(QPoint(202, 133), frame.size()))) {
         QCOMPARE(frame.topLeft(), QPoint(202, 133));
@@ -703,6 +730,8 @@ void tst_TForm1::restoredWindowHasTheDesignGeometry() {
         QVERIFY(frame.right() <= screen.right() || frame.left() == screen.left());
         QVERIFY(frame.bottom() <= screen.bottom() || frame.top() == screen.top());
     }
+    // Where the whole layout fits, nothing scrolls.
+    if (form.size() == layout + QSize(0, bar)) QCOMPARE(DesignArea(form)->verticalScrollBar()->maximum(), 0);
     form.close();
 }
 
@@ -757,8 +786,163 @@ void tst_TForm1::memoContextMenuIsGerman() {
     QStringList texts;
     for (QAction *action : menu->actions())
         if (!action->isSeparator()) texts << action->text().section('\t', 0, 0);
-    QCOMPARE(texts, QStringList({"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen",
-                                 "Löschen", "Alles auswählen"}));
+    // The results are read-only: nothing to undo, cut, paste or delete.
+    QCOMPARE(texts, QStringList({"&Kopieren", "Alles auswählen"}));
+}
+
+// Typing changes none of the results; selecting and copying still work.
+void tst_TForm1::resultBoxesAreReadOnly() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.AddLine(zyk::Memo::Memo1, "Ergebnis 1");
+    form.AddLine(zyk::Memo::Memo2, "Ergebnis 2");
+    form.SetEdit1("Meldung");
+    const auto textOf = [](QWidget *box) {
+        if (auto *edit = qobject_cast<QLineEdit *>(box)) return edit->text();
+        return static_cast<QPlainTextEdit *>(box)->toPlainText();
+    };
+    for (const char *name : {"Memo1", "Memo2", "Edit1"}) {
+        QWidget *box = control(form, name);
+        const QString before = textOf(box);
+        box->setFocus();
+        QTest::keyClicks(box, "HALLO");
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(textOf(box), before);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), before);
+    }
+    QCOMPARE(Edit1Text(form), QStringLiteral("Meldung"));
+    QCOMPARE(MemoLines(form, zyk::Memo::Memo1), QStringList({"Ergebnis 1"}));  // the first dispatch emptied it
+    form.close();
+}
+
+void tst_TForm1::scrollRangeEndsWhereTheLastPageBegins_data() {
+    QTest::addColumn<int>("elements");
+    for (int order : {1, 23, 24, 25, 100, 5040}) QTest::addRow("%d elements", order) << order;
+}
+
+// Every position of the range shows another page, and the last one shows
+// the last element in full; a list that fits has no range at all.
+void tst_TForm1::scrollRangeEndsWhereTheLastPageBegins() {
+    QFETCH(int, elements);
+    TForm1 form;
+    form.show();
+    QCOMPARE(ScrollBar1(form)->maximum(), 0);  // nothing to scroll before the first list
+    form.ShowElementList(zyk::testing::ListOf(elements, [](int32_t k) { return "e" + std::to_string(k); }));
+    ElementListView *box = PaintBox1(form);
+    const int n = box->LinesPerPage();
+    const int listCount = std::max(24, elements);
+    QScrollBar *bar = ScrollBar1(form);
+    QCOMPARE(bar->maximum(), std::max(listCount - n, 0));
+    if (qApp->primaryScreen()->devicePixelRatio() == 1.0 && elements <= 24) QCOMPARE(bar->maximum(), 0);
+    QStringList previous;
+    for (int p = std::max(bar->maximum() - 2, 0); p <= bar->maximum(); ++p) {
+        bar->setValue(p);
+        QVERIFY(box->PageLines() != previous);
+        previous = box->PageLines();
+    }
+    if (elements >= n) QVERIFY(box->PageLines().at(n - 1).endsWith(QStringLiteral(" e%1").arg(elements)));
+    // The page step and the range follow the box's height.
+    box->resize(box->width(), box->height() / 2);
+    QCOMPARE(bar->maximum(), std::max(listCount - box->LinesPerPage(), 0));
+    form.close();
+}
+
+// Down from item 5 selects item 6 without ending; a click or Space on it ends.
+void tst_TForm1::arrowsOntoItemSixDoNotEnd() {
+    for (bool space : {true, false}) {
+        TForm1 form;
+        zyk::testing::QueuedDialogs dialogs;
+        form.SetDialogs(&dialogs);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.SelectItem(5);
+        Items(form)->button(5)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(form.ItemIndex(), 6);
+        QApplication::processEvents();
+        QVERIFY(form.isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(form.ItemIndex(), 5);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QApplication::processEvents();
+        QVERIFY(form.isVisible());
+        if (space)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        else
+            QTest::mouseClick(Items(form)->button(6), Qt::LeftButton, {}, QPoint(10, 8));  // on the text
+        QVERIFY(!form.isVisible());
+    }
+}
+
+// While task 1 asks for the degree, the list scrolls by the wheel, its
+// scroll bar and the keys after a click on it, and names its elements;
+// the radio group, the background, the memo and the close box stay blocked.
+// The events go the way a window system delivers them, through the window.
+void tst_TForm1::listWorksWhileAQuestionWaits() {
+    TForm1 form;
+    form.resize(1040, 740);  // every control in view, whatever the test screen
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(LabelText(form, 2), QStringLiteral("Permutations-Gruppen"));
+    form.ShowElementList(zyk::testing::ListOf(200, [](int32_t k) { return "e" + std::to_string(k); }));
+    QScrollBar *bar = ScrollBar1(form);
+    ElementListView *box = PaintBox1(form);
+    const QPoint inList = box->mapTo(&form, QPoint(box->width() / 2, 12));
+    // On the item's text, where a click takes.
+    const auto toForm = [&](QWidget *w) { return w->mapTo(&form, QPoint(10, w->height() / 2)); };
+
+    int afterWheel = -1, afterKey = -1, afterBar = -1, itemAfterClick = -2;
+    bool closedWhileWaiting = true;
+    QString tip;
+    QStringList memoAfter;
+    DialogAnswerer answerer({[&](QWidget *open) {
+                                 QWheelEvent wheel(inList, form.mapToGlobal(inList), QPoint(), QPoint(0, -120),
+                                                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                                 QApplication::sendEvent(form.windowHandle(), &wheel);
+                                 afterWheel = bar->value();
+                                 QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, inList);
+                                 QTest::keyClick(bar, Qt::Key_PageDown);
+                                 afterKey = bar->value();
+                                 // A click in the scroll bar's trough below the thumb pages on.
+                                 QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                                                   bar->mapTo(&form, QPoint(bar->width() / 2, bar->height() - 30)));
+                                 afterBar = bar->value();
+                                 QHelpEvent help(QEvent::ToolTip, QPoint(20, 12), box->mapToGlobal(QPoint(20, 12)));
+                                 QApplication::sendEvent(box, &help);
+                                 tip = QToolTip::text();
+
+                                 QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                                                   toForm(Items(form)->button(4)));
+                                 itemAfterClick = form.ItemIndex();
+                                 QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(150, 245));
+                                 QTest::keyClick(control(form, "Memo1"), Qt::Key_Tab);
+                                 memoAfter = MemoLines(form, zyk::Memo::Memo1);
+                                 QCloseEvent close;
+                                 QApplication::sendEvent(&form, &close);
+                                 closedWhileWaiting = !close.isAccepted() ? false : true;
+                                 static_cast<QDialog *>(open)->reject();
+                             },
+                             DialogAnswerer::Answer(QStringLiteral("OK"))});
+    form.SelectItem(1);
+    QVERIFY(answerer.done());
+    QCOMPARE(afterWheel, QApplication::wheelScrollLines());
+    QVERIFY(bar->hasFocus() || afterKey > afterWheel);
+    QCOMPARE(afterKey, afterWheel + bar->pageStep());
+    QVERIFY(afterBar > afterKey);
+    QVERIFY2(tip.startsWith(QStringLiteral("Element Nr. %1").arg(afterBar + 1)), qPrintable(tip));
+    QCOMPARE(itemAfterClick, 1);   // the radio group did not take the click
+    QVERIFY(memoAfter.isEmpty());  // no second task emptied and refilled the window
+    QVERIFY(!closedWhileWaiting);
+    QVERIFY(form.isVisible());
+    // Once the question is gone, the window takes every input again.
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, toForm(Items(form)->button(5)));
+    QCOMPARE(form.ItemIndex(), 5);
+    form.close();
 }
 
 void tst_TForm1::tableWindowKeepsEveryCellReachable_data() {
@@ -791,16 +975,181 @@ void tst_TForm1::tableWindowKeepsEveryCellReachable() {
 
     auto *area = form.findChild<QScrollArea *>();
     QVERIFY(area);
-    // The last painted cell, at the corner of row and column 25 (or order).
-    const int n = std::min(order, 25);
+    // The last painted cell, at the corner of row and column 25 (or order);
+    // a block over a larger table moves there instead of scrolling.
+    int rows = std::min(order, 25), columns = rows;
+    if (order > 25) {
+        QTest::keyClick(&form, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(form.Cells().back().back(), table(order, order));
+        rows = form.Block()->RowsInView();
+        columns = form.Block()->ColumnsInView();
+    }
     const QFontMetrics metrics(area->widget()->font());
-    const QRect cell(TableGeometry::CellCorner(n, n),
-                     QSize(metrics.horizontalAdvance(QString::number(4000 + 2 * n)), metrics.height()));
+    const QRect cell(TableGeometry::CellCorner(rows, columns),
+                     QSize(metrics.horizontalAdvance(QString::number(table(order, order))), metrics.height()));
     area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
     const QRect shown = cell.translated(area->widget()->mapTo(area->viewport(), QPoint()));
     QVERIFY2(area->viewport()->rect().contains(shown), "the last cell cannot be scrolled into view");
     form.Button1()->click();
+}
+
+void tst_TForm1::tableBlockPagesByWhatIsInView_data() {
+    QTest::addColumn<bool>("ug");
+    QTest::addColumn<int>("order");
+    QTest::newRow("UG 60") << true << 60;
+    QTest::newRow("FaG 120") << false << 120;
+}
+
+// However low the window: the rows in view are those wholly inside the cell
+// area, nothing covers them, a page moves by one less than them, and paging
+// down from the top shows every row of the table in full once.
+void tst_TForm1::tableBlockPagesByWhatIsInView() {
+    QFETCH(bool, ug);
+    QFETCH(int, order);
+    zyk::OperationTable table;
+    table.kind = ug ? zyk::OperationTable::Kind::UG : zyk::OperationTable::Kind::FaG;
+    table.order = order;
+    for (int i = 1; i <= order; ++i)
+        for (int j = 1; j <= order; ++j) table.cells.push_back(static_cast<uint16_t>(i * 100 + j));
+    TForm2 form;
+    form.SetTable(table);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(FrameGeometry(&form).bottom() <= form.screen()->availableGeometry().bottom());
+    QApplication::processEvents();
+    TableBlock *block = form.Block();
+    auto *area = form.findChild<QScrollArea *>();
+    const int rows = block->RowsInView();
+    QVERIFY(rows >= 1);
+    // The rows in view fit whole, one more would not.
+    const int lineHeight = area->widget()->fontMetrics().height();
+    const QRect view(area->widget()->mapTo(&form, QPoint()), area->viewport()->size());
+    const auto rowBottom = [&](int i) { return view.top() + TableGeometry::CellCorner(i, 1).y() + lineHeight; };
+    QVERIFY(rowBottom(rows) <= view.bottom() + 1);
+    if (rows < 25) QVERIFY(rowBottom(rows + 1) > view.bottom() + 1);
+    if (form.screen()->availableGeometry().height() >= 1000) QCOMPARE(rows, 25);
+
+    std::vector<bool> seen(static_cast<size_t>(order) + 1, false);
+    int pages = 0;
+    for (;;) {
+        for (int r = block->Top(); r < block->Top() + rows && r <= order; ++r) seen[static_cast<size_t>(r)] = true;
+        // The status line stands below the last row in view.
+        if (block->StatusStrip()->isVisible()) QVERIFY(block->StatusStrip()->geometry().top() > rowBottom(rows));
+        const int before = block->Top();
+        QTest::keyClick(&form, Qt::Key_PageDown);
+        if (block->Top() == before) break;
+        QCOMPARE(block->Top() - before, std::min(rows - 1, order - rows + 1 - before));
+        QVERIFY(++pages < 1000);
+    }
+    QCOMPARE(block->Top(), order - rows + 1);  // the last row is the last one in view
+    QVERIFY(std::all_of(seen.begin() + 1, seen.end(), [](bool b) { return b; }));
+    QCOMPARE(form.Cells().back().front(), table(std::min(block->Top() + 24, order), 1));
+    form.Button1()->click();
+}
+
+// The zoom's steps: 25 % from 75 % to 300 %, by the menu's entries and their
+// keys. Controls, fonts, the dialogs' places and the table window grow
+// together, and 100 % is again exactly the design.
+void tst_TForm1::zoomScalesTheWholeDesk() {
+    TForm1 form;
+    zyk::testing::QueuedDialogs queued;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Zoom *zoom = form.ViewZoom();
+    QCOMPARE(zoom->Percent(), 100);
+    QList<QWidget *> controls{
+        control(form, "RadioGroup1"), control(form, "Memo1"), control(form, "Edit1"), PaintBox1(form), ScrollBar1(form),
+        control(form, "Memo2"),       control(form, "Label4")};
+    for (QAbstractButton *item : Items(form)->buttons()) controls << item;
+    QList<QRect> design;
+    QList<int> pixels;
+    for (QWidget *c : controls) {
+        design << c->geometry();
+        pixels << c->font().pixelSize();
+    }
+    // The design figures themselves.
+    QCOMPARE(control(form, "Memo1")->geometry(), QRect(288, 40, 697, 185));
+    QCOMPARE(control(form, "Edit1")->geometry(), QRect(288, 232, 729, 24));
+    QCOMPARE(ScrollBar1(form)->geometry(), QRect(936, 296, 17, 417));
+    QCOMPARE(control(form, "Memo2")->geometry(), QRect(24, 296, 385, 417));
+    QCOMPARE(control(form, "Memo1")->font().pixelSize(), 13);
+    QCOMPARE(PaintBox1(form)->font().pixelSize(), 11);
+    const QSize area = DesignArea(form)->widget()->minimumSize();
+
+    auto *larger = form.findChild<QAction *>(QStringLiteral("actionGroesser"));
+    auto *smaller = form.findChild<QAction *>(QStringLiteral("actionKleiner"));
+    auto *normal = form.findChild<QAction *>(QStringLiteral("actionNormalgroesse"));
+    QVERIFY(larger && smaller && normal);
+    QCOMPARE(larger->parent(), &form);
+    QVERIFY(form.Menu(MainMenu::Ansicht)->actions().contains(larger));
+    QVERIFY(!normal->isEnabled());
+
+    QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(zoom->Percent(), 125);
+    QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(zoom->Percent(), 150);
+    for (int i = 0; i < controls.size(); ++i) {
+        const QRect d = design.at(i);
+        QCOMPARE(controls.at(i)->pos(), QPoint(qRound(d.x() * 1.5), qRound(d.y() * 1.5)));
+        if (!qobject_cast<QLabel *>(controls.at(i))) QCOMPARE(controls.at(i)->size(), d.size() * 1.5);
+    }
+    QCOMPARE(control(form, "Memo1")->font().pixelSize(), qRound(13 * 1.5));
+    QCOMPARE(PaintBox1(form)->font().pixelSize(), qRound(11 * 1.5));
+    QCOMPARE(DesignArea(form)->widget()->minimumSize(), area * 1.5);
+    QCOMPARE(form.TableWindow()->ZoomFactor(), 1.5);
+    // The element list pages by what it now shows.
+    form.ShowElementList(zyk::testing::ListOf(200, [](int32_t k) { return "e" + std::to_string(k); }));
+    QCOMPARE(ScrollBar1(form)->maximum(), 200 - PaintBox1(form)->LinesPerPage());
+    {
+        // A task's message stands at its place times the zoom.
+        DialogAnswerer answerer({"OK"});
+        form.SelectItem(2);  // no group yet: a message at 22, 194
+        QVERIFY(answerer.done());
+        const QRect frame = answerer.frames.first();
+        if (form.screen()->availableGeometry().contains(QRect(QPoint(33, 291), frame.size())))
+            QCOMPARE(frame.topLeft(), QPoint(33, 291));
+    }
+
+    for (int i = 0; i < 10; ++i) larger->trigger();
+    QCOMPARE(zoom->Percent(), 300);
+    QVERIFY(!larger->isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(&form));  // back from the message
+    QTest::keyClick(&form, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(zoom->Percent(), 100);
+    for (int i = 0; i < 10; ++i) QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(zoom->Percent(), 75);
+    QVERIFY(!smaller->isEnabled());
+    normal->trigger();
+    for (int i = 0; i < controls.size(); ++i) {
+        // A label sizes itself to its text, which task 2 has set meanwhile.
+        if (qobject_cast<QLabel *>(controls.at(i)))
+            QCOMPARE(controls.at(i)->pos(), design.at(i).topLeft());
+        else
+            QCOMPARE(controls.at(i)->geometry(), design.at(i));
+        QCOMPARE(controls.at(i)->font().pixelSize(), pixels.at(i));
+    }
+    QCOMPARE(DesignArea(form)->widget()->minimumSize(), area);
+    QCOMPARE(form.TableWindow()->ZoomFactor(), 1.0);
+    form.close();
+}
+
+// The percentage is kept where settings are given, and read at the next start.
+void tst_TForm1::zoomIsRemembered() {
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("zyklomat.ini")), QSettings::IniFormat);
+    {
+        TForm1 form;
+        form.ViewZoom()->SetSettings(&settings);
+        QCOMPARE(form.ViewZoom()->Percent(), 100);
+        form.ViewZoom()->Larger();
+        QCOMPARE(settings.value(Zoom::SettingsKey()).toInt(), 125);
+    }
+    settings.setValue(Zoom::SettingsKey(), 260);  // a stray value is taken to a step
+    TForm1 form;
+    form.ViewZoom()->SetSettings(&settings);
+    QCOMPARE(form.ViewZoom()->Percent(), 250);
+    QCOMPARE(control(form, "Memo1")->geometry(), QRect(720, 100, qRound(697 * 2.5), qRound(185 * 2.5)));
 }
 
 QTEST_MAIN(tst_TForm1)

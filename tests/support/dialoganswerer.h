@@ -75,9 +75,18 @@ private:
             open->close();
     }
 
+    // A task's question waits without being modal (see WaitingGate).
+    static QWidget *waitingQuestion() {
+        QWidget *found = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String("TaskDialog")) found = w;
+        return found;
+    }
+
     void poll() {
         QWidget *open = QApplication::activePopupWidget();
         if (!open) open = QApplication::activeModalWidget();
+        if (!open) open = waitingQuestion();
         if (!open || open == last_ || open == before_) return;
         last_ = open;
         // A new dialog object may reuse the address; forget it once it is gone.

@@ -25,8 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         scan.CurLen != expectedScan.CurLen)
         std::abort();
     if (scan.OpenCount != scan.CloseCount) return 0;
-    {
-        zyk::ParsedGenerator r = zyk::ParseCycles(text, scan.OpenCount, degree);
+    for (const bool checked : {false, true}) {
+        // As task 1 reads it, and as the reader alone does.
+        zyk::ParsedGenerator r = checked ? zyk::ParseCheckedCycles(text, scan.OpenCount, degree)
+                                         : zyk::ParseCycles(text, scan.OpenCount, degree);
         if (r.image.size() != static_cast<size_t>(degree) + 1) std::abort();
         for (const zyk::CycleError &e : r.errors)
             if (e.position < 0 || e.position > static_cast<int32_t>(text.size())) std::abort();

@@ -1,5 +1,5 @@
 // The driver's own commands: in the main window "select N", "click",
-// "scroll N", "dump", "copy list" and "hover list L"; in an open table
+// "scroll N" (or "scroll list N"), "dump", "copy list" and "hover list L"; in an open table
 // window "dump", "copy table", "copy latex", "hover I J", "colors on|off",
 // "view R C" and "save PATH".
 #include <QJsonObject>
@@ -38,7 +38,9 @@ const Registration mainWindow([] {
         return true;
     });
     AddCommand(Where::Main, "scroll", [](Session &s, const std::string &arg) {
-        ScrollBar1(s.form)->setValue(std::atoi(arg.c_str()));
+        // "scroll list N" is said where a question waits too (deskcommands.cpp).
+        const bool list = arg.rfind("list ", 0) == 0;
+        ScrollBar1(s.form)->setValue(std::atoi(arg.c_str() + (list ? 5 : 0)));
         return true;
     });
     AddCommand(Where::Main, "dump", dumpNow);

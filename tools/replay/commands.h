@@ -27,8 +27,9 @@ struct Session {
 
 // Where a line is read: in the main window, or while a table window is
 // open (a line no table command takes closes it with "Zurück" and is then
-// read in the main window).
-enum class Where { Main, TableWindow };
+// read in the main window), or where a task's question waits for its
+// answer (the question goes on waiting after the line).
+enum class Where { Main, TableWindow, Question };
 
 // Runs the line's argument (the text after the verb and one blank); false
 // when the line is not this command's after all, and the next command of

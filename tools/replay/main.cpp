@@ -137,6 +137,8 @@ int main(int argc, char *argv[]) {
     sessionPtr = &session;
     dialogs.SetTableLines(
         [&](const std::string &line) { return replay::RunCommand(replay::Where::TableWindow, session, line); });
+    dialogs.SetQuestionLines(
+        [&](const std::string &line) { return replay::RunCommand(replay::Where::Question, session, line); });
     form.SetDialogs(&dialogs);
     form.showMaximized();
     form.ActivateFirstTime();

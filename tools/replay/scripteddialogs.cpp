@@ -32,7 +32,13 @@ QJsonArray CellsJson(const std::vector<std::vector<int32_t>> &rows) {
 ScriptedDialogs::ScriptedDialogs(Script &script, TForm2 &table, std::function<void(const std::string &)> onStuck)
     : script_(script), table_(table), onStuck_(std::move(onStuck)) {}
 
+// Lines that the waiting question lets the user do meanwhile (scrolling the list).
+void ScriptedDialogs::questionLines() {
+    while (runQuestionLine_ && !script_.Empty() && runQuestionLine_(script_.Peek())) script_.Take();
+}
+
 std::string ScriptedDialogs::InputBox(const std::string &caption, const std::string &, const std::string &deflt) {
+    questionLines();
     const std::string waiting = "InputBox \"" + caption + "\"";
     if (script_.Empty()) onStuck_(waiting + " waits, but the script has ended");
     const std::string verb = Script::Verb(script_.Peek());
@@ -67,6 +73,7 @@ std::string ScriptedDialogs::repeatedAnswer(const std::string &caption) {
 }
 
 bool ScriptedDialogs::MessageDlgPos(const std::string &text, int x, int y) {
+    questionLines();
     const std::string waiting = "MessageDlgPos \"" + text + "\"";
     if (script_.Empty()) onStuck_(waiting + " waits, but the script has ended");
     const std::string verb = Script::Verb(script_.Peek());

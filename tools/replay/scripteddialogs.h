@@ -34,6 +34,9 @@ public:
     // Runs a script line meant for the open table window; false if the line
     // is none, and the window then closes with "Zurück".
     void SetTableLines(std::function<bool(const std::string &)> run) { runTableLine_ = std::move(run); }
+    // Runs a script line that stands where a question waits; false if the
+    // line is none, which is then the question's answer.
+    void SetQuestionLines(std::function<bool(const std::string &)> run) { runQuestionLine_ = std::move(run); }
 
 private:
     std::string repeatedAnswer(const std::string &caption);
@@ -43,6 +46,8 @@ private:
     std::function<void(const std::string &)> onStuck_;
     QJsonArray events_;
     std::function<bool(const std::string &)> runTableLine_;
+    std::function<bool(const std::string &)> runQuestionLine_;
+    void questionLines();
 };
 
 }  // namespace replay

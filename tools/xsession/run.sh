@@ -234,6 +234,16 @@ shot s7-task2
 item 3
 press Zyklomat Return
 answer "Anzahl der Erzeugenden von UG:" 2
+# While the question waits, the list scrolls by the wheel and by its keys.
+id=$(window "1-te Erzeugende der UG eingeben:")
+x=$(awk -v s="$scale" 'BEGIN {printf "%d", 600 * s}')
+y=$(awk -v s="$scale" 'BEGIN {printf "%d", 500 * s}')
+xdotool mousemove --window "$main" "$x" "$y" click --repeat 10 --delay 30 5
+sleep 0.3
+at 600 400
+xdotool key Next
+sleep 0.3
+shot s7-list-scrolled-while-asked
 answer "1-te Erzeugende der UG eingeben:" 243
 answer "2-te Erzeugende der UG eingeben:" 8
 press Information alt+n
@@ -258,18 +268,35 @@ id=$(window Form2)
 sleep 0.8
 frame "$id" "table window FaG order 5040"
 shot s7-fag5040-table
+xdotool key Next
+sleep 0.3
+shot s7-fag5040-page-down
+xdotool key ctrl+End
+sleep 0.3
+shot s7-fag5040-end
 press Form2 Return
 sleep 0.5
 shot s7-task3-done
 
 item 4
 press Information alt+j
-answer "1. Faktor eingeben :" 5040
+# An element by its cycle text.
+answer "1. Faktor eingeben :" "(1,2,3)(4 5)"
 answer "2. Faktor eingeben :" 243
 press Information alt+n
 shot s7-task4
 
-# Un-maximised, the window stands at its design place.
+# Ansicht: the window grows by two steps of the zoom, and returns.
+xdotool key ctrl+plus
+sleep 0.3
+xdotool key ctrl+plus
+sleep 0.8
+shot zoom-150
+xdotool key ctrl+0
+sleep 0.8
+shot zoom-100
+
+# Un-maximised, the window shows its whole layout where the screen allows.
 eval "$(xwininfo -id "$main" | awk '/Absolute upper-left Y/ {print "cy=" $4}')"
 xdotool mousemove 400 $((cy / 2)) click --repeat 2 --delay 80 1
 sleep 1
