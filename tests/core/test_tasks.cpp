@@ -549,7 +549,9 @@ TEST(TypedAhead, SameAsTyping) {
         EXPECT_EQ(ahead.dialogs.tableWindows, typed.dialogs.tableWindows);
         EXPECT_EQ(ahead.ws.G->OrdG, typed.ws.G->OrdG);
         EXPECT_EQ(ahead.ws.UG.has_value(), typed.ws.UG.has_value());
-        if (ahead.ws.UG) EXPECT_EQ(ahead.ws.UG->elements, typed.ws.UG->elements);
+        if (ahead.ws.UG) {
+            EXPECT_EQ(ahead.ws.UG->elements, typed.ws.UG->elements);
+        }
         ASSERT_EQ(static_cast<int>(ahead.dialogs.inputCaptions.size()), c.boxesAfter);
         EXPECT_TRUE(std::equal(ahead.dialogs.inputCaptions.rbegin(), ahead.dialogs.inputCaptions.rend(),
                                typed.dialogs.inputCaptions.rbegin()));

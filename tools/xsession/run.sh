@@ -102,11 +102,13 @@ press() {  # press TITLE KEY: answers a message box by a key
     sleep 0.4
 }
 
-# Where a point of the main window's design area is on the screen.
+# Where a point of the main window's design area is on the screen: below
+# the menu bar (about 19 pixels at scale 1).
+menubar=${MENUBAR:-19}
 at() {  # at X Y: clicks there (design pixels, scaled)
     local x y
     x=$(awk -v v="$1" -v s="$scale" 'BEGIN {printf "%d", v * s}')
-    y=$(awk -v v="$2" -v s="$scale" 'BEGIN {printf "%d", v * s}')
+    y=$(awk -v v="$2" -v m="$menubar" -v s="$scale" 'BEGIN {printf "%d", (v + m) * s}')
     xdotool mousemove --window "$main" "$x" "$y" click 1
     sleep 0.4
 }
