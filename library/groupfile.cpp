@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "notation/commanotation.h"
 #include "library/generatorreader.h"
+#include "notation/commanotation.h"
 
 namespace zyk {
 

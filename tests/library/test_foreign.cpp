@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "notation/commanotation.h"
 #include "library/foreign.h"
 #include "library/namedgroups.h"
+#include "notation/commanotation.h"
 #include "support/numbering.h"
 
 using namespace zyk;
