@@ -15,6 +15,7 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "app/arrowkeywatch.h"
@@ -249,9 +250,10 @@ void TForm1::FitRestoredGeometry() {
 }
 
 QSize TForm1::restoredSize() const {
-    // The menu bar comes on top of the layout.
-    const QSize layout = designArea_->widget()->minimumSize() + QSize(0, menuBar_->sizeHint().height());
-    return layout.boundedTo(screen()->availableGeometry().size() - FrameExtra(this));
+    // The menu bar comes on top of the layout, as high as the window's layout makes it.
+    const QSize area = designArea_->widget()->minimumSize();
+    const int bar = std::max(menuBar_->sizeHint().height(), menuBar_->heightForWidth(area.width()));
+    return (area + QSize(0, bar)).boundedTo(screen()->availableGeometry().size() - FrameExtra(this));
 }
 
 void TForm1::SetDialogs(zyk::Dialogs *dialogs) { dialogs_ = dialogs ? dialogs : ownDialogs_.get(); }
@@ -297,6 +299,13 @@ void TForm1::showEvent(QShowEvent *event) {
 void TForm1::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) ActivateFirstTime();
+    // Un-maximised, the window takes the size of its whole layout once more:
+    // before the first showing the menu bar's height was only estimated.
+    if (event->type() == QEvent::WindowStateChange &&
+        static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMaximized)
+        QTimer::singleShot(0, this, [this] {
+            if (windowState() == Qt::WindowNoState) resize(restoredSize());
+        });
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent *event) {

@@ -525,8 +525,12 @@ TEST(ParseCheckedCycles, RefusesTextOutsideAndPointsNamedTwice) {
         NormalizeSpacing(text, scan);
         const ParsedGenerator r = ParseCheckedCycles(text, scan.OpenCount, 4);
         EXPECT_EQ(faultsOf(r), c.faults);
-        if (!c.image.empty()) EXPECT_EQ(r.image, c.image);
-        if (!c.faults.empty() && c.faults.front() != CycleFault::NotANumber) EXPECT_FALSE(r.imageText.empty());
+        if (!c.image.empty()) {
+            EXPECT_EQ(r.image, c.image);
+        }
+        if (!c.faults.empty() && c.faults.front() != CycleFault::NotANumber) {
+            EXPECT_FALSE(r.imageText.empty());
+        }
     }
     // The position names the first character outside, in the normalised text.
     EXPECT_EQ(ParseCheckedCycles("( 1 2 )x", 1, 4).errors.at(0).position, 8);

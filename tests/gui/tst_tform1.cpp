@@ -50,6 +50,15 @@ using zyk::testing::MemoLines;
 using zyk::testing::PaintBox1;
 using zyk::testing::ScrollBar1;
 
+namespace {
+// "e" and the element's number, appended (GCC 12 misreads a literal put in front).
+std::string elementText(int32_t k) {
+    std::string text = "e";
+    text += std::to_string(k);
+    return text;
+}
+}  // namespace
+
 class tst_TForm1 : public QObject {
     Q_OBJECT
 private slots:
@@ -832,7 +841,7 @@ void tst_TForm1::scrollRangeEndsWhereTheLastPageBegins() {
     TForm1 form;
     form.show();
     QCOMPARE(ScrollBar1(form)->maximum(), 0);  // nothing to scroll before the first list
-    form.ShowElementList(zyk::testing::ListOf(elements, [](int32_t k) { return "e" + std::to_string(k); }));
+    form.ShowElementList(zyk::testing::ListOf(elements, elementText));
     ElementListView *box = PaintBox1(form);
     const int n = box->LinesPerPage();
     const int listCount = std::max(24, elements);
@@ -889,7 +898,7 @@ void tst_TForm1::listWorksWhileAQuestionWaits() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_COMPARE(LabelText(form, 2), QStringLiteral("Permutations-Gruppen"));
-    form.ShowElementList(zyk::testing::ListOf(200, [](int32_t k) { return "e" + std::to_string(k); }));
+    form.ShowElementList(zyk::testing::ListOf(200, elementText));
     QScrollBar *bar = ScrollBar1(form);
     ElementListView *box = PaintBox1(form);
     const QPoint inList = box->mapTo(&form, QPoint(box->width() / 2, 12));
@@ -1099,7 +1108,7 @@ void tst_TForm1::zoomScalesTheWholeDesk() {
     QCOMPARE(DesignArea(form)->widget()->minimumSize(), area * 1.5);
     QCOMPARE(form.TableWindow()->ZoomFactor(), 1.5);
     // The element list pages by what it now shows.
-    form.ShowElementList(zyk::testing::ListOf(200, [](int32_t k) { return "e" + std::to_string(k); }));
+    form.ShowElementList(zyk::testing::ListOf(200, elementText));
     QCOMPARE(ScrollBar1(form)->maximum(), 200 - PaintBox1(form)->LinesPerPage());
     {
         // A task's message stands at its place times the zoom.

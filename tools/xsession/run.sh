@@ -102,10 +102,9 @@ press() {  # press TITLE KEY: answers a message box by a key
     sleep 0.4
 }
 
-# The menu bar above the design area, in design pixels (its font is the
-# window's 11-pixel one); the gui tests check the design area starts there.
-menubar=18
-# Where a point of the main window's design area is on the screen.
+# Where a point of the main window's design area is on the screen: below
+# the menu bar (about 19 pixels at scale 1).
+menubar=${MENUBAR:-19}
 at() {  # at X Y: clicks there (design pixels, scaled)
     local x y
     x=$(awk -v v="$1" -v s="$scale" 'BEGIN {printf "%d", v * s}')
