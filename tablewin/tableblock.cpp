@@ -54,7 +54,6 @@ QString named(const zyk::OperationTable &t, int32_t value) {
 
 }  // namespace
 
-
 void PaintCells(QPainter &painter, const zyk::OperationTable &table, const std::vector<int32_t> &rows,
                 const std::vector<int32_t> &columns, bool colors, bool byClass) {
     const int ascent = painter.fontMetrics().ascent();
