@@ -5,8 +5,8 @@
 
 #include "app/librarywiring.h"
 #include "app/tform1.h"
-#include "librarywin/groupexchange.h"
 #include "app/zoom.h"
+#include "librarywin/groupexchange.h"
 #include "platform/qt/translations.h"
 #include "tablewin/tableactions.h"
 #include "tablewin/tform2.h"

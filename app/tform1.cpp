@@ -96,8 +96,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     ws_.onSubgroupChanged = [this] { emit subgroupChanged(*ws_.UG); };
 
     tableWindow_ = new TForm2(this);
-    auto dialogs =
-        std::make_unique<QtDialogs>(this, [this](zyk::OperationTable table) {
+    auto dialogs = std::make_unique<QtDialogs>(this, [this](zyk::OperationTable table) {
         AddClassNumbers(table, *ws_.G);
         tableWindow_->ShowModal(table);
     });

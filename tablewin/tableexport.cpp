@@ -42,8 +42,7 @@ void paintBlock(QPainter &painter, const BlockPicture &p) {
     painter.setPen(p.text);
     // Near the end of the table a block can hold fewer rows than its size.
     PaintCells(painter, *p.table, range(p.top, std::min(p.top + p.size - 1, p.table->order)),
-               range(p.left, std::min(p.left + p.size - 1, p.table->order)), p.colors,
-               p.byClass);
+               range(p.left, std::min(p.left + p.size - 1, p.table->order)), p.colors, p.byClass);
 }
 
 }  // namespace
