@@ -91,7 +91,9 @@ bool readCycle(std::string_view cycle, long offset, ParsedGenerator &r, std::vec
     try {
         first = StrToInt(firstToken);
     } catch (const ConversionError &) {
-        r.errors.push_back(CycleError{CycleFault::NotANumber, static_cast<int32_t>(offset + 3), 0, firstToken});
+        // A cycle cut short at the end of the text points at its last character.
+        r.errors.push_back(
+            CycleError{CycleFault::NotANumber, static_cast<int32_t>(offset + std::min(3L, e)), 0, firstToken});
         return false;
     }
     out.read.clear();
