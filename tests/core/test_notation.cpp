@@ -645,3 +645,18 @@ TEST(Notation, RoundTripOverRandomPermutations) {
         ASSERT_EQ(r.image, original) << text;
     }
 }
+
+// Found by the fuzzer: a cycle whose first point is no number and that runs
+// into the end of the text; the place named must still lie in the text.
+TEST(ParseCycles, NotANumberAtTheEndNamesAPlaceInTheText) {
+    std::string text = "(099 \a1\xd5\xd6" "8\xcf ())";
+    BracketScan scan = ScanBrackets(text);
+    ASSERT_EQ(scan.OpenCount, scan.CloseCount);
+    NormalizeSpacing(text, scan);
+    const ParsedGenerator r = ParseCycles(text, scan.OpenCount, 10);
+    ASSERT_TRUE(r.Rejected());
+    for (const CycleError &e : r.errors) {
+        EXPECT_GE(e.position, 0);
+        EXPECT_LE(e.position, static_cast<int32_t>(text.size()));
+    }
+}
