@@ -649,7 +649,9 @@ TEST(Notation, RoundTripOverRandomPermutations) {
 // Found by the fuzzer: a cycle whose first point is no number and that runs
 // into the end of the text; the place named must still lie in the text.
 TEST(ParseCycles, NotANumberAtTheEndNamesAPlaceInTheText) {
-    std::string text = "(099 \a1\xd5\xd6" "8\xcf ())";
+    std::string text =
+        "(099 \a1\xd5\xd6"
+        "8\xcf ())";
     BracketScan scan = ScanBrackets(text);
     ASSERT_EQ(scan.OpenCount, scan.CloseCount);
     NormalizeSpacing(text, scan);
