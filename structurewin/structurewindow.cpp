@@ -17,6 +17,7 @@
 #include <QPromise>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTableView>
 #include <QTimer>
@@ -49,6 +50,17 @@ void computeStructure(QPromise<StructureResult> &promise, std::shared_ptr<const 
     }
     result.G = std::move(G);
     promise.addResult(std::move(result));
+}
+
+// Texts that may outgrow their pane (a small screen, a large scale) scroll
+// instead of losing their last lines.
+QScrollArea *scrolling(QWidget *inside) {
+    auto *area = new QScrollArea;
+    area->setWidget(inside);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return area;
 }
 
 QGroupBox *box(const QString &title, QWidget *inside) {
@@ -135,12 +147,11 @@ StructureWindow::StructureWindow(std::shared_ptr<const zyk::BaseGroup> G, std::v
     auto *rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->addWidget(box(QStringLiteral("Zentralisator eines Elements"), centraliserBox));
-    rightLayout->addWidget(box(QStringLiteral("Untergruppe UG"), ugText_));
-    rightLayout->addStretch(1);
+    rightLayout->addWidget(box(QStringLiteral("Untergruppe UG"), scrolling(ugText_)), 1);
     auto *lower = new QWidget;
     auto *lowerLayout = new QHBoxLayout(lower);
     lowerLayout->setContentsMargins(0, 0, 0, 0);
-    lowerLayout->addWidget(box(QStringLiteral("Invarianten"), invariants_), 1);
+    lowerLayout->addWidget(box(QStringLiteral("Invarianten"), scrolling(invariants_)), 1);
     lowerLayout->addWidget(right, 1);
 
     auto *splitter = new QSplitter(Qt::Vertical);

@@ -1,5 +1,6 @@
 // The structure window at the main window, and the table colours by class.
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QSettings>
 #include <QSignalSpy>
@@ -30,6 +31,19 @@ bool awaitFigures(StructureWindow *window) {
     return QTest::qWaitFor([&] { return !window->IsComputing() && window->Result(); }, 20000);
 }
 
+// A(4) as task 3 would leave it: the elements of the even permutations.
+std::vector<int32_t> evenPermutations(const Built &b) {
+    std::vector<int32_t> even{0};
+    for (int32_t k = 1; k <= b.order(); ++k) {
+        const Perm &p = b.perm[static_cast<size_t>(k)];
+        int32_t inversions = 0;
+        for (size_t i = 1; i < p.size(); ++i)
+            for (size_t j = i + 1; j < p.size(); ++j) inversions += p[i] > p[j];
+        if (inversions % 2 == 0) even.push_back(k);
+    }
+    return even;
+}
+
 }  // namespace
 
 class tst_StructureWiring : public QObject {
@@ -38,6 +52,7 @@ private slots:
     void windowFollowsGAndUG();
     void tableCellsTakeTheColourOfTheirClass();
     void classColoursAreRemembered();
+    void everyTextReachableOnTheScreen();
 };
 
 void tst_StructureWiring::windowFollowsGAndUG() {
@@ -59,17 +74,7 @@ void tst_StructureWiring::windowFollowsGAndUG() {
     QCOMPARE(window->Result()->report->classes.size(), size_t{5});
     QVERIFY(!window->Result()->ug);
 
-    // A(4) as task 3 would leave it: UG's elements are those of even permutations.
-    const std::unique_ptr<Built> b = build(symmetric(4));
-    std::vector<int32_t> A4{0};
-    for (int32_t k = 1; k <= b->order(); ++k) {
-        const Perm &p = b->perm[static_cast<size_t>(k)];
-        int32_t inversions = 0;
-        for (size_t i = 1; i < p.size(); ++i)
-            for (size_t j = i + 1; j < p.size(); ++j) inversions += p[i] > p[j];
-        if (inversions % 2 == 0) A4.push_back(k);
-    }
-    form.Workspace().SetSubgroup(zyk::MadeSubgroup{S4, A4, {}});
+    form.Workspace().SetSubgroup(zyk::MadeSubgroup{S4, evenPermutations(*build(symmetric(4))), {}});
     QVERIFY(QTest::qWaitFor([&] { return window->Result() && window->Result()->ug; }, 20000));
     QCOMPARE(window->Result()->ug->order, 12);
     QCOMPARE(window->Result()->ug->conjugates, 1);  // normal
@@ -159,6 +164,30 @@ void tst_StructureWiring::classColoursAreRemembered() {
         QVERIFY(!form.Block()->Colors());
     }
     QCOMPARE(QSettings(file, QSettings::IniFormat).value(TableActions::ClassColorsKey()).toBool(), false);
+}
+
+// Run on the small screens too: a text that outgrows its pane scrolls, it
+// never loses its last lines.
+void tst_StructureWiring::everyTextReachableOnTheScreen() {
+    TForm1 form;
+    form.show();
+    form.findChild<QAction *>(QStringLiteral("actionStruktur"))->trigger();
+    StructureWindow *window = FindStructureWindow(form);
+    QVERIFY(window);
+    const auto S4 = shared(symmetric(4));
+    form.Workspace().SetGroup(S4);
+    form.Workspace().SetSubgroup(zyk::MadeSubgroup{S4, evenPermutations(*build(symmetric(4))), {}});
+    QVERIFY(QTest::qWaitFor([&] { return window->Result() && window->Result()->ug; }, 20000));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    for (const char *name : {"invariants", "ugSection"}) {
+        auto *label = window->findChild<QLabel *>(QString::fromLatin1(name));
+        QVERIFY(label && label->isVisible());
+        QTRY_VERIFY2(label->height() >= label->heightForWidth(label->width()),
+                     qPrintable(QStringLiteral("%1: %2 of %3 px shown")
+                                    .arg(QString::fromLatin1(name))
+                                    .arg(label->height())
+                                    .arg(label->heightForWidth(label->width()))));
+    }
 }
 
 QTEST_MAIN(tst_StructureWiring)
