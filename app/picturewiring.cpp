@@ -1,6 +1,9 @@
 #include "app/picturewiring.h"
 
 #include <QAction>
+#include <QProgressDialog>
+#include <QPromise>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "app/elementlistview.h"
 #include "app/tform1.h"
@@ -30,6 +33,10 @@ PictureWiring::PictureWiring(TForm1 &form) : QObject(&form), form_(form) {
 }
 
 PictureWiring::~PictureWiring() {
+    if (building_) {
+        building_->cancel();
+        building_->waitForFinished();
+    }
     // The window goes with the main window, after the table it points at.
     if (cosetWindow_) cosetWindow_->ClearTable();
 }
@@ -63,23 +70,85 @@ void PictureWiring::OpenCosetTable() {
     raise(cosetWindow_);
 }
 
-void PictureWiring::refreshCosetTable() {
-    auto table = std::make_unique<zyk::OperationTable>();
+namespace {
+
+std::shared_ptr<const zyk::OperationTable> noteOnly(std::string note) {
+    auto table = std::make_shared<zyk::OperationTable>();
     table->kind = zyk::OperationTable::Kind::Cosets;
-    const auto &UG = form_.Workspace().UG;
-    if (UG && UG->G && UG->G->Exists()) {
-        order_ = zyk::OrderByCosets(*UG->G, UG->elements, UG->Order());
-        *table = zyk::BuildCosetTable(*UG->G, *order_);
-    } else {
-        order_.reset();
-        table->note =
-            "Noch keine Untergruppe UG: bitte zuerst mit Teil-Aufgabe 3 eine erzeugen, dann steht hier die Tafel von G "
-            "nach "
-            "ihren Nebenklassen.";
-    }
+    table->note = std::move(note);
+    return table;
+}
+
+}  // namespace
+
+void PictureWiring::showCosetTable(std::shared_ptr<const zyk::OperationTable> table) {
     // The window lets go of the old table before it goes.
     cosetWindow_->SetTable(*table);
     table_ = std::move(table);
+}
+
+void PictureWiring::stopBuilding() {
+    if (!building_) return;
+    // A stale build finishes on its own and is dropped with its watcher.
+    building_->disconnect(this);
+    building_->cancel();
+    connect(building_, &QFutureWatcherBase::finished, building_, &QObject::deleteLater);
+    building_ = nullptr;
+    if (progress_) progress_->deleteLater();
+}
+
+// 5040 rows of 5040 cells take a moment: built in a worker, with a bar and
+// "Abbrechen" when it lasts, while the main window stays usable.
+void PictureWiring::refreshCosetTable() {
+    stopBuilding();
+    order_.reset();
+    const auto &UG = form_.Workspace().UG;
+    if (!UG || !UG->G || !UG->G->Exists()) {
+        showCosetTable(
+            noteOnly("Noch keine Untergruppe UG: bitte zuerst mit Teil-Aufgabe 3 eine erzeugen, dann steht "
+                     "hier die Tafel von G nach ihren Nebenklassen."));
+        return;
+    }
+    showCosetTable(noteOnly("Die Tafel von G nach den Nebenklassen von UG wird berechnet …"));
+    building_ = new QFutureWatcher<CosetTableBuild>(this);
+    progress_ = new QProgressDialog(QStringLiteral("Die Tafel von G wird nach den Nebenklassen von UG geordnet …"),
+                                    QStringLiteral("Abbrechen"), 0, UG->G->OrdG, cosetWindow_);
+    progress_->setWindowTitle(QStringLiteral("Tafel von G nach Nebenklassen"));
+    progress_->setWindowModality(Qt::NonModal);
+    progress_->setMinimumDuration(150);
+    progress_->setAutoClose(false);
+    progress_->setAutoReset(false);
+    connect(progress_, &QProgressDialog::canceled, this, [this] {
+        stopBuilding();
+        showCosetTable(noteOnly("Abgebrochen: die Tafel von G nach Nebenklassen wurde nicht berechnet."));
+    });
+    connect(building_, &QFutureWatcherBase::progressValueChanged, progress_, &QProgressDialog::setValue);
+    connect(building_, &QFutureWatcherBase::finished, this, [this] {
+        QFutureWatcher<CosetTableBuild> *done = building_;
+        building_ = nullptr;
+        if (progress_) progress_->deleteLater();
+        done->deleteLater();
+        if (done->isCanceled() || done->future().resultCount() == 0) return;
+        CosetTableBuild built = done->result();
+        order_ = std::move(built.order);
+        showCosetTable(std::move(built.table));
+    });
+    building_->setFuture(QtConcurrent::run(
+        [](QPromise<CosetTableBuild> &promise, std::shared_ptr<const zyk::BaseGroup> G, std::vector<int32_t> elements) {
+            const auto OrdUG = static_cast<int32_t>(elements.size()) - 1;
+            CosetTableBuild built;
+            built.order = zyk::OrderByCosets(*G, elements, OrdUG);
+            if (promise.isCanceled()) return;
+            auto table =
+                std::make_shared<zyk::OperationTable>(zyk::BuildCosetTable(*G, built.order, [&promise](int32_t rows) {
+                    if (rows % 64 == 0) promise.setProgressValue(rows);
+                    return !promise.isCanceled();
+                }));
+            if (promise.isCanceled()) return;
+            built.table = std::move(table);
+            promise.addResult(std::move(built));
+        },
+        UG->G, UG->elements));
 }
 
 void PictureWiring::wireGraph(zyk::PictureWindow *window) {

@@ -2,6 +2,7 @@
 // The pictures of G in the main window: "Struktur" opens the table by cosets,
 // the cycle graph and the Cayley graph, each a non-modal window that follows
 // G and UG; a node chosen in a graph is marked in the element list and back.
+#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "pictures/cosetorder.h"
 #include "values/optable.h"
 
+class QProgressDialog;
 class TForm1;
 class TForm2;
 
@@ -35,11 +37,19 @@ public:
     zyk::PictureWindow *CayleyGraphWindow() const;
     // The picture window opened last, nullptr before.
     QWidget *Latest() const;
-    // The order the table window shows; empty without UG.
+    // The order the table window shows; empty without UG and while it is built.
     const std::optional<zyk::CosetOrder> &Order() const { return order_; }
+    // The table by cosets is being built away from the window's thread.
+    bool IsBuilding() const { return building_ != nullptr; }
 
 private:
+    struct CosetTableBuild {
+        std::shared_ptr<const zyk::OperationTable> table;
+        zyk::CosetOrder order;
+    };
     void refreshCosetTable();
+    void showCosetTable(std::shared_ptr<const zyk::OperationTable> table);
+    void stopBuilding();
     void followGroup();
     void wireGraph(zyk::PictureWindow *window);
     void raise(QWidget *window);
@@ -50,8 +60,10 @@ private:
     QPointer<zyk::PictureWindow> cayleyWindow_;
     QPointer<QWidget> latest_;
     // The table window only points at its table: both live here.
-    std::unique_ptr<zyk::OperationTable> table_;
+    std::shared_ptr<const zyk::OperationTable> table_;
     std::optional<zyk::CosetOrder> order_;
+    QFutureWatcher<CosetTableBuild> *building_ = nullptr;
+    QPointer<QProgressDialog> progress_;
 };
 
 // Called once from the main window's constructor.

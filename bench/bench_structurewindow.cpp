@@ -1,6 +1,6 @@
-// How long opening "Struktur von G" holds up the main window's event loop:
-// the longest time between two turns of the loop, from the menu entry until
-// the figures are shown. Reported as the counter max_block_ms.
+// How long opening a window of "Struktur" holds up the main window's event
+// loop: the longest time between two turns of the loop, from the menu entry
+// until the figures are shown. Reported as the counter max_block_ms.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -9,12 +9,14 @@
 #include <QTimer>
 #include <memory>
 
+#include "app/picturewiring.h"
 #include "app/structurewiring.h"
 #include "app/tform1.h"
 #include "group/analysis.h"
 #include "group/closure.h"
 #include "notation/cycleformat.h"
 #include "structurewin/structurewindow.h"
+#include "tablewin/tform2.h"
 
 namespace {
 
@@ -76,8 +78,54 @@ void BM_OpenStructure_Commutative5040(benchmark::State &state) {
                                       cycles(37, {{17, 18, 19, 20, 21, 22, 23, 24, 25}}),
                                       cycles(37, {{26, 27, 28, 29, 30}}), cycles(37, {{31, 32, 33, 34, 35, 36, 37}})}));
 }
+// G's table of S(7) ordered by the cosets of a subgroup: the 120 elements
+// fixing 6 and 7 (not normal) or the 2520 even ones (normal).
+void openCosetTable(benchmark::State &state, bool normal) {
+    const auto G = buildGroup(7, {cycles(7, {{1, 2}}), cycles(7, {{1, 2, 3, 4, 5, 6, 7}})});
+    MadeSubgroup UG{G, {0}, {}};
+    for (int32_t k = 1; k <= G->OrdG; ++k) {
+        const auto *p = G->ElemPerm.Row(k);
+        int32_t inversions = 0;
+        for (int32_t i = 1; i <= 7; ++i)
+            for (int32_t j = i + 1; j <= 7; ++j) inversions += p[i] > p[j];
+        if (normal ? inversions % 2 == 0 : p[6] == 6 && p[7] == 7) UG.elements.push_back(k);
+    }
+    TForm1 form;
+    form.show();
+    form.Workspace().SetGroup(G);
+    form.Workspace().SetSubgroup(UG);
+    QAction *open = form.findChild<QAction *>(QStringLiteral("actionNebenklassenTafel"));
+    double worst = 0;
+    for (auto _ : state) {
+        QElapsedTimer turn;
+        qint64 longest = 0;
+        QTimer ticker;
+        ticker.setInterval(0);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            longest = std::max(longest, turn.nsecsElapsed());
+            turn.restart();
+        });
+        ticker.start();
+        turn.start();
+        open->trigger();
+        TForm2 *window = PictureWiring::Of(form)->CosetTableWindow();
+        while (!window->isVisible() || PictureWiring::Of(form)->IsBuilding())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QApplication::processEvents();
+        longest = std::max(longest, turn.nsecsElapsed());
+        ticker.stop();
+        worst = std::max(worst, static_cast<double>(longest) / 1e6);
+        window->close();
+    }
+    state.counters["max_block_ms"] = worst;
+}
+void BM_OpenCosetTable_S7ByS5(benchmark::State &state) { openCosetTable(state, false); }
+void BM_OpenCosetTable_S7ByA7(benchmark::State &state) { openCosetTable(state, true); }
+
 BENCHMARK(BM_OpenStructure_S7)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenStructure_Commutative5040)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenCosetTable_S7ByS5)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenCosetTable_S7ByA7)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -2,7 +2,8 @@
 
 namespace zyk {
 
-OperationTable BuildCosetTable(const BaseGroup &G, const CosetOrder &order) {
+OperationTable BuildCosetTable(const BaseGroup &G, const CosetOrder &order,
+                               const std::function<bool(int32_t rowsDone)> &rowsDone) {
     OperationTable t;
     t.kind = OperationTable::Kind::Cosets;
     t.order = G.OrdG;
@@ -10,9 +11,11 @@ OperationTable BuildCosetTable(const BaseGroup &G, const CosetOrder &order) {
     const auto n = static_cast<size_t>(G.OrdG);
     t.cells.resize(n * n);
     uint16_t *out = t.cells.data();
+    int32_t done = 0;
     for (int32_t r : order.order) {
         const uint16_t *products = G.MulTab.Row(r);
         for (int32_t c : order.order) *out++ = products[c];
+        if (rowsDone && !rowsDone(++done)) return OperationTable{};
     }
     t.heads = order.order;
     t.headCycles.reserve(n);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QScrollBar>
 #include <QtTest>
 #include <set>
@@ -54,7 +55,11 @@ struct Form {
     }
     void trigger(const char *action) { form.findChild<QAction *>(QString::fromLatin1(action))->trigger(); }
     PictureWiring &wiring() const { return *PictureWiring::Of(form); }
-    const OperationTable &table() const { return *wiring().CosetTableWindow()->Block()->Table(); }
+    // The table by cosets once its worker has delivered it.
+    const OperationTable &table() const {
+        [[maybe_unused]] const bool built = QTest::qWaitFor([this] { return !wiring().IsBuilding(); }, 20000);
+        return *wiring().CosetTableWindow()->Block()->Table();
+    }
 };
 
 // Left cosets by their definition: x and y lie in one when x⁻¹·y is in UG.
@@ -73,6 +78,7 @@ private slots:
     void nonNormalSubgroupScattersTheColours();
     void cellToolTipNamesEachCoset();
     void tableFollowsSubgroupAndGroup();
+    void tableIsBuiltAwayFromTheWindowThreadAndCanBeStopped();
     void graphAndElementListMarkEachOther();
 };
 
@@ -203,6 +209,34 @@ void tst_PictureWiring::tableFollowsSubgroupAndGroup() {
     QCOMPARE(f.table().order, 0);
     QVERIFY(!f.wiring().Order());
     QVERIFY(f.wiring().CosetTableWindow()->Note()->text().contains(QStringLiteral("Teil-Aufgabe 3")));
+}
+
+void tst_PictureWiring::tableIsBuiltAwayFromTheWindowThreadAndCanBeStopped() {
+    Form f;
+    f.subgroup({"(1 2)"});
+    f.trigger("actionNebenklassenTafel");
+    // The result comes through the event loop only; meanwhile the window says so.
+    QVERIFY(f.wiring().IsBuilding());
+    QVERIFY(f.wiring().CosetTableWindow()->Note()->text().contains(QStringLiteral("wird berechnet")));
+    QCOMPARE(f.table().block, 2);
+
+    // A new UG while a build runs: only the newest one is shown.
+    f.subgroup({"(1 2 3)", "(2 3 4)"});
+    QVERIFY(f.wiring().IsBuilding());
+    f.subgroup({"(1 2)(3 4)", "(1 3)(2 4)"});
+    QCOMPARE(f.table().block, 4);
+    QCOMPARE(f.wiring().Order()->OrdUG, 4);
+
+    // "Abbrechen" stops it at once, and nothing arrives later.
+    f.subgroup({"(1 2)"});
+    auto *progress = f.wiring().CosetTableWindow()->findChild<QProgressDialog *>();
+    QVERIFY(progress);
+    emit progress->canceled();
+    QVERIFY(!f.wiring().IsBuilding());
+    QTest::qWait(100);
+    QVERIFY(!f.wiring().Order());
+    QCOMPARE(f.table().order, 0);
+    QVERIFY(f.wiring().CosetTableWindow()->Note()->text().contains(QStringLiteral("Abgebrochen")));
 }
 
 void tst_PictureWiring::graphAndElementListMarkEachOther() {

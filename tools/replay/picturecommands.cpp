@@ -32,9 +32,20 @@ void awaitPicture(zyk::PictureWindow *window) {
     }
 }
 
+// The table by cosets too.
+void awaitCosetTable(const PictureWiring &w) {
+    QElapsedTimer clock;
+    clock.start();
+    while (w.IsBuilding() && clock.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(5);
+    }
+}
+
 const Registration pictures([] {
     AddCommand(Where::Main, "cosettable", [](Session &s, const std::string &) {
         wiring(s).OpenCosetTable();
+        awaitCosetTable(wiring(s));
         return true;
     });
     AddCommand(Where::Main, "cyclegraph", [](Session &s, const std::string &) {
@@ -54,6 +65,7 @@ const Registration pictures([] {
         QWidget *latest = wiring(s).Latest();
         QString message = QStringLiteral("Kein Bild offen.");
         if (auto *table = qobject_cast<TForm2 *>(latest)) {
+            awaitCosetTable(wiring(s));
             message = table->Actions()->SaveTo(path);
         } else if (auto *picture = qobject_cast<zyk::PictureWindow *>(latest)) {
             awaitPicture(picture);
@@ -64,6 +76,8 @@ const Registration pictures([] {
     });
     AddDumpKeys([](const Session &s, QJsonObject &dump) {
         const PictureWiring &w = wiring(s);
+        // A new UG rebuilds the open table.
+        awaitCosetTable(w);
         if (w.CosetTableWindow() && w.Order()) dump["CosetTable"] = zyk::CosetTableDump(*w.Order());
         if (zyk::PictureWindow *c = w.CycleGraphWindow(); c && c->group() && c->group()->Exists())
             dump["CycleGraph"] = zyk::CycleGraphDump(zyk::BuildCycleGraph(*c->group()));
