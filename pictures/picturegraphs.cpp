@@ -250,7 +250,9 @@ bool PlaceOnRings(const BaseGroup &G, const CayleyGraph &cayley, graph::Graph &g
                 graph::Point{inner * std::cos(a), inner * std::sin(a)};
     }
     g.engine = graph::Engine::Fixed;
-    g.splines = false;
+    // An arrow from the inner ring back to the outer one can run straight
+    // through a third node (Q(8)); curves go around it.
+    g.splines = true;
     return true;
 }
 

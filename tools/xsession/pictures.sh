@@ -69,7 +69,7 @@ press() {
     sleep 0.4
 }
 focusmain() { xdotool windowactivate --sync "$main" 2>/dev/null || true; sleep 0.3; }
-struktur() {  # struktur N: the N-th entry of the "Struktur" menu
+struktur() {  # struktur N: the N-th entry of the "Struktur" menu (structure, subgroups, then the pictures)
     focusmain
     xdotool key alt+s
     sleep 0.4
@@ -113,7 +113,7 @@ press Information alt+n
 press Information alt+n
 shot s4-a4-made
 
-struktur 1
+struktur 3
 table=$(window 'Tafel von G nach Nebenklassen')
 sleep 1
 shot s4-by-a4-screen
@@ -129,11 +129,11 @@ xdotool mousemove --window "$table" "$(awk -v s="$scale" 'BEGIN {printf "%d", 10
 sleep 2.5
 shot s4-by-12-tooltip
 
-struktur 2
+struktur 4
 cycles=$(window 'Zyklengraph von G')
 sleep 3
 shot s4-cycle-graph "$cycles"
-struktur 3
+struktur 5
 cayley=$(window 'Cayley-Graph von G')
 sleep 3
 shot s4-cayley-graph "$cayley"
@@ -142,13 +142,18 @@ shot s4-all-screen
 # Q(8): the open windows follow the new G.
 focusmain
 xdotool mousemove --window "$main" "$(awk -v s="$scale" 'BEGIN {printf "%d", 60 * s}')" \
-    "$(awk -v s="$scale" 'BEGIN {printf "%d", (69 + 16) * s}')" click 1
+    "$(awk -v s="$scale" 'BEGIN {printf "%d", (69 + 16 + 20) * s}')" click 1  # below the menu bar
 answer "Permutations-Grad eingeben:" 8
 answer "Anzahl  der Erzeugenden eingeben:" 2
 answer "1-te Erzeugende eingeben:" "(1 2 3 4)(5 6 7 8)"
 answer "2-te Erzeugende eingeben:" "(1 5 3 7)(2 8 4 6)"
 sleep 3
+# The main window came to the front for the input; the pictures are behind it.
+xdotool windowactivate --sync "$cycles" 2>/dev/null || true
+sleep 0.5
 shot q8-cycle-graph "$cycles"
+xdotool windowactivate --sync "$cayley" 2>/dev/null || true
+sleep 0.5
 shot q8-cayley-graph "$cayley"
 shot q8-table-without-ug "$table"
 shot q8-screen
