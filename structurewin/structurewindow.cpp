@@ -58,6 +58,9 @@ QScrollArea *scrolling(QWidget *inside) {
     auto *area = new QScrollArea;
     area->setWidget(inside);
     area->setWidgetResizable(true);
+    // The box's own background, as without scrolling.
+    inside->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return area;
