@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "app/picturewiring.h"
@@ -41,11 +42,11 @@ std::shared_ptr<const BaseGroup> buildGroup(int32_t degree, const std::vector<st
     return G;
 }
 
-void openWindow(benchmark::State &state, const std::shared_ptr<const BaseGroup> &G) {
-    TForm1 form;
-    form.show();
-    form.Workspace().SetGroup(G);
-    QAction *open = form.findChild<QAction *>(QStringLiteral("actionStruktur"));
+// Each run triggers open, turns the event loop until shown() and then once
+// more for the paint, and closes with done; the longest gap between two
+// turns of the loop over all runs is the counter.
+void measureBlocking(benchmark::State &state, QAction *open, const std::function<bool()> &shown,
+                     const std::function<void()> &done) {
     double worst = 0;
     for (auto _ : state) {
         QElapsedTimer turn;
@@ -59,15 +60,27 @@ void openWindow(benchmark::State &state, const std::shared_ptr<const BaseGroup> 
         ticker.start();
         turn.start();
         open->trigger();
-        StructureWindow *window = FindStructureWindow(form);
-        while (window->IsComputing() || !window->Result()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QApplication::processEvents();  // the paint of the figures
+        while (!shown()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QApplication::processEvents();
         longest = std::max(longest, turn.nsecsElapsed());
         ticker.stop();
         worst = std::max(worst, static_cast<double>(longest) / 1e6);
-        delete window;
+        done();
     }
     state.counters["max_block_ms"] = worst;
+}
+
+void openWindow(benchmark::State &state, const std::shared_ptr<const BaseGroup> &G) {
+    TForm1 form;
+    form.show();
+    form.Workspace().SetGroup(G);
+    measureBlocking(
+        state, form.findChild<QAction *>(QStringLiteral("actionStruktur")),
+        [&form] {
+            StructureWindow *window = FindStructureWindow(form);
+            return window && !window->IsComputing() && window->Result();
+        },
+        [&form] { delete FindStructureWindow(form); });
 }
 
 void BM_OpenStructure_S7(benchmark::State &state) {
@@ -78,6 +91,7 @@ void BM_OpenStructure_Commutative5040(benchmark::State &state) {
                                       cycles(37, {{17, 18, 19, 20, 21, 22, 23, 24, 25}}),
                                       cycles(37, {{26, 27, 28, 29, 30}}), cycles(37, {{31, 32, 33, 34, 35, 36, 37}})}));
 }
+
 // G's table of S(7) ordered by the cosets of a subgroup: the 120 elements
 // fixing 6 and 7 (not normal) or the 2520 even ones (normal).
 void openCosetTable(benchmark::State &state, bool normal) {
@@ -94,30 +108,11 @@ void openCosetTable(benchmark::State &state, bool normal) {
     form.show();
     form.Workspace().SetGroup(G);
     form.Workspace().SetSubgroup(UG);
-    QAction *open = form.findChild<QAction *>(QStringLiteral("actionNebenklassenTafel"));
-    double worst = 0;
-    for (auto _ : state) {
-        QElapsedTimer turn;
-        qint64 longest = 0;
-        QTimer ticker;
-        ticker.setInterval(0);
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            longest = std::max(longest, turn.nsecsElapsed());
-            turn.restart();
-        });
-        ticker.start();
-        turn.start();
-        open->trigger();
-        TForm2 *window = PictureWiring::Of(form)->CosetTableWindow();
-        while (!window->isVisible() || PictureWiring::Of(form)->IsBuilding())
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QApplication::processEvents();
-        longest = std::max(longest, turn.nsecsElapsed());
-        ticker.stop();
-        worst = std::max(worst, static_cast<double>(longest) / 1e6);
-        window->close();
-    }
-    state.counters["max_block_ms"] = worst;
+    const PictureWiring *wiring = PictureWiring::Of(form);
+    measureBlocking(
+        state, form.findChild<QAction *>(QStringLiteral("actionNebenklassenTafel")),
+        [wiring] { return wiring->CosetTableWindow()->isVisible() && !wiring->IsBuilding(); },
+        [wiring] { wiring->CosetTableWindow()->close(); });
 }
 void BM_OpenCosetTable_S7ByS5(benchmark::State &state) { openCosetTable(state, false); }
 void BM_OpenCosetTable_S7ByA7(benchmark::State &state) { openCosetTable(state, true); }
