@@ -7,68 +7,13 @@
 # Screenshots of the screen and of each picture window go to OUTDIR.
 set -euo pipefail
 
+walk=pictures.sh
 size=${1:-1920x1080}
 scale=${2:-1}
 out=${3:-/tmp/shots-pictures/${size}-x${scale}}
-program=${ZYKLOMAT:-build/zyklomat}
-[ -x "$program" ] || { echo "pictures.sh: $program not built" >&2; exit 2; }
-mkdir -p "$out"
+. "$(dirname "$0")/session.sh"
+start_session
 
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-}
-trap cleanup EXIT
-
-rm -f "$out/display"
-Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp 5>"$out/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -1 "$out/display")
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >"$out/openbox.txt" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-sleep 0.5
-
-QT_SCALE_FACTOR=$scale "$program" 2>"$out/stderr.txt" &
-pids=("$!" "${pids[@]}")
-
-step=0
-shot() {  # shot NAME [WINDOW]: the screen, or one window with its frame
-    step=$((step + 1))
-    local file
-    file=$(printf '%s/%02d-%s.png' "$out" "$step" "$1")
-    if [ -n "${2:-}" ]; then import -window "$2" -frame "$file"; else import -window root "$file"; fi
-    echo "screenshot $file"
-}
-window() {  # window TITLE: the visible window with this title (a regular expression)
-    local id="" i
-    for i in $(seq 300); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1) || true
-        [ -n "$id" ] && break
-        sleep 0.2
-    done
-    [ -n "$id" ] || { echo "pictures.sh: no window \"$1\"" >&2; shot missing-window; exit 1; }
-    echo "$id"
-}
-answer() {
-    local id
-    id=$(window "^$1\$")
-    xdotool windowactivate --sync "$id" 2>/dev/null || true
-    xdotool type --delay 30 "$2"
-    xdotool key Return
-    sleep 0.4
-}
-press() {
-    local id
-    id=$(window "^$1\$")
-    xdotool windowactivate --sync "$id" 2>/dev/null || true
-    xdotool key "$2"
-    sleep 0.4
-}
-focusmain() { xdotool windowactivate --sync "$main" 2>/dev/null || true; sleep 0.3; }
 struktur() {  # struktur N: the N-th entry of the "Struktur" menu (structure, subgroups, then the pictures)
     focusmain
     xdotool key alt+s
@@ -80,10 +25,7 @@ struktur() {  # struktur N: the N-th entry of the "Struktur" menu (structure, su
 }
 subgroup() {  # subgroup N E1 ...: task 3 with these generators, no normal test, no table
     focusmain
-    local x y
-    x=$(awk -v s="$scale" 'BEGIN {printf "%d", 150 * s}')
-    y=$(awk -v s="$scale" 'BEGIN {printf "%d", 245 * s}')
-    xdotool mousemove --window "$main" "$x" "$y" click 1  # the background repeats the selected task
+    at 150 226  # the background repeats the selected task
     press Zyklomat Return
     answer "Anzahl der Erzeugenden von UG:" "$1"
     shift
@@ -93,8 +35,8 @@ subgroup() {  # subgroup N E1 ...: task 3 with these generators, no normal test,
     press Information alt+n
 }
 
-main=$(window '^PermakonForm1$')
-sleep 1.5
+main_window
+sleep 0.5
 xdotool key space
 sleep 0.5
 xdotool key --delay 100 Tab Tab Tab Tab Tab
@@ -124,8 +66,7 @@ sleep 1
 shot s4-by-12-table "$table"
 # The tooltip of a cell off the first block.
 xdotool windowactivate --sync "$table" 2>/dev/null || true
-xdotool mousemove --window "$table" "$(awk -v s="$scale" 'BEGIN {printf "%d", 100 * s}')" \
-    "$(awk -v s="$scale" 'BEGIN {printf "%d", 110 * s}')"
+xdotool mousemove --window "$table" $(awk -v s="$scale" 'BEGIN {printf "%d %d", 100 * s, 110 * s}')
 sleep 2.5
 shot s4-by-12-tooltip
 
@@ -141,8 +82,7 @@ shot s4-all-screen
 
 # Q(8): the open windows follow the new G.
 focusmain
-xdotool mousemove --window "$main" "$(awk -v s="$scale" 'BEGIN {printf "%d", 60 * s}')" \
-    "$(awk -v s="$scale" 'BEGIN {printf "%d", (69 + 16 + 20) * s}')" click 1  # below the menu bar
+item 1
 answer "Permutations-Grad eingeben:" 8
 answer "Anzahl  der Erzeugenden eingeben:" 2
 answer "1-te Erzeugende eingeben:" "(1 2 3 4)(5 6 7 8)"
