@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QScrollBar>
 
@@ -59,20 +58,15 @@ QString ElementListMenu::SaveTo(const QString &path) const {
                    "gespeichert werden.")
             .arg(QDir::toNativeSeparators(path));
     }
-    const QByteArray bytes = text.toUtf8();
-    return SaveAtomically(path, [&](QIODevice &file) { return file.write(bytes) == bytes.size(); });
+    return SaveText(path, text);
 }
 
 void ElementListMenu::SaveAs() {
     if (elementCount() == 0) return;
-    QString filter;
-    QString path = QFileDialog::getSaveFileName(view_->window(), QStringLiteral("Element-Liste speichern unter"),
-                                                QDir::home().filePath(QStringLiteral("Element-Liste.txt")),
-                                                QStringLiteral("Textdatei (*.txt);;CSV-Datei (*.csv)"), &filter);
+    const QString path = AskSavePath(view_->window(), QStringLiteral("Element-Liste speichern unter"),
+                                     QDir::home().filePath(QStringLiteral("Element-Liste.txt")),
+                                     QStringLiteral("Textdatei (*.txt);;CSV-Datei (*.csv)"));
     if (path.isEmpty()) return;
-    // A name typed without extension takes the one of the chosen file type.
-    if (FileSuffix(path).isEmpty())
-        path += filter.contains(QLatin1String("*.csv")) ? QStringLiteral(".csv") : QStringLiteral(".txt");
     const QString message = SaveTo(path);
     if (!message.isEmpty()) QMessageBox::warning(view_->window(), QStringLiteral("Zyklomat"), message);
 }

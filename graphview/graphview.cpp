@@ -14,7 +14,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSvgGenerator>
@@ -22,6 +21,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+
+#include "platform/qt/savefile.h"
 
 namespace zyk {
 
@@ -276,17 +277,12 @@ QImage GraphView::toImage(double scale) const {
     return image;
 }
 
-bool GraphView::savePng(const QString &path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!toImage().save(&file, "PNG")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+QString GraphView::writePng(const QString &path) const {
+    const QImage image = toImage();
+    return SaveAtomically(path, [&image](QIODevice &file) { return image.save(&file, "PNG"); });
 }
 
-bool GraphView::saveSvg(const QString &path) const {
+QString GraphView::writeSvg(const QString &path) const {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     const QSizeF size = pictureSize();
@@ -299,10 +295,7 @@ bool GraphView::saveSvg(const QString &path) const {
         QPainter p(&svg);
         paintPicture(p);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(buffer.data());
-    return file.commit();
+    return SaveAtomically(path, [&buffer](QIODevice &file) { return file.write(buffer.data()) == buffer.size(); });
 }
 
 void GraphView::print(QPrinter &printer) const {
@@ -323,9 +316,8 @@ void GraphView::askSavePng() {
                                                       QStringLiteral("PNG-Bild (*.png)"));
     if (path.isEmpty()) return;
     QSettings().setValue(QStringLiteral("graphview/lastDir"), QFileInfo(path).absolutePath());
-    if (!savePng(path))
-        QMessageBox::warning(this, QStringLiteral("Speichern"),
-                             QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(path));
+    const QString message = writePng(path);
+    if (!message.isEmpty()) QMessageBox::warning(this, QStringLiteral("Speichern"), message);
 }
 
 void GraphView::askSaveSvg() {
@@ -333,9 +325,8 @@ void GraphView::askSaveSvg() {
                                                       QStringLiteral("SVG-Grafik (*.svg)"));
     if (path.isEmpty()) return;
     QSettings().setValue(QStringLiteral("graphview/lastDir"), QFileInfo(path).absolutePath());
-    if (!saveSvg(path))
-        QMessageBox::warning(this, QStringLiteral("Speichern"),
-                             QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(path));
+    const QString message = writeSvg(path);
+    if (!message.isEmpty()) QMessageBox::warning(this, QStringLiteral("Speichern"), message);
 }
 
 void GraphView::askPrint() {

@@ -58,8 +58,12 @@ public:
     // The whole picture into target, aspect kept, centred.
     void render(QPainter &painter, const QRectF &target) const;
     QImage toImage(double scale = 2.0) const;
-    bool savePng(const QString &path) const;
-    bool saveSvg(const QString &path) const;
+    // The picture as a file, written whole or not at all: "" or a German
+    // message for the user.
+    QString writePng(const QString &path) const;
+    QString writeSvg(const QString &path) const;
+    bool savePng(const QString &path) const { return writePng(path).isEmpty(); }
+    bool saveSvg(const QString &path) const { return writeSvg(path).isEmpty(); }
     void print(QPrinter &printer) const;
 
     // "Als PNG speichern …", "Als SVG speichern …", "Drucken …" (with their

@@ -6,8 +6,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,7 +13,6 @@
 #include <QProgressBar>
 #include <QPromise>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -25,6 +22,7 @@
 #include "graphview/graphview.h"
 #include "lattice/latticegraph.h"
 #include "latticewin/latticemodel.h"
+#include "platform/qt/savefile.h"
 
 namespace {
 
@@ -360,7 +358,7 @@ void LatticeWindow::CopyLatex() {
 
 QString LatticeWindow::SaveTo(const QString &path) const {
     if (!result_) return QStringLiteral("Es gibt noch keine Liste der Untergruppen zum Speichern.");
-    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QString suffix = FileSuffix(path);
     QString text;
     if (suffix == QLatin1String("txt"))
         text = TableText(zyk::LatticeTableFormat::Tabs);
@@ -372,19 +370,13 @@ QString LatticeWindow::SaveTo(const QString &path) const {
         text = LatticeDotText();
     else if (suffix == QLatin1String("png") || suffix == QLatin1String("svg")) {
         if (!answer_ || !answer_->drawn) return QStringLiteral("Es gibt kein Bild des Verbands zum Speichern.");
-        const bool saved = suffix == QLatin1String("png") ? graphView_->savePng(path) : graphView_->saveSvg(path);
-        return saved ? QString()
-                     : QStringLiteral("Die Datei\n%1\nkonnte nicht gespeichert werden.")
-                           .arg(QDir::toNativeSeparators(path));
+        return suffix == QLatin1String("png") ? graphView_->writePng(path) : graphView_->writeSvg(path);
     } else
         return QStringLiteral(
                    "Die Datei\n%1\nwurde nicht gespeichert: Die Untergruppen k\u00f6nnen nur als .txt, .csv, .tex, "
                    ".dot, .png oder .svg gespeichert werden.")
             .arg(QDir::toNativeSeparators(path));
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit()) return QString();
-    return QStringLiteral("Die Datei\n%1\nkonnte nicht gespeichert werden: %2")
-        .arg(QDir::toNativeSeparators(path), file.errorString());
+    return SaveText(path, text);
 }
 
 void LatticeWindow::SaveAs() {
@@ -392,27 +384,19 @@ void LatticeWindow::SaveAs() {
     static const QString filters = QStringLiteral(
         "Tabelle als Text (*.txt);;Tabelle als CSV (*.csv);;Tabelle als LaTeX (*.tex);;Verband f\u00fcr Graphviz "
         "(*.dot)");
-    QString filter;
-    QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Untergruppen speichern unter"),
-                                     QDir::home().filePath(QStringLiteral("Untergruppen.txt")), filters, &filter);
+    const QString path = AskSavePath(this, QStringLiteral("Untergruppen speichern unter"),
+                                     QDir::home().filePath(QStringLiteral("Untergruppen.txt")), filters);
     if (path.isEmpty()) return;
-    // A name typed without extension takes the one of the chosen file type.
-    if (QFileInfo(path).suffix().isEmpty()) {
-        const qsizetype star = filter.indexOf(QLatin1String("*."));
-        if (star >= 0) path += filter.mid(star + 1, 4);
-    }
     const QString message = SaveTo(path);
     if (!message.isEmpty()) QMessageBox::warning(this, QStringLiteral("Zyklomat"), message);
 }
 
 void LatticeWindow::SaveDotAs() {
     if (!result_) return;
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Verband speichern unter"),
-                                                QDir::home().filePath(QStringLiteral("Untergruppenverband.dot")),
-                                                QStringLiteral("Verband f\u00fcr Graphviz (*.dot)"));
+    const QString path = AskSavePath(this, QStringLiteral("Verband speichern unter"),
+                                     QDir::home().filePath(QStringLiteral("Untergruppenverband.dot")),
+                                     QStringLiteral("Verband f\u00fcr Graphviz (*.dot)"));
     if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".dot");
     const QString message = SaveTo(path);
     if (!message.isEmpty()) QMessageBox::warning(this, QStringLiteral("Zyklomat"), message);
 }

@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,7 +14,6 @@
 #include <QProgressBar>
 #include <QPromise>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTableView>
@@ -24,6 +21,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "platform/qt/savefile.h"
 #include "structurewin/classtablemodel.h"
 #include "structurewin/structuretexts.h"
 
@@ -371,7 +369,7 @@ void StructureWindow::CopyLatex() const {
 
 QString StructureWindow::SaveTo(const QString &path) const {
     if (!shown_.report) return QStringLiteral("Es gibt noch nichts zu speichern.");
-    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QString suffix = FileSuffix(path);
     QString text;
     if (suffix == QLatin1String("csv"))
         text = StructureCsvText(*shown_.G, *shown_.report);
@@ -384,26 +382,14 @@ QString StructureWindow::SaveTo(const QString &path) const {
                    "Die Datei\n%1\nwurde nicht gespeichert: Die Struktur von G kann nur als .csv, .tex oder .txt "
                    "gespeichert werden.")
             .arg(QDir::toNativeSeparators(path));
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("Die Datei\n%1\nkonnte nicht gespeichert werden: %2")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
-    return QString();
+    return SaveText(path, text);
 }
 
 void StructureWindow::SaveAs() {
     if (!shown_.report) return;
-    QString filter;
-    QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Struktur von G speichern unter"),
-                                     QDir::home().filePath(QStringLiteral("Struktur-G.csv")), kFilters, &filter);
+    const QString path = AskSavePath(this, QStringLiteral("Struktur von G speichern unter"),
+                                     QDir::home().filePath(QStringLiteral("Struktur-G.csv")), kFilters);
     if (path.isEmpty()) return;
-    // A name typed without extension takes the one of the chosen file type.
-    if (QFileInfo(path).suffix().isEmpty()) {
-        const qsizetype star = filter.indexOf(QLatin1String("*."));
-        if (star >= 0) path += filter.mid(star + 1, 4);
-    }
     const QString message = SaveTo(path);
     if (!message.isEmpty()) QMessageBox::warning(this, QStringLiteral("Zyklomat"), message);
 }

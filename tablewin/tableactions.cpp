@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QImageWriter>
 #include <QMenu>
 #include <QMessageBox>
@@ -156,17 +155,11 @@ QString TableActions::SaveTo(const QString &path) const {
 void TableActions::SaveAs() {
     if (!block_->Table()) return;
     const bool ug = block_->Table()->kind == zyk::OperationTable::Kind::UG;
-    QString filter;
-    QString path = QFileDialog::getSaveFileName(form_, QStringLiteral("Operations-Tafel speichern unter"),
-                                                QDir::home().filePath(ug ? QStringLiteral("Operationstafel-UG.csv")
-                                                                         : QStringLiteral("Operationstafel-FaG.csv")),
-                                                kFilters, &filter);
+    const QString path = AskSavePath(form_, QStringLiteral("Operations-Tafel speichern unter"),
+                                     QDir::home().filePath(ug ? QStringLiteral("Operationstafel-UG.csv")
+                                                              : QStringLiteral("Operationstafel-FaG.csv")),
+                                     kFilters);
     if (path.isEmpty()) return;
-    // A name typed without extension takes the one of the chosen file type.
-    if (FileSuffix(path).isEmpty()) {
-        const qsizetype star = filter.indexOf(QLatin1String("*."));
-        if (star >= 0) path += filter.mid(star + 1, 4);
-    }
     const QString message = SaveTo(path);
     if (!message.isEmpty()) QMessageBox::warning(form_, QStringLiteral("Zyklomat"), message);
 }

@@ -1,7 +1,9 @@
 #include "platform/qt/savefile.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
@@ -28,3 +30,22 @@ QString SaveAtomically(const QString &path, const std::function<bool(QIODevice &
 }
 
 QString FileSuffix(const QString &path) { return QFileInfo(path).suffix().toLower(); }
+
+QString SaveText(const QString &path, const QString &text) {
+    const QByteArray bytes = text.toUtf8();
+    return SaveAtomically(path, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); });
+}
+
+QString WithFilterSuffix(const QString &path, const QString &filter) {
+    if (path.isEmpty() || !FileSuffix(path).isEmpty()) return path;
+    const qsizetype star = filter.indexOf(QLatin1String("*."));
+    if (star < 0) return path;
+    const qsizetype end = filter.indexOf(QRegularExpression(QStringLiteral("[ );]")), star);
+    return path + filter.mid(star + 1, end < 0 ? -1 : end - star - 1);
+}
+
+QString AskSavePath(QWidget *parent, const QString &title, const QString &suggested, const QString &filters) {
+    QString filter;
+    const QString path = QFileDialog::getSaveFileName(parent, title, suggested, filters, &filter);
+    return WithFilterSuffix(path, filter);
+}

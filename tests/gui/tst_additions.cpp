@@ -149,6 +149,8 @@ private slots:
     void failedSaveLeavesNothing_data();
     void failedSaveLeavesNothing();
     void saveDialogAndMessageAreGerman();
+    void nameWithoutExtensionTakesTheFilters_data();
+    void nameWithoutExtensionTakesTheFilters();
     void keysMoveTheBlock_data();
     void keysMoveTheBlock();
     void wheelMovesTheBlock_data();
@@ -529,6 +531,40 @@ void tst_Additions::saveDialogAndMessageAreGerman() {
     }
     QCOMPARE(dialogTitle, QStringLiteral("Element-Liste speichern unter"));
     main.close();
+}
+
+void tst_Additions::nameWithoutExtensionTakesTheFilters_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("none typed") << "/tmp/tafel"
+                                << "CSV-Datei (*.csv)"
+                                << "/tmp/tafel.csv";
+    QTest::newRow("one typed") << "/tmp/tafel.tex"
+                               << "CSV-Datei (*.csv)"
+                               << "/tmp/tafel.tex";
+    QTest::newRow("blanks in the filter's name") << "/tmp/v"
+                                                 << "Verband für Graphviz (*.dot)"
+                                                 << "/tmp/v.dot";
+    QTest::newRow("longer extension") << "/tmp/bild"
+                                      << "Bild (*.jpeg *.jpg)"
+                                      << "/tmp/bild.jpeg";
+    QTest::newRow("dot in the folder") << "/tmp/a.b/tafel"
+                                       << "Textdatei (*.txt)"
+                                       << "/tmp/a.b/tafel.txt";
+    QTest::newRow("filter without extension") << "/tmp/tafel"
+                                              << "Alle Dateien (*)"
+                                              << "/tmp/tafel";
+    QTest::newRow("cancelled") << ""
+                               << "CSV-Datei (*.csv)"
+                               << "";
+}
+
+void tst_Additions::nameWithoutExtensionTakesTheFilters() {
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(QString, saved);
+    QCOMPARE(WithFilterSuffix(typed, filter), saved);
 }
 
 void tst_Additions::keysMoveTheBlock_data() {
