@@ -4,39 +4,17 @@
 
 #include <chrono>
 #include <memory>
-#include <numeric>
 
-#include "group/analysis.h"
-#include "group/closure.h"
 #include "lattice/subgrouplattice.h"
-#include "notation/cycleformat.h"
+#include "support/groups.h"
 
 namespace {
 
 using namespace zyk;
-using Cycles = std::vector<std::vector<int32_t>>;
-
-std::unique_ptr<BaseGroup> build(int32_t degree, const std::vector<Cycles> &gens) {
-    std::vector<std::vector<int32_t>> keys;
-    for (const Cycles &cs : gens) {
-        std::vector<int32_t> p(static_cast<size_t>(degree) + 1);
-        std::iota(p.begin(), p.end(), 0);
-        for (const auto &c : cs)
-            for (size_t i = 0; i < c.size(); ++i) p[static_cast<size_t>(c[i])] = c[(i + 1) % c.size()];
-        keys.push_back(p);
-    }
-    auto G = std::make_unique<BaseGroup>();
-    G->PGrad = degree;
-    const ClosureResult closure =
-        GenerateClosure(keys, degree, G->ElemPerm, [](Limit limit) { return limit == Limit::Capacity; });
-    G->OrdG = closure.ElemCount;
-    BuildElementTexts(*G);
-    AnalyseGroup(*G, closure);
-    return G;
-}
+using testing::Cycles;
 
 void runLattice(benchmark::State &state, int32_t degree, const std::vector<Cycles> &gens) {
-    const auto G = build(degree, gens);
+    const auto G = testing::MakeGroup(degree, gens);
     double longestGap = 0;
     for (auto _ : state) {
         // The longest stretch of work between two looks at the cancel flag.

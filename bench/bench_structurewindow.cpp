@@ -13,34 +13,13 @@
 #include "app/picturewiring.h"
 #include "app/structurewiring.h"
 #include "app/tform1.h"
-#include "group/analysis.h"
-#include "group/closure.h"
-#include "notation/cycleformat.h"
 #include "structurewin/structurewindow.h"
+#include "support/groups.h"
 #include "tablewin/tform2.h"
 
 namespace {
 
 using namespace zyk;
-
-std::vector<int32_t> cycles(int32_t degree, const std::vector<std::vector<int32_t>> &cs) {
-    std::vector<int32_t> p(static_cast<size_t>(degree) + 1);
-    for (int32_t i = 0; i <= degree; ++i) p[static_cast<size_t>(i)] = i;
-    for (const auto &c : cs)
-        for (size_t i = 0; i < c.size(); ++i) p[static_cast<size_t>(c[i])] = c[(i + 1) % c.size()];
-    return p;
-}
-
-std::shared_ptr<const BaseGroup> buildGroup(int32_t degree, const std::vector<std::vector<int32_t>> &gens) {
-    auto G = std::make_shared<BaseGroup>();
-    G->PGrad = degree;
-    const ClosureResult closure =
-        GenerateClosure(gens, degree, G->ElemPerm, [](Limit limit) { return limit == Limit::Capacity; });
-    G->OrdG = closure.ElemCount;
-    BuildElementTexts(*G);
-    AnalyseGroup(*G, closure);
-    return G;
-}
 
 // Each run triggers open, turns the event loop until shown() and then once
 // more for the paint, and closes with done; the longest gap between two
@@ -84,18 +63,19 @@ void openWindow(benchmark::State &state, const std::shared_ptr<const BaseGroup> 
 }
 
 void BM_OpenStructure_S7(benchmark::State &state) {
-    openWindow(state, buildGroup(7, {cycles(7, {{1, 2}}), cycles(7, {{1, 2, 3, 4, 5, 6, 7}})}));
+    openWindow(state, testing::MakeGroup(7, {{{1, 2}}, {{1, 2, 3, 4, 5, 6, 7}}}));
 }
 void BM_OpenStructure_Commutative5040(benchmark::State &state) {
-    openWindow(state, buildGroup(37, {cycles(37, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}}),
-                                      cycles(37, {{17, 18, 19, 20, 21, 22, 23, 24, 25}}),
-                                      cycles(37, {{26, 27, 28, 29, 30}}), cycles(37, {{31, 32, 33, 34, 35, 36, 37}})}));
+    openWindow(state, testing::MakeGroup(37, {{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+                                              {{17, 18, 19, 20, 21, 22, 23, 24, 25}},
+                                              {{26, 27, 28, 29, 30}},
+                                              {{31, 32, 33, 34, 35, 36, 37}}}));
 }
 
 // G's table of S(7) ordered by the cosets of a subgroup: the 120 elements
 // fixing 6 and 7 (not normal) or the 2520 even ones (normal).
 void openCosetTable(benchmark::State &state, bool normal) {
-    const auto G = buildGroup(7, {cycles(7, {{1, 2}}), cycles(7, {{1, 2, 3, 4, 5, 6, 7}})});
+    const auto G = testing::MakeGroup(7, {{{1, 2}}, {{1, 2, 3, 4, 5, 6, 7}}});
     MadeSubgroup UG{G, {0}, {}};
     for (int32_t k = 1; k <= G->OrdG; ++k) {
         const auto *p = G->ElemPerm.Row(k);

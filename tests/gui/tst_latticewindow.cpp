@@ -20,14 +20,14 @@
 #include "graphview/graphview.h"
 #include "latticewin/latticejson.h"
 #include "latticewin/latticewindow.h"
-#include "support/permgroups.h"
+#include "support/groups.h"
 
 namespace {
 
 using namespace zyk::testing;
 
 std::shared_ptr<zyk::BaseGroup> wreathC2S5() {
-    return BuildGroup(10, {{{1, 2}}, {{1, 3, 5, 7, 9}, {2, 4, 6, 8, 10}}, {{1, 3}, {2, 4}}});
+    return MakeGroup(10, {{{1, 2}}, {{1, 3, 5, 7, 9}, {2, 4, 6, 8, 10}}, {{1, 3}, {2, 4}}});
 }
 
 bool waitDone(LatticeWindow &w) {

@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "lattice/subgrouplattice.h"
-#include "support/permgroups.h"
+#include "support/groups.h"
 
 using namespace zyk;
 using namespace zyk::testing;
@@ -265,9 +265,9 @@ TEST(Lattice, SymmetricGroupOfDegree7) {
 // and Sylow subgroups.
 TEST(Lattice, WreathProductsHoldByDefinition) {
     for (const auto &G :
-         {BuildGroup(8, {{{1, 2}}, {{1, 2, 3, 4}}, {{1, 5}, {2, 6}, {3, 7}, {4, 8}}}),
-          BuildGroup(9, {{{1, 2}}, {{1, 2, 3}}, {{1, 4, 7}, {2, 5, 8}, {3, 6, 9}}, {{1, 4}, {2, 5}, {3, 6}}}),
-          BuildGroup(10, {{{1, 2}}, {{1, 3, 5, 7, 9}, {2, 4, 6, 8, 10}}, {{1, 3}, {2, 4}}})}) {
+         {MakeGroup(8, {{{1, 2}}, {{1, 2, 3, 4}}, {{1, 5}, {2, 6}, {3, 7}, {4, 8}}}),
+          MakeGroup(9, {{{1, 2}}, {{1, 2, 3}}, {{1, 4, 7}, {2, 5, 8}, {3, 6, 9}}, {{1, 4}, {2, 5}, {3, 6}}}),
+          MakeGroup(10, {{{1, 2}}, {{1, 3, 5, 7, 9}, {2, 4, 6, 8, 10}}, {{1, 3}, {2, 4}}})}) {
         SCOPED_TRACE(G->OrdG);
         expectClassesHoldByDefinition(PermGroup(*G), G->GenRow, lattice(*G));
     }
@@ -285,7 +285,7 @@ class AgainstBruteForce : public ::testing::TestWithParam<Small> {};
 // and classed by conjugation on the permutations.
 TEST_P(AgainstBruteForce, Agrees) {
     const Small &s = GetParam();
-    const auto G = BuildGroup(s.degree, s.gens);
+    const auto G = MakeGroup(s.degree, s.gens);
     const PermGroup P(*G);
     const BruteLattice B(P);
     const SubgroupLattice L = lattice(*G);

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "lattice/latticetext.h"
-#include "support/permgroups.h"
+#include "support/groups.h"
 
 using namespace zyk;
 using namespace zyk::testing;
