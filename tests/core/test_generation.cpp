@@ -12,6 +12,7 @@
 #include "group/duration.h"
 #include "notation/cycleformat.h"
 #include "support/fakes.h"
+#include "support/perms.h"
 
 using namespace zyk;
 using zyk::testing::LimitLog;
@@ -143,56 +144,6 @@ size_t trueOrder(int32_t degree, const std::vector<Perm> &gens, size_t cap) {
     return seen.size();
 }
 
-Perm identity(int32_t degree) { return cycles(degree, {}); }
-
-// A random permutation from one of several families, so that the random
-// groups are not almost all symmetric or alternating.
-Perm randomGenerator(int32_t degree, std::mt19937 &rng) {
-    auto pick = [&](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
-    Perm p = identity(degree);
-    switch (pick(4)) {
-    case 0:  // anything
-        std::shuffle(p.begin() + 1, p.end(), rng);
-        break;
-    case 1: {  // a transposition or a 3-cycle
-        const int32_t a = 1 + pick(degree), b = 1 + pick(degree), c = 1 + pick(degree);
-        if (a != b && b != c && a != c && pick(2) == 0)
-            p = cycles(degree, {{a, b, c}});
-        else
-            std::swap(p[static_cast<size_t>(a)], p[static_cast<size_t>(b)]);
-        break;
-    }
-    case 2: {  // keeps the blocks {1..k}, {k+1..2k}, ...
-        const int32_t k = 2 + pick(2);
-        const int32_t blocks = degree / k;
-        std::vector<int32_t> blockImage(static_cast<size_t>(blocks));
-        std::iota(blockImage.begin(), blockImage.end(), 0);
-        std::shuffle(blockImage.begin(), blockImage.end(), rng);
-        for (int32_t b = 0; b < blocks; ++b) {
-            std::vector<int32_t> inside(static_cast<size_t>(k));
-            std::iota(inside.begin(), inside.end(), 0);
-            std::shuffle(inside.begin(), inside.end(), rng);
-            for (int32_t i = 0; i < k; ++i)
-                p[static_cast<size_t>(b * k + i + 1)] =
-                    blockImage[static_cast<size_t>(b)] * k + inside[static_cast<size_t>(i)] + 1;
-        }
-        break;
-    }
-    default: {  // moves only a few points
-        const int32_t support = std::min(degree, 2 + pick(5));
-        std::vector<int32_t> points(static_cast<size_t>(degree));
-        std::iota(points.begin(), points.end(), 1);
-        std::shuffle(points.begin(), points.end(), rng);
-        points.resize(static_cast<size_t>(support));
-        std::vector<int32_t> images = points;
-        std::shuffle(images.begin(), images.end(), rng);
-        for (size_t i = 0; i < points.size(); ++i) p[static_cast<size_t>(points[i])] = images[i];
-        break;
-    }
-    }
-    return p;
-}
-
 struct Case {
     int32_t degree;
     std::vector<Perm> gens;
@@ -215,7 +166,7 @@ std::vector<Case> makeClosureCases() {
         const int32_t degree = 3 + static_cast<int32_t>(rng() % 7);
         const size_t count = 2 + rng() % 3;
         Case c{degree, {}};
-        for (size_t g = 0; g < count; ++g) c.gens.push_back(randomGenerator(degree, rng));
+        for (size_t g = 0; g < count; ++g) c.gens.push_back(zyk::testing::randomGenerator(degree, rng));
         if (trueOrder(degree, c.gens, 5040) != 0) cases.push_back(c);
     }
     return cases;

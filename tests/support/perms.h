@@ -1,8 +1,10 @@
 #pragma once
 // Permutations worked with directly, independent of the program's reader,
 // formatter and closure: the yardstick for the library's groups.
+#include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
@@ -36,6 +38,14 @@ inline Perm fromCycles(std::string_view text, int32_t degree) {
             cycle.clear();
         }
     }
+    return p;
+}
+
+// Disjoint cycles of numbers: cycles(5, {{1, 2, 3}, {4, 5}}).
+inline Perm cycles(int32_t degree, const std::vector<std::vector<int32_t>> &cs) {
+    Perm p = identity(degree);
+    for (const auto &c : cs)
+        for (size_t i = 0; i < c.size(); ++i) p[static_cast<size_t>(c[i])] = c[(i + 1) % c.size()];
     return p;
 }
 
@@ -101,6 +111,52 @@ inline std::set<Perm> closure(const std::vector<Perm> &gens, int32_t degree, siz
         frontier = std::move(next);
     }
     return all;
+}
+
+// A random permutation from one of several families, so that random groups
+// are not almost all symmetric or alternating.
+inline Perm randomGenerator(int32_t degree, std::mt19937 &rng) {
+    auto pick = [&](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
+    Perm p = identity(degree);
+    switch (pick(4)) {
+    case 0: std::shuffle(p.begin() + 1, p.end(), rng); break;
+    case 1: {
+        const int32_t a = 1 + pick(degree), b = 1 + pick(degree), c = 1 + pick(degree);
+        if (a != b && b != c && a != c && pick(2) == 0)
+            p = cycles(degree, {{a, b, c}});
+        else
+            std::swap(p[static_cast<size_t>(a)], p[static_cast<size_t>(b)]);
+        break;
+    }
+    case 2: {  // keeps the blocks {1..k}, {k+1..2k}, ...
+        const int32_t k = 2 + pick(2);
+        const int32_t blocks = degree / k;
+        std::vector<int32_t> blockImage(static_cast<size_t>(blocks));
+        std::iota(blockImage.begin(), blockImage.end(), 0);
+        std::shuffle(blockImage.begin(), blockImage.end(), rng);
+        for (int32_t b = 0; b < blocks; ++b) {
+            std::vector<int32_t> inside(static_cast<size_t>(k));
+            std::iota(inside.begin(), inside.end(), 0);
+            std::shuffle(inside.begin(), inside.end(), rng);
+            for (int32_t i = 0; i < k; ++i)
+                p[static_cast<size_t>(b * k + i + 1)] =
+                    blockImage[static_cast<size_t>(b)] * k + inside[static_cast<size_t>(i)] + 1;
+        }
+        break;
+    }
+    default: {  // moves only a few points
+        const int32_t support = std::min(degree, 2 + pick(5));
+        std::vector<int32_t> points(static_cast<size_t>(degree));
+        std::iota(points.begin(), points.end(), 1);
+        std::shuffle(points.begin(), points.end(), rng);
+        points.resize(static_cast<size_t>(support));
+        std::vector<int32_t> images = points;
+        std::shuffle(images.begin(), images.end(), rng);
+        for (size_t i = 0; i < points.size(); ++i) p[static_cast<size_t>(points[i])] = images[i];
+        break;
+    }
+    }
+    return p;
 }
 
 }  // namespace zyk::testing
