@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QProgressDialog>
 #include <QPromise>
+#include <QScreen>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "app/elementlistview.h"
 #include "app/tform1.h"
 #include "pictures/cosettable.h"
 #include "picturewin/picturewindow.h"
+#include "platform/qt/placement.h"
 #include "tablewin/tableblock.h"
 #include "tablewin/tform2.h"
 
@@ -152,6 +154,9 @@ void PictureWiring::refreshCosetTable() {
 }
 
 void PictureWiring::wireGraph(zyk::PictureWindow *window) {
+    // On a small or strongly scaled screen the window gives up size, not reach.
+    if (const QScreen *screen = form_.screen())
+        window->resize(window->size().boundedTo(screen->availableGeometry().size() - FrameExtra(window)));
     auto *list = form_.findChild<ElementListView *>(QStringLiteral("PaintBox1"));
     if (list) connect(window, &zyk::PictureWindow::elementChosen, list, &ElementListView::markElement);
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
 #include <set>
@@ -80,6 +81,7 @@ private slots:
     void tableFollowsSubgroupAndGroup();
     void tableIsBuiltAwayFromTheWindowThreadAndCanBeStopped();
     void graphAndElementListMarkEachOther();
+    void graphWindowsFitTheScreen();
 };
 
 void tst_PictureWiring::menuOpensNonModalWindows() {
@@ -255,6 +257,25 @@ void tst_PictureWiring::graphAndElementListMarkEachOther() {
     QTest::mouseClick(list, Qt::LeftButton, {}, third);
     QCOMPARE(list->Marked(), 3);
     QCOMPARE(cycles->view()->highlighted(), QList<int>{2});
+}
+
+// Run on the small screens too: a window taller than the screen hides its
+// legend below the screen's edge.
+void tst_PictureWiring::graphWindowsFitTheScreen() {
+    Form f;
+    f.trigger("actionZyklengraph");
+    f.trigger("actionCayleyGraph");
+    const QSize available = f.form.screen()->availableGeometry().size();
+    for (zyk::PictureWindow *w : {f.wiring().CycleGraphWindow(), f.wiring().CayleyGraphWindow()}) {
+        QTRY_VERIFY(!w->busy());
+        QVERIFY2(w->width() <= available.width() && w->height() <= available.height(),
+                 qPrintable(QStringLiteral("%1: %2 x %3 on %4 x %5")
+                                .arg(w->objectName())
+                                .arg(w->width())
+                                .arg(w->height())
+                                .arg(available.width())
+                                .arg(available.height())));
+    }
 }
 
 QTEST_MAIN(tst_PictureWiring)

@@ -275,7 +275,7 @@ TEST(Names, OfKnownGroups) {
         {product("S(3) x C(2)^4", {symmetric(3), cyclic(2), cyclic(2), cyclic(2), cyclic(2)}),
          "S(3)" + x + "C(2)" + x + "C(2)" + x + "C(2)" + x + "C(2)",
          {}},
-        // Hundreds of normal subgroups, where a search among them alone gives up.
+        // Products beside C(2)^k: a great many normal subgroups to search for the factors.
         {product("D(4) x C(2)^5", {polygon(4), cyclic(2), cyclic(2), cyclic(2), cyclic(2), cyclic(2)}),
          "D(4)" + x + "C(2)" + x + "C(2)" + x + "C(2)" + x + "C(2)" + x + "C(2)",
          {}},

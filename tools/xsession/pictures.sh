@@ -25,7 +25,7 @@ struktur() {  # struktur N: the N-th entry of the "Struktur" menu (structure, su
 }
 subgroup() {  # subgroup N E1 ...: task 3 with these generators, no normal test, no table
     focusmain
-    at 150 226  # the background repeats the selected task
+    at 10 226  # the background repeats the selected task; the left margin stays free of the table window
     press Zyklomat Return
     answer "Anzahl der Erzeugenden von UG:" "$1"
     shift
@@ -80,7 +80,9 @@ sleep 3
 shot s4-cayley-graph "$cayley"
 shot s4-all-screen
 
-# Q(8): the open windows follow the new G.
+# Q(8): the open windows follow the new G. On small screens the table
+# window covers the radio group: moved aside while task 1 runs.
+xdotool windowmove --sync "$table" $((${size%x*} / 2)) 0 2>/dev/null || true
 focusmain
 item 1
 answer "Permutations-Grad eingeben:" 8
@@ -95,6 +97,8 @@ shot q8-cycle-graph "$cycles"
 xdotool windowactivate --sync "$cayley" 2>/dev/null || true
 sleep 0.5
 shot q8-cayley-graph "$cayley"
+xdotool windowactivate --sync "$table" 2>/dev/null || true
+sleep 0.5
 shot q8-table-without-ug "$table"
 shot q8-screen
 echo "done: $out"
