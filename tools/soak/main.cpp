@@ -82,6 +82,8 @@ std::vector<std::string> groupTemplate(Rng &rng) {
 std::vector<std::string> taskTemplate(Rng &rng) {
     std::vector<std::string> lines{"select 5"};
     auto element = [&] {
+        // Now and then the student scrolls the list while the question waits.
+        if (rng() % 4 == 0) lines.push_back("scroll list " + std::to_string(rng() % 6000));
         return "answer " + (rng() % 5 == 0 ? randomNumberAnswer(rng) : std::to_string(1 + rng() % 24));
     };
     if (rng() % 2 == 0) {
