@@ -33,7 +33,7 @@ void TForm1::makeMenuBar() {
         menu->setObjectName(QString::fromLatin1(spec.name));
         menus_[static_cast<size_t>(spec.which)] = menu;
     }
-    AddMenuAction(
+    quitAction_ = AddMenuAction(
         MainMenu::Datei, QStringLiteral("&Beenden"), "actionBeenden", [this] { RunItem(6); },
         QKeySequence(Qt::CTRL | Qt::Key_Q));
     AddMenuAction(MainMenu::Hilfe, QStringLiteral("&Hinweise"), "actionHinweise", [this] { RunItem(0); });

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,10 +22,7 @@
 #include "app/arrowkeywatch.h"
 #include "app/elementlistmenu.h"
 #include "app/elementlistview.h"
-#include "app/latticewiring.h"
 #include "app/memobox.h"
-#include "app/picturewiring.h"
-#include "app/structurewiring.h"
 #include "app/zoom.h"
 #include "platform/qt/nativetitle.h"
 #include "platform/qt/placement.h"
@@ -97,8 +95,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
 
     tableWindow_ = new TForm2(this);
     auto dialogs = std::make_unique<QtDialogs>(this, [this](zyk::OperationTable table) {
-        AddClassNumbers(table, *ws_.G);
-        tableWindow_->ShowModal(table);
+        if (decorate_) decorate_(table, *ws_.G);
+        tableWindow_->ShowModal(std::make_shared<const zyk::OperationTable>(std::move(table)));
     });
     // While a question waits, the element list still scrolls and names its elements.
     auto *gate = new WaitingGate(this);
@@ -115,9 +113,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     });
     ownDialogs_ = std::move(dialogs);
     dialogs_ = ownDialogs_.get();
-    WireStructureWindow(*this);
-    WireLatticeWindow(*this);
-    WirePictures(*this);
 }
 
 void TForm1::makeRadioGroup(QWidget *area) {
@@ -354,3 +349,8 @@ void TForm1::ShowElementList(const zyk::ElementList &list) {
 }
 
 void TForm1::CloseWindow() { close(); }
+
+void TForm1::closeEvent(QCloseEvent *event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) emit closed();
+}

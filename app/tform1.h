@@ -13,7 +13,9 @@
 #include "group/workspace.h"
 #include "platform/dialogs.h"
 #include "platform/mainview.h"
+#include "values/optable.h"
 
+class QAction;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -45,6 +47,15 @@ public:
     void SetDialogs(zyk::Dialogs *dialogs);
     zyk::Dialogs &CurrentDialogs() const { return *dialogs_; }
     TForm2 *TableWindow() const { return tableWindow_; }
+    // The element list and its context menu, for features that add to them.
+    ElementListView *ElementList() const { return PaintBox1_; }
+    ElementListMenu *ListMenu() const { return listMenu_; }
+    // "Beenden" in "Datei".
+    QAction *QuitAction() const { return quitAction_; }
+    // Called with every operation table before the table window shows it,
+    // with the G it belongs to (a feature adds what it knows, such as classes).
+    using TableDecorator = std::function<void(zyk::OperationTable &, const zyk::BaseGroup &)>;
+    void SetTableDecorator(TableDecorator decorate) { decorate_ = std::move(decorate); }
     zyk::Workspace &Workspace() { return ws_; }
     const zyk::Workspace &Workspace() const { return ws_; }
 
@@ -93,12 +104,15 @@ signals:
     void groupChanged(std::shared_ptr<const zyk::BaseGroup> G);
     // Task 3 made a new UG (of the current G).
     void subgroupChanged(const zyk::MadeSubgroup &UG);
+    // The window was closed ("Beenden", Strg+Q or its close box).
+    void closed();
 
 public slots:
     void RadioButtonClick();
 
 protected:
     void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
@@ -116,6 +130,8 @@ private:
     void tabEntersAt(int id);
 
     QMenuBar *menuBar_ = nullptr;
+    QAction *quitAction_ = nullptr;
+    TableDecorator decorate_;
     std::array<QMenu *, 5> menus_{};     // by MainMenu
     QScrollArea *designArea_ = nullptr;  // holds every control at its design place
     QGroupBox *RadioGroup1_ = nullptr;

@@ -11,13 +11,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
-#include <QPromise>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include "graphview/graphview.h"
 #include "lattice/latticegraph.h"
@@ -32,19 +30,21 @@ constexpr int kLatticeSteps = 900;
 constexpr int kNameSteps = 980;
 constexpr double kLeastFitZoom = 0.75;
 
-void computeLattice(QPromise<LatticeAnswer> &promise, std::shared_ptr<const zyk::BaseGroup> G,
-                    LatticeWindow::Namer namer, zyk::LatticeLimits limits) {
-    promise.setProgressRange(0, kProgressSteps);
+std::optional<LatticeAnswer> computeLattice(const LatticeRequest &request, JobControl &control) {
+    const zyk::BaseGroup *G = request.G.get();
+    const auto &namer = request.namer;
+    const zyk::LatticeLimits &limits = request.limits;
+    control.SetRange(0, kProgressSteps);
     int shown = 0;
     auto show = [&](int value) {
         if (value <= shown) return;
         shown = value;
-        promise.setProgressValue(value);
+        control.SetValue(value);
     };
     LatticeAnswer answer;
     zyk::NamedLattice &out = answer.named;
     out.lattice = zyk::ComputeSubgroupLattice(
-        *G, limits, [&] { return promise.isCanceled(); },
+        *G, limits, [&] { return control.Canceled(); },
         [&](const zyk::LatticeProgress &p) {
             // The classes found grow as the work goes on, so the share done can
             // shrink; the bar shows the larger of it and the way to the limits,
@@ -55,24 +55,24 @@ void computeLattice(QPromise<LatticeAnswer> &promise, std::shared_ptr<const zyk:
                  static_cast<double>(p.subgroups) / static_cast<double>(std::max<int64_t>(1, limits.maxSubgroups))});
             show(static_cast<int>(kLatticeSteps * std::min(1.0, done)));
         });
-    if (promise.isCanceled()) return;
+    if (control.Canceled()) return std::nullopt;
     if (namer) {
         const auto &classes = out.lattice.classes;
         out.names.reserve(classes.size());
         for (size_t i = 0; i < classes.size(); ++i) {
-            if (promise.isCanceled()) return;
+            if (control.Canceled()) return std::nullopt;
             out.names.push_back(namer(*G, classes[i].members));
             show(kLatticeSteps + static_cast<int>((kNameSteps - kLatticeSteps) * (i + 1) / classes.size()));
         }
     }
     if (out.lattice.classes.size() <= zyk::kMaxDrawnClasses) {
-        if (promise.isCanceled()) return;
+        if (control.Canceled()) return std::nullopt;
         answer.graph = zyk::LatticeGraph(out);
         answer.layout = zyk::graph::ComputeLayout(answer.graph);
         answer.drawn = answer.layout.ok();
     }
     show(kProgressSteps);
-    promise.addResult(std::move(answer));
+    return answer;
 }
 
 }  // namespace
@@ -182,63 +182,61 @@ LatticeWindow::LatticeWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     connect(copyText, &QPushButton::clicked, this, &LatticeWindow::CopyText);
     connect(copyLatex, &QPushButton::clicked, this, &LatticeWindow::CopyLatex);
     connect(save, &QPushButton::clicked, this, &LatticeWindow::SaveAs);
-    connect(&watcher_, &QFutureWatcher<LatticeAnswer>::progressValueChanged, progress_, &QProgressBar::setValue);
-    connect(&watcher_, &QFutureWatcher<LatticeAnswer>::finished, this, &LatticeWindow::finished);
+    connect(&job_, &JobBase::valueChanged, progress_, &QProgressBar::setValue);
+    connect(&job_, &JobBase::delivered, this, &LatticeWindow::finished);
+    connect(&job_, &JobBase::ended, this, &LatticeWindow::finished);
 
     resize(720, 560);
     SetGroup(nullptr);
 }
 
-LatticeWindow::~LatticeWindow() {
-    watcher_.cancel();
-    watcher_.waitForFinished();
-}
+// A worker still running owns its G and finishes alone.
+LatticeWindow::~LatticeWindow() = default;
 
 void LatticeWindow::SetGroup(std::shared_ptr<const zyk::BaseGroup> G) {
     // The old worker holds its own reference to its group and stops within
-    // moments; its answer no longer reaches the watcher.
-    watcher_.cancel();
+    // moments; its answer is dropped.
+    request_.reset();
+    job_.Cancel();
     group_ = std::move(G);
     result_.reset();
     answer_.reset();
     showLattice();
     message_->hide();
     if (!group_ || !group_->Exists()) {
-        computing_ = false;
-        watcher_.setFuture(QFuture<LatticeAnswer>());
         summary_->setText(QStringLiteral("Es gibt noch keine Gruppe G."));
         progress_->hide();
         cancel_->hide();
         return;
     }
-    computing_ = true;
     summary_->setText(QStringLiteral("Die Untergruppen von G werden bestimmt \u2026"));
     progress_->setValue(0);
     progress_->show();
     cancel_->setEnabled(true);
     cancel_->show();
-    watcher_.setFuture(QtConcurrent::run(&computeLattice, group_, namer_, limits_));
+    request_ = std::make_shared<const LatticeRequest>(LatticeRequest{group_, namer_, limits_});
+    job_.Start(request_, &computeLattice);
 }
 
 void LatticeWindow::Cancel() {
-    if (!computing_) return;
-    watcher_.cancel();
+    if (!job_.Running()) return;
     cancel_->setEnabled(false);
+    job_.Cancel();
 }
 
+// The end of the run for the request of now, with or without a result; a
+// dropped request has no say.
 void LatticeWindow::finished() {
-    if (!computing_) return;
-    computing_ = false;
+    auto answer = job_.Take();
+    if (!request_ || (answer && answer->input != request_)) return;
+    request_.reset();
     progress_->hide();
     cancel_->hide();
-    QFuture<LatticeAnswer> future = watcher_.future();
-    if (future.isCanceled() || future.resultCount() == 0) {
+    if (!answer) {
         summary_->setText(QStringLiteral("Die Berechnung wurde abgebrochen."));
     } else {
-        answer_ = std::make_shared<const LatticeAnswer>(future.takeResult());
+        answer_ = std::make_shared<const LatticeAnswer>(std::move(answer->result));
         result_ = std::shared_ptr<const zyk::NamedLattice>(answer_, &answer_->named);
-        // Taking the result leaves that future unfinished for good; the watcher lets go of it.
-        watcher_.setFuture(QFuture<LatticeAnswer>());
         summary_->setText(QString::fromStdString(zyk::LatticeSummaryText(result_->lattice)));
         const QString why = QString::fromStdString(zyk::LatticeStopText(result_->lattice, limits_));
         message_->setText(why);
@@ -259,7 +257,7 @@ void LatticeWindow::showLattice() {
 void LatticeWindow::showPicture() {
     const bool drawn = answer_ && answer_->drawn;
     if (!result_)
-        latticeNote_->setText(computing_ ? QStringLiteral("Der Verband wird gezeichnet, sobald die Untergruppen "
+        latticeNote_->setText(job_.Running() ? QStringLiteral("Der Verband wird gezeichnet, sobald die Untergruppen "
                                                           "bestimmt sind.")
                                          : QString());
     else if (result_->lattice.classes.size() > zyk::kMaxDrawnClasses)

@@ -2,7 +2,6 @@
 // "Untergruppen von G": the classes of subgroups of the group it is handed,
 // computed away from the window's thread, as a table and (on its second
 // page) as the lattice picture.
-#include <QFutureWatcher>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -12,6 +11,7 @@
 #include "graphlayout/graphlayout.h"
 #include "group/workspace.h"
 #include "lattice/latticetext.h"
+#include "platform/qt/job.h"
 
 class QCheckBox;
 class QLabel;
@@ -33,12 +33,19 @@ struct LatticeAnswer {
     bool drawn = false;
 };
 
+// What the worker is asked: the classes of G, named by namer, within limits.
+struct LatticeRequest {
+    std::shared_ptr<const zyk::BaseGroup> G;
+    std::function<std::string(const zyk::BaseGroup &G, const std::vector<int32_t> &members)> namer;
+    zyk::LatticeLimits limits;
+};
+
 class LatticeWindow : public QWidget {
     Q_OBJECT
 public:
     // Name of the subgroup with the given element numbers (ascending) where a
     // name is proven, else "". Runs on the worker thread.
-    using Namer = std::function<std::string(const zyk::BaseGroup &G, const std::vector<int32_t> &members)>;
+    using Namer = decltype(LatticeRequest::namer);
 
     explicit LatticeWindow(QWidget *parent = nullptr);
     ~LatticeWindow() override;
@@ -52,7 +59,7 @@ public:
 
     // The group last handed (null for none).
     const std::shared_ptr<const zyk::BaseGroup> &Group() const { return group_; }
-    bool IsComputing() const { return computing_; }
+    bool IsComputing() const { return job_.Running(); }
     // The last complete or limited answer; null while computing and after a cancel.
     const zyk::NamedLattice *Result() const { return result_.get(); }
     // The page the lattice picture goes into; its layout is a QVBoxLayout.
@@ -104,10 +111,10 @@ private:
     zyk::LatticeLimits limits_;
     std::shared_ptr<const zyk::BaseGroup> group_;
     std::shared_ptr<const zyk::NamedLattice> result_;
-    QFutureWatcher<LatticeAnswer> watcher_;
     // The picture of result_, if it was drawn.
     std::shared_ptr<const LatticeAnswer> answer_;
-    bool computing_ = false;
+    std::shared_ptr<const LatticeRequest> request_;  // what is being worked on, if anything
+    Job<LatticeRequest, LatticeAnswer> job_;
 
     QLabel *summary_;
     QLabel *message_;

@@ -23,15 +23,15 @@ QStringList elementToolTips(const BaseGroup &G) {
 }
 
 // Lays out g and hands the picture on, unless cancelled meanwhile.
-void finish(QPromise<GraphPicture> &promise, GraphPicture picture, graph::Graph g) {
-    promise.setProgressValue(1);
-    if (promise.isCanceled()) return;
+std::optional<GraphPicture> finish(JobControl &control, GraphPicture picture, graph::Graph g) {
+    control.SetValue(1);
+    if (control.Canceled()) return std::nullopt;
     // Graphviz cannot be interrupted; a cancel during the layout is seen after it.
     picture.layout = graph::ComputeLayout(g);
     picture.graph = std::move(g);
-    if (promise.isCanceled()) return;
-    promise.setProgressValue(2);
-    promise.addResult(std::move(picture));
+    if (control.Canceled()) return std::nullopt;
+    control.SetValue(2);
+    return picture;
 }
 
 }  // namespace
@@ -43,23 +43,25 @@ QColor GeneratorColor(int index) {
     return colors[static_cast<size_t>(index) % std::size(colors)];
 }
 
-void CycleGraphJob(QPromise<GraphPicture> &promise, std::shared_ptr<const BaseGroup> G) {
-    promise.setProgressRange(0, 2);
+std::optional<GraphPicture> CycleGraphJob(const BaseGroup &group, JobControl &control) {
+    const BaseGroup *G = &group;
+    control.SetRange(0, 2);
     const CycleGraph cycles = BuildCycleGraph(*G);
-    if (promise.isCanceled()) return;
+    if (control.Canceled()) return std::nullopt;
     GraphPicture picture;
     picture.toolTips = elementToolTips(*G);
     picture.title = QStringLiteral("Zyklengraph von G");
     picture.classColors = {QColor(70, 70, 70)};
     graph::Graph g = CycleGraphToGraph(*G, cycles, CycleLayout::Petals);
     g.splines = false;  // straight lines keep large graphs fast; petals are polygons anyway
-    finish(promise, std::move(picture), std::move(g));
+    return finish(control, std::move(picture), std::move(g));
 }
 
-void CayleyGraphJob(QPromise<GraphPicture> &promise, std::shared_ptr<const BaseGroup> G) {
-    promise.setProgressRange(0, 2);
+std::optional<GraphPicture> CayleyGraphJob(const BaseGroup &group, JobControl &control) {
+    const BaseGroup *G = &group;
+    control.SetRange(0, 2);
     const CayleyGraph cayley = BuildCayleyGraph(*G);
-    if (promise.isCanceled()) return;
+    if (control.Canceled()) return std::nullopt;
     GraphPicture picture;
     picture.toolTips = elementToolTips(*G);
     picture.title = QStringLiteral("Cayley-Graph von G");
@@ -82,7 +84,7 @@ void CayleyGraphJob(QPromise<GraphPicture> &promise, std::shared_ptr<const BaseG
         CayleyGraphToGraph(*G, cayley, G->OrdG > kReadableElements ? graph::Engine::Sfdp : graph::Engine::Neato);
     g.splines = false;
     PlaceOnRings(*G, cayley, g);
-    finish(promise, std::move(picture), std::move(g));
+    return finish(control, std::move(picture), std::move(g));
 }
 
 }  // namespace zyk

@@ -1,11 +1,12 @@
 #pragma once
 // The work behind the two graph windows, run away from the window's thread:
 // from G to a laid-out picture.
-#include <QPromise>
 #include <memory>
+#include <optional>
 
 #include "graphview/graphview.h"
 #include "group/workspace.h"
+#include "platform/qt/job.h"
 
 namespace zyk {
 
@@ -13,9 +14,9 @@ namespace zyk {
 inline constexpr int32_t kReadableElements = 200;
 
 // Node k-1 is element k, labelled with its number, its cycle text in the
-// tooltip. The promise is left without a result when cancelled.
-void CycleGraphJob(QPromise<GraphPicture> &promise, std::shared_ptr<const BaseGroup> G);
-void CayleyGraphJob(QPromise<GraphPicture> &promise, std::shared_ptr<const BaseGroup> G);
+// tooltip. Nothing when cancelled.
+std::optional<GraphPicture> CycleGraphJob(const BaseGroup &G, JobControl &control);
+std::optional<GraphPicture> CayleyGraphJob(const BaseGroup &G, JobControl &control);
 
 // One colour per generator, told apart also in print.
 QColor GeneratorColor(int index);

@@ -6,14 +6,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include "picturewin/picturejobs.h"
 
 namespace zyk {
 
-PictureWindow::PictureWindow(const QString &title, const QString &what, const QString &intro, Job job, QWidget *parent)
-    : QWidget(parent, Qt::Window), what_(what), intro_(intro), job_(std::move(job)) {
+PictureWindow::PictureWindow(const QString &title, const QString &what, const QString &intro, Work work,
+                             QWidget *parent)
+    : QWidget(parent, Qt::Window), what_(what), intro_(intro), work_(std::move(work)) {
     setWindowTitle(title);
     auto *layout = new QVBoxLayout(this);
     notice_ = new QLabel(this);
@@ -43,23 +43,22 @@ PictureWindow::PictureWindow(const QString &title, const QString &what, const QS
     view_ = new GraphView(this);
     layout->addWidget(view_, 1);
     connect(view_, &GraphView::nodeClicked, this, [this](int node) { emit elementChosen(node + 1); });
-    connect(&watcher_, &QFutureWatcher<GraphPicture>::progressRangeChanged, progress_, &QProgressBar::setRange);
-    connect(&watcher_, &QFutureWatcher<GraphPicture>::progressValueChanged, progress_, &QProgressBar::setValue);
-    connect(&watcher_, &QFutureWatcher<GraphPicture>::finished, this, &PictureWindow::finished);
+    connect(&job_, &JobBase::rangeChanged, progress_, &QProgressBar::setRange);
+    connect(&job_, &JobBase::valueChanged, progress_, &QProgressBar::setValue);
+    connect(&job_, &JobBase::delivered, this, &PictureWindow::finished);
     resize(760, 640);
     setGroup(nullptr);
 }
 
 // A worker still inside Graphviz finishes on its own; it holds its own G.
-PictureWindow::~PictureWindow() { watcher_.cancel(); }
+PictureWindow::~PictureWindow() = default;
 
 void PictureWindow::setNotice(const QString &text) { notice_->setText(text); }
 QString PictureWindow::notice() const { return notice_->text(); }
-bool PictureWindow::busy() const { return running_; }
+bool PictureWindow::busy() const { return job_.Running(); }
 
 void PictureWindow::setGroup(std::shared_ptr<const BaseGroup> G) {
-    if (busy()) watcher_.cancel();
-    running_ = false;
+    job_.Cancel();
     progressRow_->hide();
     anyway_->hide();
     group_ = std::move(G);
@@ -90,16 +89,12 @@ void PictureWindow::start() {
     progress_->setRange(0, 0);
     progressRow_->show();
     setNotice(QStringLiteral("Der %1 wird berechnet und angeordnet …").arg(what_));
-    running_ = true;
-    watcher_.setFuture(QtConcurrent::run(
-        [job = job_](QPromise<GraphPicture> &promise, std::shared_ptr<const BaseGroup> G) { job(promise, G); },
-        group_));
+    job_.Start(group_, work_);
 }
 
 void PictureWindow::cancel() {
     if (!busy()) return;
-    watcher_.cancel();
-    running_ = false;
+    job_.Cancel();
     progressRow_->hide();
     setNotice(QStringLiteral("Abgebrochen."));
     anyway_->setText(QStringLiteral("Zeichnen"));
@@ -107,10 +102,11 @@ void PictureWindow::cancel() {
 }
 
 void PictureWindow::finished() {
-    if (!running_ || watcher_.isCanceled() || watcher_.future().resultCount() == 0) return;
-    running_ = false;
+    auto answer = job_.Take();
+    // A picture of an earlier G is of no use.
+    if (!answer || answer->input != group_) return;
     progressRow_->hide();
-    GraphPicture picture = watcher_.result();
+    GraphPicture picture = std::move(answer->result);
     if (!picture.layout.ok()) {
         setNotice(QStringLiteral("Der %1 ließ sich nicht anordnen: %2")
                       .arg(what_, QString::fromStdString(picture.layout.error).trimmed()));

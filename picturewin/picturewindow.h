@@ -2,13 +2,13 @@
 // A non-modal window that shows one picture of G: it is handed G, computes
 // and lays out the picture in a worker, and shows it in a graph view. The
 // cycle graph and the Cayley graph windows are this window with their job.
-#include <QFutureWatcher>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 #include "graphview/graphview.h"
 #include "group/workspace.h"
+#include "platform/qt/job.h"
 
 class QLabel;
 class QProgressBar;
@@ -19,11 +19,11 @@ namespace zyk {
 class PictureWindow : public QWidget {
     Q_OBJECT
 public:
-    using Job = std::function<void(QPromise<GraphPicture> &, std::shared_ptr<const BaseGroup>)>;
+    using Work = Job<BaseGroup, GraphPicture>::Work;
 
     // title: the window's title; what: the picture's name in the notices
     // ("Zyklengraph", "Cayley-Graph"); intro: the line above the picture.
-    PictureWindow(const QString &title, const QString &what, const QString &intro, Job job, QWidget *parent = nullptr);
+    PictureWindow(const QString &title, const QString &what, const QString &intro, Work work, QWidget *parent = nullptr);
     ~PictureWindow() override;
 
     // The group to show; nullptr: there is none yet. A group past
@@ -57,7 +57,7 @@ private:
 
     QString what_;
     QString intro_;
-    Job job_;
+    Work work_;
     std::shared_ptr<const BaseGroup> group_;
     QLabel *notice_;
     QPushButton *anyway_;
@@ -65,8 +65,7 @@ private:
     QProgressBar *progress_;
     QPushButton *cancel_;
     GraphView *view_;
-    QFutureWatcher<GraphPicture> watcher_;
-    bool running_ = false;
+    Job<BaseGroup, GraphPicture> job_;
 };
 
 // "Zyklengraph von G"

@@ -12,14 +12,12 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QPromise>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include "platform/qt/savefile.h"
 #include "structurewin/classtablemodel.h"
@@ -32,22 +30,21 @@ constexpr qsizetype kLongEquation = 240;
 const QString kFilters = QStringLiteral("CSV-Datei (*.csv);;LaTeX-Datei (*.tex);;Textdatei (*.txt)");
 constexpr int kShownInLists = 24;  // element numbers in a line before "…"
 
-void computeStructure(QPromise<StructureResult> &promise, std::shared_ptr<const zyk::BaseGroup> G,
-                      std::vector<int32_t> ug) {
-    promise.setProgressRange(0, ug.empty() ? 1 : 2);
-    promise.setProgressValue(0);
-    const zyk::StopCheck stop = [&promise] { return promise.isCanceled(); };
+std::optional<StructureResult> computeStructure(const StructureRequest &request, JobControl &control) {
+    control.SetRange(0, request.ug.empty() ? 1 : 2);
+    control.SetValue(0);
+    const zyk::StopCheck stop = control.StopCheck();
     StructureResult result;
-    result.report = std::make_shared<const zyk::StructureReport>(zyk::AnalyseStructure(*G, stop));
-    if (promise.isCanceled()) return;
-    promise.setProgressValue(1);
-    if (!ug.empty()) {
-        result.ug = std::make_shared<const zyk::SubgroupReport>(zyk::AnalyseSubgroup(*G, ug, stop));
-        if (promise.isCanceled()) return;
-        promise.setProgressValue(2);
+    result.report = std::make_shared<const zyk::StructureReport>(zyk::AnalyseStructure(*request.G, stop));
+    if (control.Canceled()) return std::nullopt;
+    control.SetValue(1);
+    if (!request.ug.empty()) {
+        result.ug = std::make_shared<const zyk::SubgroupReport>(zyk::AnalyseSubgroup(*request.G, request.ug, stop));
+        if (control.Canceled()) return std::nullopt;
+        control.SetValue(2);
     }
-    result.G = std::move(G);
-    promise.addResult(std::move(result));
+    result.G = request.G;
+    return result;
 }
 
 // Texts that may outgrow their pane (a small screen, a large scale) scroll
@@ -205,21 +202,16 @@ StructureWindow::StructureWindow(std::shared_ptr<const zyk::BaseGroup> G, std::v
     layout->addWidget(content_, 1);
     resize(860, 660);
 
-    connect(&watcher_, &QFutureWatcher<StructureResult>::finished, this, &StructureWindow::finished);
-    connect(&watcher_, &QFutureWatcher<StructureResult>::progressRangeChanged, progress_, &QProgressBar::setRange);
-    connect(&watcher_, &QFutureWatcher<StructureResult>::progressValueChanged, progress_, &QProgressBar::setValue);
+    connect(&job_, &JobBase::delivered, this, &StructureWindow::finished);
+    connect(&job_, &JobBase::rangeChanged, progress_, &QProgressBar::setRange);
+    connect(&job_, &JobBase::valueChanged, progress_, &QProgressBar::setValue);
     SetGroup(std::move(G), std::move(ug));
 }
 
-StructureWindow::~StructureWindow() {
-    // The worker holds its own share of G; waiting only keeps it from
-    // outliving the window.
-    watcher_.disconnect(this);
-    watcher_.cancel();
-    watcher_.waitForFinished();
-}
+// A worker still running owns its G and finishes alone.
+StructureWindow::~StructureWindow() = default;
 
-bool StructureWindow::IsComputing() const { return computing_; }
+bool StructureWindow::IsComputing() const { return job_.Running(); }
 
 void StructureWindow::SetGroup(std::shared_ptr<const zyk::BaseGroup> G, std::vector<int32_t> ug) {
     const bool sameGroup = G && G == G_;
@@ -230,8 +222,8 @@ void StructureWindow::SetGroup(std::shared_ptr<const zyk::BaseGroup> G, std::vec
         model_->SetReport(nullptr, nullptr);
     }
     if (!G_ || !G_->Exists()) {
-        computing_ = false;
-        watcher_.cancel();
+        request_.reset();
+        job_.Cancel();
         showEmpty(QStringLiteral("Noch keine Gruppe G: Bitte zuerst mit Aufgabe 1 eine Gruppe G erzeugen."));
         return;
     }
@@ -241,19 +233,18 @@ void StructureWindow::SetGroup(std::shared_ptr<const zyk::BaseGroup> G, std::vec
 void StructureWindow::SetSubgroup(std::vector<int32_t> ug) { SetGroup(G_, std::move(ug)); }
 
 void StructureWindow::start() {
-    watcher_.cancel();
-    computing_ = true;
     note_->hide();
     if (!shown_.report) content_->hide();
     progress_->setRange(0, 0);
     progressDelay_->start();
-    watcher_.setFuture(QtConcurrent::run(computeStructure, G_, ug_));
+    request_ = std::make_shared<const StructureRequest>(StructureRequest{G_, ug_});
+    job_.Start(request_, &computeStructure);
 }
 
 void StructureWindow::Cancel() {
-    if (!computing_) return;
-    computing_ = false;
-    watcher_.cancel();
+    if (!job_.Running()) return;
+    request_.reset();
+    job_.Cancel();
     progressDelay_->stop();
     progressRow_->hide();
     if (!shown_.report)
@@ -261,13 +252,12 @@ void StructureWindow::Cancel() {
 }
 
 void StructureWindow::finished() {
-    if (!computing_) return;
-    computing_ = false;
+    auto answer = job_.Take();
+    // Only the answer to the request of now is shown.
+    if (!answer || answer->input != request_) return;
     progressDelay_->stop();
     progressRow_->hide();
-    const QFuture<StructureResult> future = watcher_.future();
-    if (future.isCanceled() || future.resultCount() == 0) return;
-    shown_ = future.result();
+    shown_ = std::move(answer->result);
     showResult();
     emit Computed();
 }

@@ -3,11 +3,11 @@
 // invariants and name of G, the centraliser of one element and what is
 // known of the subgroup UG. It is handed G as an unchangeable snapshot and
 // computes in a worker, so that opening never holds up the caller.
-#include <QFutureWatcher>
 #include <QWidget>
 #include <memory>
 #include <vector>
 
+#include "platform/qt/job.h"
 #include "structure/report.h"
 
 class ClassTableModel;
@@ -17,6 +17,12 @@ class QProgressBar;
 class QPushButton;
 class QTableView;
 class QTimer;
+
+// What the window asks about: one G and UG's element numbers (maybe none).
+struct StructureRequest {
+    std::shared_ptr<const zyk::BaseGroup> G;
+    std::vector<int32_t> ug;
+};
 
 // What the worker hands back for one G (and UG).
 struct StructureResult {
@@ -69,9 +75,8 @@ private:
     std::vector<int32_t> ug_;
     StructureResult shown_;
     int pendingElement_ = 0;
-    bool computing_ = false;  // a result is awaited and wanted
-
-    QFutureWatcher<StructureResult> watcher_;
+    std::shared_ptr<const StructureRequest> request_;  // what the shown figures are to answer
+    Job<StructureRequest, StructureResult> job_;
     QTimer *progressDelay_;
     QWidget *progressRow_;
     QProgressBar *progress_;

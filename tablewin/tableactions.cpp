@@ -12,9 +12,13 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <memory>
 
+#include "platform/qt/job.h"
+#include "platform/qt/jobprogress.h"
 #include "platform/qt/savefile.h"
-#include "tablewin/progressrun.h"
 #include "tablewin/tableblock.h"
 #include "tablewin/tableexport.h"
 #include "tablewin/tform2.h"
@@ -94,62 +98,124 @@ bool AskBeforePrinting(QWidget *parent, int pages) {
     return box.clickedButton() == yes;
 }
 
-void TableActions::CopyTable() const {
-    const zyk::OperationTable *table = block_->Table();
+// One job per request: a copy does not cancel a save still running.
+template <class Result>
+void TableActions::run(const QString &label,
+                       std::function<std::optional<Result>(const zyk::OperationTable &, JobControl &)> work,
+                       std::function<void(Result)> done, std::function<void()> stopped) {
+    std::shared_ptr<const zyk::OperationTable> table = block_->Table();
     if (!table) return;
-    const std::optional<QString> text =
-        RunWithProgress<QString>(form_, QStringLiteral("Die Operations-Tafel wird kopiert …"),
-                                 [table](const ExportProgress &progress) { return TableTabText(*table, progress); });
-    if (text) QApplication::clipboard()->setText(*text);
+    auto *job = new Job<zyk::OperationTable, Result>(this);
+    ShowJobProgress(*job, form_, QStringLiteral("Zyklomat"), label);
+    connect(job, &JobBase::delivered, this, [job, done] {
+        if (auto answer = job->Take()) done(std::move(answer->result));
+        job->deleteLater();
+    });
+    connect(job, &JobBase::ended, this, [job, stopped] {
+        if (stopped) stopped();
+        job->deleteLater();
+    });
+    job->Start(std::move(table), std::move(work));
 }
 
-void TableActions::CopyLatex() const {
-    const zyk::OperationTable *table = block_->Table();
-    if (!table) return;
+int TableActions::Running() const {
+    int running = 0;
+    for (const JobBase *job : findChildren<JobBase *>(Qt::FindDirectChildrenOnly)) running += job->Running() ? 1 : 0;
+    return running;
+}
+
+namespace {
+
+ExportProgress progressOf(JobControl &control) {
+    return [&control](int done, int total) {
+        if (done == 0) control.SetRange(0, total);
+        control.SetValue(done);
+        return !control.Canceled();
+    };
+}
+
+}  // namespace
+
+void TableActions::CopyTable() {
+    run<QString>(
+        QStringLiteral("Die Operations-Tafel wird kopiert …"),
+        [](const zyk::OperationTable &table, JobControl &control) -> std::optional<QString> {
+            QString text = TableTabText(table, progressOf(control));
+            if (control.Canceled()) return std::nullopt;
+            return text;
+        },
+        [this](QString text) {
+            QApplication::clipboard()->setText(text);
+            emit copied(QStringLiteral("Tabelle"));
+        },
+        {});
+}
+
+void TableActions::CopyLatex() {
     const QString title = form_->Title();
-    const std::optional<QString> text = RunWithProgress<QString>(
-        form_, QStringLiteral("Die Operations-Tafel wird kopiert …"),
-        [table, title](const ExportProgress &progress) { return TableLatexText(*table, title, progress); });
-    if (text) QApplication::clipboard()->setText(*text);
+    run<QString>(
+        QStringLiteral("Die Operations-Tafel wird kopiert …"),
+        [title](const zyk::OperationTable &table, JobControl &control) -> std::optional<QString> {
+            QString text = TableLatexText(table, title, progressOf(control));
+            if (control.Canceled()) return std::nullopt;
+            return text;
+        },
+        [this](QString text) {
+            QApplication::clipboard()->setText(text);
+            emit copied(QStringLiteral("LaTeX"));
+        },
+        {});
 }
 
-QString TableActions::SaveTo(const QString &path) const {
-    const zyk::OperationTable *table = block_->Table();
-    if (!table) return QString();
+void TableActions::Save(const QString &path) {
     const QString suffix = FileSuffix(path);
-    if (suffix == QLatin1String("csv") || suffix == QLatin1String("tex")) {
-        const bool csv = suffix == QLatin1String("csv");
-        const QString title = form_->Title();
-        const std::optional<QByteArray> bytes = RunWithProgress<QByteArray>(
-            form_, QStringLiteral("Die Operations-Tafel wird gespeichert …"),
-            [table, title, csv](const ExportProgress &progress) {
-                return (csv ? TableCsvText(*table, progress) : TableLatexText(*table, title, progress)).toUtf8();
+    const auto failed = [path](const QString &why) {
+        return QStringLiteral("Die Datei\n%1\nwurde nicht gespeichert: %2").arg(QDir::toNativeSeparators(path), why);
+    };
+    if (!block_->Table()) return;
+    if (suffix != QLatin1String("csv") && suffix != QLatin1String("tex") && suffix != QLatin1String("png") &&
+        suffix != QLatin1String("svg")) {
+        emit saved(path, failed(QStringLiteral("Eine Operations-Tafel kann nur als .csv, .tex, .png oder .svg "
+                                               "gespeichert werden.")));
+        return;
+    }
+    // The picture is of the block as the window paints it now.
+    BlockPicture picture{nullptr,
+                         block_->Top(),
+                         block_->Left(),
+                         block_->Size(),
+                         block_->Colors(),
+                         form_->PaintBox1()->font(),
+                         form_->palette().color(QPalette::Window),
+                         form_->palette().color(QPalette::WindowText),
+                         form_->Title(),
+                         block_->ColorsByClass()};
+    const QString title = form_->Title();
+    // The file is written by the worker, through a temporary file that
+    // replaces it only when complete; a cancel leaves it as it was.
+    run<QString>(
+        QStringLiteral("Die Operations-Tafel wird gespeichert …"),
+        [path, suffix, title, picture, table = block_->Table()](const zyk::OperationTable &,
+                                                                  JobControl &control) -> std::optional<QString> {
+            if (suffix == QLatin1String("png") || suffix == QLatin1String("svg")) {
+                BlockPicture p = picture;
+                p.table = table;
+                if (suffix == QLatin1String("svg"))
+                    return SaveAtomically(path, [&](QIODevice &file) { return WriteBlockSvg(file, p); });
+                const QImage image = BlockImage(p);
+                return SaveAtomically(path, [&](QIODevice &file) { return QImageWriter(&file, "png").write(image); });
+            }
+            const bool csv = suffix == QLatin1String("csv");
+            const QByteArray bytes =
+                (csv ? TableCsvText(*table, progressOf(control)) : TableLatexText(*table, title, progressOf(control)))
+                    .toUtf8();
+            if (control.Canceled()) return std::nullopt;
+            return SaveAtomically(path, [&](QIODevice &file) {
+                return !control.Canceled() && file.write(bytes) == bytes.size();
             });
-        if (!bytes)
-            return QStringLiteral("Die Datei\n%1\nwurde nicht gespeichert: Das Speichern wurde abgebrochen.")
-                .arg(QDir::toNativeSeparators(path));
-        return SaveAtomically(path, [&](QIODevice &file) { return file.write(*bytes) == bytes->size(); });
-    }
-    if (suffix == QLatin1String("png") || suffix == QLatin1String("svg")) {
-        BlockPicture picture{table,
-                             block_->Top(),
-                             block_->Left(),
-                             block_->Size(),
-                             block_->Colors(),
-                             form_->PaintBox1()->font(),
-                             form_->palette().color(QPalette::Window),
-                             form_->palette().color(QPalette::WindowText),
-                             form_->Title(),
-                             block_->ColorsByClass()};
-        if (suffix == QLatin1String("svg"))
-            return SaveAtomically(path, [&](QIODevice &file) { return WriteBlockSvg(file, picture); });
-        const QImage image = BlockImage(picture);
-        return SaveAtomically(path, [&](QIODevice &file) { return QImageWriter(&file, "png").write(image); });
-    }
-    return QStringLiteral(
-               "Die Datei\n%1\nwurde nicht gespeichert: Eine Operations-Tafel kann nur als .csv, .tex, "
-               ".png oder .svg gespeichert werden.")
-        .arg(QDir::toNativeSeparators(path));
+        },
+        [this, path](QString message) { emit saved(path, message); },
+        [this, path, failed] { emit saved(path, failed(QStringLiteral("Das Speichern wurde abgebrochen."))); });
 }
 
 void TableActions::SaveAs() {
@@ -160,31 +226,88 @@ void TableActions::SaveAs() {
                                                               : QStringLiteral("Operationstafel-FaG.csv")),
                                      kFilters);
     if (path.isEmpty()) return;
-    const QString message = SaveTo(path);
-    if (!message.isEmpty()) QMessageBox::warning(form_, QStringLiteral("Zyklomat"), message);
+    // Only this request's answer shows a message.
+    auto *once = new QObject(this);
+    connect(this, &TableActions::saved, once, [this, path, once](const QString &where, const QString &message) {
+        if (where != path) return;
+        once->deleteLater();
+        if (!message.isEmpty()) QMessageBox::warning(form_, QStringLiteral("Zyklomat"), message);
+    });
+    Save(path);
 }
 
+namespace {
+
+// A print into a file goes to a temporary file beside it, which takes the
+// file's name only when every page is done: a cancelled or failed print
+// leaves no file behind and an existing one as it was.
+struct PrintInto {
+    QString target;
+    QString temporary;
+};
+
+std::optional<PrintInto> printIntoTemporary(QPrinter &printer) {
+    const QString target = printer.outputFileName();
+    if (target.isEmpty()) return PrintInto{};
+    QTemporaryFile file(target + QStringLiteral(".XXXXXX"));
+    file.setAutoRemove(false);
+    if (!file.open()) return std::nullopt;
+    PrintInto into{target, file.fileName()};
+    file.close();
+    printer.setOutputFileName(into.temporary);
+    return into;
+}
+
+bool putInPlace(const PrintInto &into, bool complete) {
+    if (into.temporary.isEmpty()) return complete;
+    std::error_code error;
+    if (complete)
+        std::filesystem::rename(QFile::encodeName(into.temporary).toStdString(),
+                                QFile::encodeName(into.target).toStdString(), error);
+    if (!complete || error) QFile::remove(into.temporary);
+    return complete && !error;
+}
+
+}  // namespace
+
 void TableActions::Print() {
-    const zyk::OperationTable *table = block_->Table();
+    const std::shared_ptr<const zyk::OperationTable> table = block_->Table();
     if (!table) return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(form_->Title());
-    QPrintDialog dialog(&printer, form_);
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(form_->Title());
+    QPrintDialog dialog(printer.get(), form_);
     dialog.setWindowTitle(QStringLiteral("Operations-Tafel drucken"));
     if (dialog.exec() != QDialog::Accepted) return;
-    if (!AskBeforePrinting(form_, PrintPageCount(printer, table->order))) return;
+    if (!AskBeforePrinting(form_, PrintPageCount(*printer, table->order))) return;
+    const std::optional<PrintInto> into = printIntoTemporary(*printer);
+    if (!into) {
+        QMessageBox::warning(form_, QStringLiteral("Zyklomat"),
+                             QStringLiteral("In den Ordner der Datei\n%1\nkann nicht geschrieben werden; es wurde "
+                                            "nichts gedruckt.")
+                                 .arg(QDir::toNativeSeparators(printer->outputFileName())));
+        return;
+    }
     const QString title = form_->Title();
     const bool colors = block_->Colors();
     const bool byClass = block_->ColorsByClass();
     const QFont font = form_->PaintBox1()->font();
-    const std::optional<int> pages =
-        RunWithProgress<int>(form_, QStringLiteral("Die Operations-Tafel wird gedruckt …"),
-                             [&printer, table, title, colors, font, byClass](const ExportProgress &progress) {
-                                 return PrintTable(printer, *table, title, colors, font, byClass, progress);
-                             });
-    if (pages && *pages == 0)
-        QMessageBox::warning(form_, QStringLiteral("Zyklomat"),
-                             QStringLiteral("Der Drucker konnte nicht angesprochen werden; es wurde nichts gedruckt."));
+    run<int>(
+        QStringLiteral("Die Operations-Tafel wird gedruckt …"),
+        [printer, into = *into, title, colors, font, byClass](const zyk::OperationTable &t,
+                                                              JobControl &control) -> std::optional<int> {
+            const int pages = PrintTable(*printer, t, title, colors, font, byClass, progressOf(control));
+            // The worker ends the print itself: nobody may wait for it.
+            if (!putInPlace(into, pages > 0 && !control.Canceled())) return pages > 0 ? 0 : pages;
+            return pages;
+        },
+        [this](int pages) {
+            if (pages == 0)
+                QMessageBox::warning(
+                    form_, QStringLiteral("Zyklomat"),
+                    QStringLiteral("Der Drucker konnte nicht angesprochen werden; es wurde nichts gedruckt."));
+            emit printed(pages);
+        },
+        [this] { emit printed(-1); });
 }
 
 void TableActions::ShowMenu(const QPoint &globalPos) {

@@ -4,7 +4,12 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <optional>
 
+#include "values/optable.h"
+
+class JobControl;
 class QAction;
 class QSettings;
 class QWidget;
@@ -32,20 +37,40 @@ public:
     QAction *ColorsAction() const { return colors_; }
     QAction *ClassColorsAction() const { return classColors_; }
 
-    void CopyTable() const;
-    void CopyLatex() const;
-    // Saves by the file's extension (.csv, .tex, .png, .svg); "" when done,
-    // else the German message, and the file is then left as it was.
-    QString SaveTo(const QString &path) const;
+    // Each of these works on the table shown when it was asked for, in a job
+    // of its own with a bar and "Abbrechen" when it lasts; the window may
+    // show another table or close meanwhile.
+    void CopyTable();
+    void CopyLatex();
+    // Saves by the file's extension (.csv, .tex, .png, .svg); saved() tells
+    // how it went. A file is written whole or not at all.
+    void Save(const QString &path);
     // Asks for a file name, saves, and shows a failure.
     void SaveAs();
     void Print();
+    // Copies, saves and prints still running.
+    int Running() const;
+
+signals:
+    // The text is on the clipboard; what: "Tabelle" or "LaTeX".
+    void copied(const QString &what);
+    // message: "" when the file was written, else the German reason (the
+    // file was then left as it was).
+    void saved(const QString &path, const QString &message);
+    // pages printed; 0: the printer failed; -1: cancelled, nothing is left.
+    void printed(int pages);
+
+public:
     // The context menu at a screen point, while there is a table.
     void ShowMenu(const QPoint &globalPos);
 
 private:
     QAction *addAction(const QString &text, const char *name);
     void addSeparator();
+
+    template <class Result>
+    void run(const QString &label, std::function<std::optional<Result>(const zyk::OperationTable &, JobControl &)> work,
+             std::function<void(Result)> done, std::function<void()> stopped);
 
     TForm2 *form_;
     TableBlock *block_;

@@ -1,5 +1,6 @@
 #include "tablewin/tableblock.h"
 
+#include <utility>
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
@@ -147,8 +148,8 @@ void TableBlock::addKey(const QKeySequence &keys, int rows, int columns, bool pa
     keys_.push_back(action);
 }
 
-void TableBlock::SetTable(const zyk::OperationTable *table) {
-    table_ = table;
+void TableBlock::SetTable(std::shared_ptr<const zyk::OperationTable> table) {
+    table_ = std::move(table);
     top_ = left_ = 1;
     wheelRest_ = QPoint();
     const bool movable = table_ && table_->order > kCells;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "values/optable.h"
@@ -41,8 +42,8 @@ public:
     TableBlock(QWidget *paintBox, QWidget *form);
 
     // Shows table (or nothing) from its top-left block.
-    void SetTable(const zyk::OperationTable *table);
-    const zyk::OperationTable *Table() const { return table_; }
+    void SetTable(std::shared_ptr<const zyk::OperationTable> table);
+    const std::shared_ptr<const zyk::OperationTable> &Table() const { return table_; }
 
     int Top() const { return top_; }
     int Left() const { return left_; }
@@ -99,7 +100,7 @@ private:
     QWidget *form_;
     QLabel *strip_;
     std::vector<QAction *> keys_;
-    const zyk::OperationTable *table_ = nullptr;
+    std::shared_ptr<const zyk::OperationTable> table_;
     int top_ = 1;
     int left_ = 1;
     int stripHeight_ = kStripHeight;

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "values/optable.h"
@@ -26,7 +27,7 @@ QString TableLatexText(const zyk::OperationTable &table, const QString &title, c
 // What a picture shows: table rows and columns from top and left, size x size
 // cells at the window's places, on the window's background.
 struct BlockPicture {
-    const zyk::OperationTable *table = nullptr;
+    std::shared_ptr<const zyk::OperationTable> table;
     int32_t top = 1;
     int32_t left = 1;
     int32_t size = 0;

@@ -161,12 +161,12 @@ void TForm2::keepRules() {
 
 void TForm2::contextMenuEvent(QContextMenuEvent *event) { actions_->ShowMenu(event->globalPos()); }
 
-void TForm2::SetTable(const zyk::OperationTable &table) {
-    table_ = &table;
+void TForm2::SetTable(std::shared_ptr<const zyk::OperationTable> table) {
+    table_ = std::move(table);
     block_->SetTable(table_);
     Edit1_->setText(Title());
-    Note_->setText(QString::fromStdString(table.note));
-    Note_->setVisible(!table.note.empty());
+    Note_->setText(table_ ? QString::fromStdString(table_->note) : QString());
+    Note_->setVisible(table_ && !table_->note.empty());
     placeCells();
     // The cells' extent: beyond it the cell area scrolls.
     const auto cells = Cells();
@@ -181,14 +181,14 @@ void TForm2::SetTable(const zyk::OperationTable &table) {
     PaintBox1_->update();
 }
 
-void TForm2::ShowModal(const zyk::OperationTable &table) {
-    SetTable(table);
+void TForm2::ShowModal(std::shared_ptr<const zyk::OperationTable> table) {
+    SetTable(std::move(table));
     exec();
     ClearTable();
 }
 
 void TForm2::ClearTable() {
-    table_ = nullptr;
+    table_.reset();
     block_->SetTable(nullptr);
     placeCells();
     Edit1_->setText(QString());
@@ -281,7 +281,7 @@ void TForm2::SetZoom(double factor) {
     block_->SetStripHeight(zoomed(TableBlock::kStripHeight));
     // A window still at its design size keeps it; a table sets its size anew when shown.
     if (designSize) resize(zoomed(QSize(790, 769)));
-    if (table_) SetTable(*table_);
+    if (table_) SetTable(table_);
     placeCells();
     block_->PlaceStrip();
     PaintBox1_->update();

@@ -2,6 +2,7 @@
 // The operation-table window: paints the table of UG or of G/UG that it is
 // handed, at most 25 x 25 cells.
 #include <QDialog>
+#include <memory>
 #include <vector>
 
 #include "values/optable.h"
@@ -18,12 +19,15 @@ class TForm2 : public QDialog {
 public:
     explicit TForm2(QWidget *parent = nullptr);
 
-    // The table to paint; it must outlive the window's showing.
-    void SetTable(const zyk::OperationTable &table);
-    // Forgets the table once it is no longer shown; the caller's value may go.
+    // The table to paint. The window keeps its share, and so does every
+    // export, copy or print started on it, whatever the caller does meanwhile.
+    void SetTable(std::shared_ptr<const zyk::OperationTable> table);
+    void SetTable(zyk::OperationTable table) { SetTable(std::make_shared<const zyk::OperationTable>(std::move(table))); }
+    const std::shared_ptr<const zyk::OperationTable> &Table() const { return table_; }
+    // Lets go of the table.
     void ClearTable();
     // Shows table modally until "Zurück" or the close box.
-    void ShowModal(const zyk::OperationTable &table);
+    void ShowModal(std::shared_ptr<const zyk::OperationTable> table);
 
     QString Title() const;
     QString Edit1Text() const;
@@ -69,7 +73,7 @@ private:
     bool offRules() const;
     void keepRules();
 
-    const zyk::OperationTable *table_ = nullptr;
+    std::shared_ptr<const zyk::OperationTable> table_;
     double zoom_ = 1.0;
     QLineEdit *Edit1_;
     QPushButton *Button1_;

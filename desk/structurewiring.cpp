@@ -1,4 +1,4 @@
-#include "app/structurewiring.h"
+#include "desk/structurewiring.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -42,40 +42,33 @@ void AddClassNumbers(zyk::OperationTable &table, const zyk::BaseGroup &G) {
     table.classes = zyk::ClassNumbers(G, zyk::ConjugacyClasses(G, zyk::WholeGroup(G)));
 }
 
-StructureWindow *FindStructureWindow(const TForm1 &form) {
-    return form.findChild<StructureWindow *>(QStringLiteral("StructureWindow"), Qt::FindDirectChildrenOnly);
+StructureWiring::StructureWiring(TForm1 &form) : form_(form) {
+    form.AddMenuAction(
+        MainMenu::Struktur, QStringLiteral("Struktur von &G …"), "actionStruktur", [this] { Open(); },
+        QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(&form, &TForm1::groupChanged, this, [this](std::shared_ptr<const zyk::BaseGroup> G) {
+        if (window_ && window_->isVisible()) window_->SetGroup(std::move(G));
+    });
+    connect(&form, &TForm1::subgroupChanged, this, [this](const zyk::MadeSubgroup &UG) {
+        if (window_ && window_->isVisible()) window_->SetGroup(UG.G, members(UG));
+    });
+    form.ListMenu()->AddElementAction(QStringLiteral("Zentralisator von …"), "centraliser",
+                                      [this](int32_t element) { ShowCentraliser(element); });
 }
 
-StructureWindow *OpenStructureWindow(TForm1 &form) {
-    StructureWindow *window = FindStructureWindow(form);
-    if (!window) {
-        window = new StructureWindow(nullptr, {}, &form);
-        window->setObjectName(QStringLiteral("StructureWindow"));
-        placeBeside(form, window);
+StructureWindow *StructureWiring::Open() {
+    if (!window_) {
+        window_ = new StructureWindow(nullptr, {}, &form_);
+        window_->setObjectName(QStringLiteral("StructureWindow"));
+        placeBeside(form_, window_);
     }
     // A hidden window does not follow G; it catches up when it is opened.
-    if (!window->isVisible()) window->SetGroup(form.Workspace().G, ugOf(form));
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
+    if (!window_->isVisible()) window_->SetGroup(form_.Workspace().G, ugOf(form_));
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    return window_;
 }
 
-void ShowCentraliser(TForm1 &form, int32_t element) { OpenStructureWindow(form)->showCentraliser(element); }
-
-void WireStructureWindow(TForm1 &form) {
-    form.AddMenuAction(
-        MainMenu::Struktur, QStringLiteral("Struktur von &G …"), "actionStruktur",
-        [&form] { OpenStructureWindow(form); }, QKeySequence(Qt::CTRL | Qt::Key_K));
-    QObject::connect(&form, &TForm1::groupChanged, &form, [&form](std::shared_ptr<const zyk::BaseGroup> G) {
-        StructureWindow *window = FindStructureWindow(form);
-        if (window && window->isVisible()) window->SetGroup(std::move(G));
-    });
-    QObject::connect(&form, &TForm1::subgroupChanged, &form, [&form](const zyk::MadeSubgroup &UG) {
-        StructureWindow *window = FindStructureWindow(form);
-        if (window && window->isVisible()) window->SetGroup(UG.G, members(UG));
-    });
-    if (auto *menu = form.findChild<ElementListMenu *>(QStringLiteral("ListMenu")))
-        menu->AddElementAction(QStringLiteral("Zentralisator von …"), "centraliser",
-                               [&form](int32_t element) { ShowCentraliser(form, element); });
-}
+void StructureWiring::ShowCentraliser(int32_t element) { Open()->showCentraliser(element); }
+StructureWindow *StructureWiring::Window() const { return window_; }

@@ -2,13 +2,14 @@
 // The pictures of G in the main window: "Struktur" opens the table by cosets,
 // the cycle graph and the Cayley graph, each a non-modal window that follows
 // G and UG; a node chosen in a graph is marked in the element list and back.
-#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 #include <memory>
 #include <optional>
 
+#include "group/workspace.h"
 #include "pictures/cosetorder.h"
+#include "platform/qt/job.h"
 #include "values/optable.h"
 
 class QProgressDialog;
@@ -22,10 +23,9 @@ class PictureWindow;
 class PictureWiring : public QObject {
     Q_OBJECT
 public:
-    // Adds the menu entries; a child of form named "PictureWiring".
+    // Adds the menu entries.
     explicit PictureWiring(TForm1 &form);
     ~PictureWiring() override;
-    static PictureWiring *Of(const TForm1 &form);
 
     void OpenCosetTable();
     void OpenCycleGraph();
@@ -40,7 +40,7 @@ public:
     // The order the table window shows; empty without UG and while it is built.
     const std::optional<zyk::CosetOrder> &Order() const { return order_; }
     // The table by cosets is being built away from the window's thread.
-    bool IsBuilding() const { return building_ != nullptr; }
+    bool IsBuilding() const { return building_.Running(); }
 
 private:
     struct CosetTableBuild {
@@ -49,7 +49,7 @@ private:
     };
     void refreshCosetTable();
     void showCosetTable(std::shared_ptr<const zyk::OperationTable> table);
-    void stopBuilding();
+    void built();
     void followGroup();
     void wireGraph(zyk::PictureWindow *window);
     void raise(QWidget *window);
@@ -59,12 +59,7 @@ private:
     QPointer<zyk::PictureWindow> cycleWindow_;
     QPointer<zyk::PictureWindow> cayleyWindow_;
     QPointer<QWidget> latest_;
-    // The table window only points at its table: both live here.
-    std::shared_ptr<const zyk::OperationTable> table_;
     std::optional<zyk::CosetOrder> order_;
-    QFutureWatcher<CosetTableBuild> *building_ = nullptr;
+    Job<zyk::MadeSubgroup, CosetTableBuild> building_;
     QPointer<QProgressDialog> progress_;
 };
-
-// Called once from the main window's constructor.
-void WirePictures(TForm1 &form);

@@ -3,13 +3,10 @@
 #include <QSettings>
 #include <QTimer>
 
-#include "app/librarywiring.h"
 #include "app/tform1.h"
-#include "app/zoom.h"
+#include "desk/desk.h"
 #include "librarywin/groupexchange.h"
 #include "platform/qt/translations.h"
-#include "tablewin/tableactions.h"
-#include "tablewin/tform2.h"
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
@@ -18,17 +15,19 @@ int main(int argc, char *argv[]) {
     InstallQtGerman(application);
     // The user's remembered choices; only the program itself uses them.
     QSettings settings(QStringLiteral("Zyklomat"), QStringLiteral("Zyklomat"));
-    TForm1 Form1;
-    Form1.TableWindow()->Actions()->SetSettings(&settings);
-    GroupExchange &exchange = WireLibrary(Form1, &settings);
-    Form1.ViewZoom()->SetSettings(&settings);
+    Desk desk(&settings);
+    TForm1 &form = desk.Form();
+    // Closing the main window ends the program, whatever other window is open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    form.setAttribute(Qt::WA_QuitOnClose, false);
+    QObject::connect(&form, &TForm1::closed, &application, &QApplication::quit, Qt::QueuedConnection);
     // Un-maximised, the window shows its whole layout where the screen allows.
-    Form1.showMaximized();
+    form.showMaximized();
     // "zyklomat DATEI.zyk": the file opens once the window has had its first
     // dispatch, which would otherwise empty it again.
-    QTimer::singleShot(0, &Form1, [&Form1, &exchange] {
-        Form1.ActivateFirstTime();
-        exchange.OpenFromArguments(QApplication::arguments());
+    QTimer::singleShot(0, &form, [&form, &desk] {
+        form.ActivateFirstTime();
+        desk.Exchange().OpenFromArguments(QApplication::arguments());
     });
     return QApplication::exec();
 }

@@ -1,0 +1,27 @@
+#include "desk/desk.h"
+
+#include "app/tform1.h"
+#include "app/zoom.h"
+#include "desk/latticewiring.h"
+#include "desk/librarywiring.h"
+#include "desk/picturewiring.h"
+#include "desk/structurewiring.h"
+#include "tablewin/tableactions.h"
+#include "tablewin/tform2.h"
+
+Desk::Desk(QSettings *settings)
+    : form_(std::make_unique<TForm1>()),
+      library_(std::make_unique<LibraryWiring>(*form_, settings)),
+      structure_(std::make_unique<StructureWiring>(*form_)),
+      lattice_(std::make_unique<LatticeWiring>(*form_)),
+      pictures_(std::make_unique<PictureWiring>(*form_)) {
+    form_->SetTableDecorator(&AddClassNumbers);
+    if (settings) {
+        form_->TableWindow()->Actions()->SetSettings(settings);
+        form_->ViewZoom()->SetSettings(settings);
+    }
+}
+
+Desk::~Desk() = default;
+
+GroupExchange &Desk::Exchange() const { return library_->Exchange(); }
