@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "lattice/subgrouplattice.h"
-#include "support/groups.h"
+#include "testkit/groups.h"
 
 namespace {
 

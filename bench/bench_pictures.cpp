@@ -6,7 +6,7 @@
 #include "pictures/cosetorder.h"
 #include "pictures/cyclegraph.h"
 #include "pictures/picturegraphs.h"
-#include "support/groups.h"
+#include "testkit/groups.h"
 
 namespace {
 

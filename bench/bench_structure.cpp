@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "structure/report.h"
-#include "support/groups.h"
+#include "testkit/groups.h"
 
 namespace {
 

@@ -10,12 +10,13 @@
 #include <functional>
 #include <memory>
 
-#include "app/picturewiring.h"
-#include "app/structurewiring.h"
 #include "app/tform1.h"
+#include "desk/desk.h"
+#include "desk/picturewiring.h"
+#include "desk/structurewiring.h"
 #include "structurewin/structurewindow.h"
-#include "support/groups.h"
 #include "tablewin/tform2.h"
+#include "testkit/groups.h"
 
 namespace {
 
@@ -50,16 +51,17 @@ void measureBlocking(benchmark::State &state, QAction *open, const std::function
 }
 
 void openWindow(benchmark::State &state, const std::shared_ptr<const BaseGroup> &G) {
-    TForm1 form;
+    Desk desk;
+    TForm1 &form = desk.Form();
     form.show();
     form.Workspace().SetGroup(G);
     measureBlocking(
         state, form.findChild<QAction *>(QStringLiteral("actionStruktur")),
-        [&form] {
-            StructureWindow *window = FindStructureWindow(form);
+        [&desk] {
+            StructureWindow *window = desk.Structure().Window();
             return window && !window->IsComputing() && window->Result();
         },
-        [&form] { delete FindStructureWindow(form); });
+        [&desk] { delete desk.Structure().Window(); });
 }
 
 void BM_OpenStructure_S7(benchmark::State &state) {
@@ -84,11 +86,12 @@ void openCosetTable(benchmark::State &state, bool normal) {
             for (int32_t j = i + 1; j <= 7; ++j) inversions += p[i] > p[j];
         if (normal ? inversions % 2 == 0 : p[6] == 6 && p[7] == 7) UG.elements.push_back(k);
     }
-    TForm1 form;
+    Desk desk;
+    TForm1 &form = desk.Form();
     form.show();
     form.Workspace().SetGroup(G);
     form.Workspace().SetSubgroup(UG);
-    const PictureWiring *wiring = PictureWiring::Of(form);
+    const PictureWiring *wiring = &desk.Pictures();
     measureBlocking(
         state, form.findChild<QAction *>(QStringLiteral("actionNebenklassenTafel")),
         [wiring] { return wiring->CosetTableWindow()->isVisible() && !wiring->IsBuilding(); },

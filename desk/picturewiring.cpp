@@ -151,4 +151,3 @@ void PictureWiring::followGroup() {
         if (w && w->isVisible()) w->setGroup(G);
     if (cosetWindow_) refreshCosetTable();
 }
-

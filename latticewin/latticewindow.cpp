@@ -258,8 +258,8 @@ void LatticeWindow::showPicture() {
     const bool drawn = answer_ && answer_->drawn;
     if (!result_)
         latticeNote_->setText(job_.Running() ? QStringLiteral("Der Verband wird gezeichnet, sobald die Untergruppen "
-                                                          "bestimmt sind.")
-                                         : QString());
+                                                              "bestimmt sind.")
+                                             : QString());
     else if (result_->lattice.classes.size() > zyk::kMaxDrawnClasses)
         latticeNote_->setText(QStringLiteral("Der Verband hat %1 Klassen; ein Bild wird nur bis zu %2 Klassen "
                                              "gezeichnet. Die Tabelle zeigt alle Klassen.")

@@ -23,7 +23,8 @@ public:
 
     // title: the window's title; what: the picture's name in the notices
     // ("Zyklengraph", "Cayley-Graph"); intro: the line above the picture.
-    PictureWindow(const QString &title, const QString &what, const QString &intro, Work work, QWidget *parent = nullptr);
+    PictureWindow(const QString &title, const QString &what, const QString &intro, Work work,
+                  QWidget *parent = nullptr);
     ~PictureWindow() override;
 
     // The group to show; nullptr: there is none yet. A group past

@@ -172,7 +172,10 @@ void TableActions::Save(const QString &path) {
     const auto failed = [path](const QString &why) {
         return QStringLiteral("Die Datei\n%1\nwurde nicht gespeichert: %2").arg(QDir::toNativeSeparators(path), why);
     };
-    if (!block_->Table()) return;
+    if (!block_->Table()) {
+        emit saved(path, QString());
+        return;
+    }
     if (suffix != QLatin1String("csv") && suffix != QLatin1String("tex") && suffix != QLatin1String("png") &&
         suffix != QLatin1String("svg")) {
         emit saved(path, failed(QStringLiteral("Eine Operations-Tafel kann nur als .csv, .tex, .png oder .svg "
@@ -196,7 +199,7 @@ void TableActions::Save(const QString &path) {
     run<QString>(
         QStringLiteral("Die Operations-Tafel wird gespeichert …"),
         [path, suffix, title, picture, table = block_->Table()](const zyk::OperationTable &,
-                                                                  JobControl &control) -> std::optional<QString> {
+                                                                JobControl &control) -> std::optional<QString> {
             if (suffix == QLatin1String("png") || suffix == QLatin1String("svg")) {
                 BlockPicture p = picture;
                 p.table = table;
@@ -210,9 +213,8 @@ void TableActions::Save(const QString &path) {
                 (csv ? TableCsvText(*table, progressOf(control)) : TableLatexText(*table, title, progressOf(control)))
                     .toUtf8();
             if (control.Canceled()) return std::nullopt;
-            return SaveAtomically(path, [&](QIODevice &file) {
-                return !control.Canceled() && file.write(bytes) == bytes.size();
-            });
+            return SaveAtomically(
+                path, [&](QIODevice &file) { return !control.Canceled() && file.write(bytes) == bytes.size(); });
         },
         [this, path](QString message) { emit saved(path, message); },
         [this, path, failed] { emit saved(path, failed(QStringLiteral("Das Speichern wurde abgebrochen."))); });

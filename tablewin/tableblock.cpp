@@ -1,12 +1,12 @@
 #include "tablewin/tableblock.h"
 
-#include <utility>
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 #include "tablewin/tablecolors.h"
 #include "tablewin/tablegeometry.h"

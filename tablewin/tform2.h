@@ -22,7 +22,9 @@ public:
     // The table to paint. The window keeps its share, and so does every
     // export, copy or print started on it, whatever the caller does meanwhile.
     void SetTable(std::shared_ptr<const zyk::OperationTable> table);
-    void SetTable(zyk::OperationTable table) { SetTable(std::make_shared<const zyk::OperationTable>(std::move(table))); }
+    void SetTable(zyk::OperationTable table) {
+        SetTable(std::make_shared<const zyk::OperationTable>(std::move(table)));
+    }
     const std::shared_ptr<const zyk::OperationTable> &Table() const { return table_; }
     // Lets go of the table.
     void ClearTable();

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "support/fakes.h"
 #include "tasks/dispatch.h"
+#include "testkit/fakes.h"
 
 using namespace zyk;
 using zyk::testing::EnterGroup;

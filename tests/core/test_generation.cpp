@@ -11,8 +11,8 @@
 #include "group/closure.h"
 #include "group/duration.h"
 #include "notation/cycleformat.h"
-#include "support/fakes.h"
-#include "support/perms.h"
+#include "testkit/fakes.h"
+#include "testkit/perms.h"
 
 using namespace zyk;
 using zyk::testing::LimitLog;

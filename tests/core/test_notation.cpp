@@ -11,8 +11,8 @@
 #include "notation/conversions.h"
 #include "notation/cycleformat.h"
 #include "notation/cycleparser.h"
-#include "support/text.h"
-#include "tools/fuzz/reference_spacing.h"
+#include "testkit/reference_spacing.h"
+#include "testkit/text.h"
 
 using namespace zyk;
 using zyk::testing::b;

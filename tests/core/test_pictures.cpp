@@ -11,7 +11,7 @@
 #include "subgroup/cosets.h"
 #include "subgroup/optables.h"
 #include "subgroup/subgroupgen.h"
-#include "support/groups.h"
+#include "testkit/groups.h"
 
 using namespace zyk;
 using namespace zyk::testing;

@@ -11,8 +11,8 @@
 #include "subgroup/cosets.h"
 #include "subgroup/optables.h"
 #include "subgroup/subgroupgen.h"
-#include "support/fakes.h"
 #include "tasks/dispatch.h"
+#include "testkit/fakes.h"
 
 using namespace zyk;
 using zyk::testing::EnterGroup;

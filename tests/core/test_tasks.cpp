@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "group/elementlist.h"
-#include "support/fakes.h"
-#include "support/text.h"
 #include "tasks/dispatch.h"
 #include "tasks/hints.h"
+#include "testkit/fakes.h"
+#include "testkit/text.h"
 
 using namespace zyk;
 using zyk::testing::b;

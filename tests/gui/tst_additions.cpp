@@ -28,9 +28,6 @@
 #include "app/tform1.h"
 #include "platform/qt/savefile.h"
 #include "subgroup/optables.h"
-#include "support/dialoganswerer.h"
-#include "support/fakes.h"
-#include "support/form1.h"
 #include "tablewin/tableactions.h"
 #include "tablewin/tableblock.h"
 #include "tablewin/tablecolors.h"
@@ -38,6 +35,10 @@
 #include "tablewin/tablegeometry.h"
 #include "tablewin/tform2.h"
 #include "tasks/dispatch.h"
+#include "testkit/dialoganswerer.h"
+#include "testkit/fakes.h"
+#include "testkit/form1.h"
+#include "testkit/tablework.h"
 
 namespace {
 
@@ -358,6 +359,7 @@ void tst_Additions::copiedTableIsTheWholeGrid() {
         QCOMPARE(entries, (QStringList{"Tabelle kopieren", "Als LaTeX kopieren", "-", "Speichern unter …", "Drucken …",
                                        "-", "Farben", "Farben nach Konjugiertenklassen"}));
     }
+    QVERIFY(zyk::testing::AwaitTableWork(*form.Actions()));
     const QList<QStringList> grid = gridOf(QApplication::clipboard()->text(), QLatin1Char('\t'));
     QCOMPARE(grid.size(), 120);
     for (int i = 0; i < 120; ++i) {
@@ -373,6 +375,7 @@ void tst_Additions::latexOfS3() {
     form.SetTable(t);
     form.show();
     form.findChild<QAction *>(QStringLiteral("copyLatex"))->trigger();
+    QVERIFY(zyk::testing::AwaitTableWork(*form.Actions()));
     QCOMPARE(QApplication::clipboard()->text(),
              QStringLiteral("% Operations-Tafel der Untergruppe UG ,         Ord(UG)  =  6 ,      NK\n"
                             "\\begin{tabular}{c|ccccc}\n"
@@ -407,7 +410,7 @@ void tst_Additions::savedFilesHoldTheTable() {
     form.show();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tafel.") + suffix);
-    QCOMPARE(form.Actions()->SaveTo(path), QString());
+    QCOMPARE(zyk::testing::SaveTable(*form.Actions(), path), QString());
     QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("tafel.") + suffix});
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -419,6 +422,7 @@ void tst_Additions::savedFilesHoldTheTable() {
             for (int j = 0; j < 120; ++j) QCOMPARE(grid[i].value(j).toInt(), t(i + 1, j + 1));
     } else if (suffix == "tex") {
         form.Actions()->CopyLatex();
+        QVERIFY(zyk::testing::AwaitTableWork(*form.Actions()));
         QCOMPARE(QString::fromUtf8(bytes), QApplication::clipboard()->text());
     } else if (suffix == "png") {
         // The picture is the block as the window paints it.
@@ -484,7 +488,7 @@ void tst_Additions::failedSaveLeavesNothing() {
         const OperationTable t = table("S3");
         TForm2 form;
         form.SetTable(t);
-        message = form.Actions()->SaveTo(path);
+        message = zyk::testing::SaveTable(*form.Actions(), path);
         QCOMPARE(filesIn(folder, name), QStringList());
     }
     QVERIFY2(message.startsWith(QStringLiteral("Die Datei\n") + QDir::toNativeSeparators(path) +
@@ -775,6 +779,7 @@ void tst_Additions::longExportShowsProgressAndCancels() {
     });
     poll.start(20);
     form.Actions()->CopyTable();
+    QVERIFY(zyk::testing::AwaitTableWork(*form.Actions()));
     poll.stop();
     QVERIFY2(shown, "no progress dialog while copying");
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("vorher"));
@@ -814,7 +819,7 @@ void tst_Additions::listCopyAndSave() {
         }});
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(30, 30), list->mapToGlobal(QPoint(30, 30)));
         QApplication::sendEvent(list, &event);
-        QCOMPARE(entries, (QStringList{"Kopieren", "Speichern unter …", "Zentralisator von …"}));
+        QCOMPARE(entries, (QStringList{"Kopieren", "Speichern unter …"}));
     }
     const QStringList lines = ElemList(form).mid(0, 6);
     QCOMPARE(QApplication::clipboard()->text(), lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));

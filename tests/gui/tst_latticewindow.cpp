@@ -18,9 +18,8 @@
 #include <QtTest>
 
 #include "graphview/graphview.h"
-#include "latticewin/latticejson.h"
 #include "latticewin/latticewindow.h"
-#include "support/groups.h"
+#include "testkit/groups.h"
 
 namespace {
 
@@ -160,23 +159,6 @@ private slots:
         QCOMPARE(model->index(0, 5).data().toString(), QStringLiteral("1"));
         QCOMPARE(model->index(1, 5).data().toString(), QString());
         QCOMPARE(model->index(3, 5).data().toString(), QStringLiteral("S3"));
-
-        const QJsonObject dump = SubgroupsJson(*w.Result());
-        QCOMPARE(dump.value("complete").toBool(), true);
-        QCOMPARE(dump.value("total").toInt(), 6);
-        const QJsonArray classes = dump.value("classes").toArray();
-        QCOMPARE(classes.size(), 4);
-        QCOMPARE(classes[0].toObject().value("name").toString(), QStringLiteral("1"));
-        QVERIFY(classes[1].toObject().value("name").isNull());
-        const QJsonObject c2 = classes[1].toObject();
-        QCOMPARE(c2.keys(), (QStringList{"conjugates", "generators", "maximal", "members", "name", "normal", "order"}));
-        QCOMPARE(c2.value("order").toInt(), 2);
-        QCOMPARE(c2.value("conjugates").toInt(), 3);
-        QCOMPARE(c2.value("normal").toBool(), false);
-        QCOMPARE(c2.value("maximal").toBool(), true);
-        QCOMPARE(c2.value("members").toArray().size(), 2);
-        QCOMPARE(c2.value("members").toArray()[0].toInt(), 1);
-        QCOMPARE(dump.value("edges").toArray(), QJsonDocument::fromJson("[[1,2],[1,3],[2,4],[3,4]]").array());
     }
 
     void copiesAndSavesTheShownRows() {

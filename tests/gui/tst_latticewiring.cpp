@@ -5,10 +5,11 @@
 #include <QMenu>
 #include <QtTest>
 
-#include "app/latticewiring.h"
 #include "app/tform1.h"
+#include "desk/desk.h"
+#include "desk/latticewiring.h"
 #include "latticewin/latticewindow.h"
-#include "support/fakes.h"
+#include "testkit/fakes.h"
 
 namespace {
 
@@ -24,21 +25,22 @@ class tst_LatticeWiring : public QObject {
     Q_OBJECT
 private slots:
     void menuOpensTheWindowThatFollowsG() {
-        TForm1 form;
+        Desk desk;
+        TForm1 &form = desk.Form();
         zyk::testing::QueuedDialogs dialogs;
         form.SetDialogs(&dialogs);
         auto *action = form.findChild<QAction *>(QStringLiteral("actionUntergruppen"));
         QVERIFY(action);
         QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_U));
         QVERIFY(form.Menu(MainMenu::Struktur)->actions().contains(action));
-        QVERIFY(!FindLatticeWindow(form));
+        QVERIFY(!desk.Lattice().Window());
 
         form.RunGroupWith(4, {"(1 2 3 4)", "(1 2)"});
         action->trigger();
-        LatticeWindow *w = FindLatticeWindow(form);
+        LatticeWindow *w = desk.Lattice().Window();
         QVERIFY(w);
         QVERIFY(w->isVisible());
-        QVERIFY(!w->parent());  // not held above the main window
+        QCOMPARE(w->parentWidget(), &form);  // held above the main window, going with it
         QVERIFY(waitDone(*w));
         QCOMPARE(classCount(*w), size_t{11});
         QCOMPARE(w->Result()->Name(9), std::string("A(4)"));
@@ -55,18 +57,19 @@ private slots:
         QVERIFY(!w->IsComputing());
         QCOMPARE(classCount(*w), size_t{0});
         action->trigger();
-        QCOMPARE(FindLatticeWindow(form), w);
+        QCOMPARE(desk.Lattice().Window(), w);
         QVERIFY(waitDone(*w));
         QCOMPARE(classCount(*w), size_t{8});  // D(4)
         QVERIFY(dialogs.answers.empty());
     }
 
     void aTakenClassRunsTask3() {
-        TForm1 form;
+        Desk desk;
+        TForm1 &form = desk.Form();
         zyk::testing::QueuedDialogs dialogs;
         form.SetDialogs(&dialogs);
         form.RunGroupWith(4, {"(1 2)", "(1 3 4)"});
-        LatticeWindow *w = OpenLatticeWindow(form);
+        LatticeWindow *w = desk.Lattice().Open();
         QVERIFY(waitDone(*w));
         dialogs.no().no();  // normal test, UG table
         w->TakeClass(10);

@@ -6,12 +6,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/librarywiring.h"
 #include "app/tform1.h"
+#include "desk/desk.h"
 #include "library/namedgroups.h"
 #include "librarywin/groupexchange.h"
-#include "support/fakes.h"
-#include "support/form1.h"
+#include "testkit/fakes.h"
+#include "testkit/form1.h"
 
 using zyk::Memo;
 using zyk::testing::QueuedDialogs;
@@ -33,12 +33,10 @@ QAction *entry(const QMenu *menu, const QString &text) {
 
 struct Window {
     QueuedDialogs dialogs;
-    TForm1 form;
-    GroupExchange *exchange = nullptr;
-    Window() {
-        form.SetDialogs(&dialogs);
-        exchange = &WireLibrary(form, nullptr);
-    }
+    Desk desk;
+    TForm1 &form = desk.Form();
+    GroupExchange *exchange = &desk.Exchange();
+    Window() { form.SetDialogs(&dialogs); }
 };
 
 }  // namespace
@@ -67,8 +65,6 @@ void tst_LibraryWiring::menusHoldTheEntriesAndBeendenStaysLast() {
     for (const char *text :
          {"&Bibliothek", "Als &GAP-Befehl kopieren", "Als &SymPy-Befehl kopieren", "Aus der &Zwischenablage …"})
         QVERIFY2(gruppe.contains(QString::fromUtf8(text)), text);
-    // A second call changes nothing.
-    QCOMPARE(&WireLibrary(w.form, nullptr), w.exchange);
     QCOMPARE(w.form.Menu(MainMenu::Datei)->actions().size(), 5);
 }
 

@@ -11,11 +11,11 @@
 #include <memory>
 
 #include "pictures/cosetorder.h"
-#include "picturewin/picturedump.h"
+#include "pictures/cyclegraph.h"
 #include "picturewin/picturejobs.h"
 #include "picturewin/picturewindow.h"
 #include "subgroup/subgroupgen.h"
-#include "support/groups.h"
+#include "testkit/groups.h"
 
 using namespace zyk;
 
@@ -147,34 +147,6 @@ private slots:
         QVERIFY(s.open(QIODevice::ReadOnly));
         QVERIFY(s.readAll().contains("<svg"));
         QVERIFY(!QImage(png).isNull());
-    }
-
-    void dumpObjectsHoldWhatTheReplayShows() {
-        const auto G = testing::Symmetric(4);
-        const QJsonObject cycles = CycleGraphDump(BuildCycleGraph(*G));
-        const QJsonArray loops = cycles[QStringLiteral("loops")].toArray();
-        QCOMPARE(loops.size(), 13);
-        for (const auto &loop : loops) QCOMPARE(loop.toArray().last().toInt(), 1);
-
-        const QJsonObject cayley = CayleyGraphDump(BuildCayleyGraph(*G));
-        QCOMPARE(cayley[QStringLiteral("generators")].toArray(), (QJsonArray{G->GenRow[0], G->GenRow[1]}));
-        const QJsonArray edges = cayley[QStringLiteral("edges")].toArray();
-        QCOMPARE(edges.size(), 48);
-        QCOMPARE(edges[0].toArray(), (QJsonArray{1, G->GenRow[0], 1}));
-        QCOMPARE(edges[1].toArray(), (QJsonArray{1, G->GenRow[1], 2}));
-
-        // UG = <(1 2)>, not normal.
-        std::vector<int32_t> EUG{0, 0};
-        for (int32_t k = 1; k <= G->OrdG; ++k)
-            if (QString::fromStdString(G->ElemHPD[static_cast<size_t>(k)]).simplified() == QStringLiteral("( 1 2 )"))
-                EUG[1] = k;
-        QVERIFY(EUG[1] != 0);
-        const SubgroupResult ug = GenerateSubgroup(*G, EUG);
-        const QJsonObject table = CosetTableDump(OrderByCosets(*G, ug.UGList, ug.OrdUG));
-        QCOMPARE(table[QStringLiteral("order")].toArray().size(), 24);
-        QCOMPARE(table[QStringLiteral("order")].toArray()[0].toInt(), 1);
-        QCOMPARE(table[QStringLiteral("order")].toArray()[1].toInt(), EUG[1]);
-        QCOMPARE(table[QStringLiteral("normal")].toBool(), false);
     }
 };
 

@@ -12,15 +12,16 @@
 #include <set>
 
 #include "app/elementlistview.h"
-#include "app/picturewiring.h"
 #include "app/tform1.h"
+#include "desk/desk.h"
+#include "desk/picturewiring.h"
 #include "picturewin/picturewindow.h"
 #include "subgroup/cosets.h"
 #include "subgroup/optables.h"
-#include "support/fakes.h"
 #include "tablewin/tableblock.h"
 #include "tablewin/tablecolors.h"
 #include "tablewin/tform2.h"
+#include "testkit/fakes.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ int32_t element(const zyk::BaseGroup &G, const std::string &cycles) {
 }
 
 struct Form {
-    TForm1 form;
+    Desk desk;
+    TForm1 &form = desk.Form();
     zyk::testing::QueuedDialogs dialogs;
     Form() {
         form.SetDialogs(&dialogs);
@@ -55,7 +57,7 @@ struct Form {
         form.RunSubgroupWith(numbers);
     }
     void trigger(const char *action) { form.findChild<QAction *>(QString::fromLatin1(action))->trigger(); }
-    PictureWiring &wiring() const { return *PictureWiring::Of(form); }
+    PictureWiring &wiring() const { return desk.Pictures(); }
     // The table by cosets once its worker has delivered it.
     const OperationTable &table() const {
         [[maybe_unused]] const bool built = QTest::qWaitFor([this] { return !wiring().IsBuilding(); }, 20000);

@@ -30,12 +30,12 @@
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtfonts.h"
 #include "platform/qt/translations.h"
-#include "support/dialoganswerer.h"
-#include "support/fakes.h"
-#include "support/form1.h"
 #include "tablewin/tableblock.h"
 #include "tablewin/tablegeometry.h"
 #include "tablewin/tform2.h"
+#include "testkit/dialoganswerer.h"
+#include "testkit/fakes.h"
+#include "testkit/form1.h"
 
 using zyk::testing::DesignArea;
 using zyk::testing::DialogAnswerer;

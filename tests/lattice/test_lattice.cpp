@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "lattice/subgrouplattice.h"
-#include "support/groups.h"
+#include "testkit/groups.h"
 
 using namespace zyk;
 using namespace zyk::testing;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "lattice/latticegraph.h"
-#include "support/groups.h"
+#include "testkit/groups.h"
 
 using namespace zyk;
 using namespace zyk::testing;

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "lattice/latticetext.h"
-#include "support/groups.h"
+#include "testkit/groups.h"
 
 using namespace zyk;
 using namespace zyk::testing;

@@ -3,7 +3,7 @@
 #include "library/foreign.h"
 #include "library/namedgroups.h"
 #include "notation/commanotation.h"
-#include "support/numbering.h"
+#include "testkit/numbering.h"
 
 using namespace zyk;
 using namespace zyk::testing;

@@ -2,7 +2,7 @@
 
 #include "library/groupfile.h"
 #include "library/namedgroups.h"
-#include "support/numbering.h"
+#include "testkit/numbering.h"
 
 using namespace zyk;
 using namespace zyk::testing;

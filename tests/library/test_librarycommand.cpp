@@ -4,7 +4,7 @@
 #include "library/currentgroup.h"
 #include "library/groupfile.h"
 #include "library/librarycommand.h"
-#include "support/numbering.h"
+#include "testkit/numbering.h"
 
 using namespace zyk;
 using namespace zyk::testing;

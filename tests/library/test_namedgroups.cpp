@@ -5,7 +5,7 @@
 
 #include "library/generatorreader.h"
 #include "library/namedgroups.h"
-#include "support/perms.h"
+#include "testkit/perms.h"
 
 using namespace zyk;
 using namespace zyk::testing;

@@ -9,7 +9,7 @@
 #include "graphview/graphview.h"
 #include "pictures/picturegraphs.h"
 #include "picturewin/picturewindow.h"
-#include "support/groups.h"
+#include "testkit/groups.h"
 
 using namespace zyk;
 

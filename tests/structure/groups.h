@@ -13,8 +13,8 @@
 #include "group/analysis.h"
 #include "group/closure.h"
 #include "notation/cycleformat.h"
-#include "support/fakes.h"
-#include "support/perms.h"
+#include "testkit/fakes.h"
+#include "testkit/perms.h"
 
 namespace zyk::testing {
 

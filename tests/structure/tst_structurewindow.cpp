@@ -11,7 +11,6 @@
 
 #include "groups.h"
 #include "structurewin/classtablemodel.h"
-#include "structurewin/structuredump.h"
 #include "structurewin/structuretexts.h"
 #include "structurewin/structurewindow.h"
 
@@ -224,43 +223,6 @@ private slots:
         const QString png = dir.filePath(QStringLiteral("s4.png"));
         QVERIFY(w.SaveTo(png).contains(QStringLiteral(".csv, .tex oder .txt")));
         QVERIFY(!QFile::exists(png));
-    }
-
-    void dumpHasTheAgreedShape() {
-        const Shared g = share(symmetric(4));
-        QJsonObject o = StructureJson(*g.G, {});
-        QCOMPARE(o.value("classes").toArray().size(), 5);
-        const QJsonObject first = o.value("classes").toArray().first().toObject();
-        QCOMPARE(first.keys(), (QStringList{"centraliser", "cycleType", "members", "order", "rep", "size"}));
-        QCOMPARE(first.value("centraliser").toInt(), 24);
-        QCOMPARE(o.value("derivedSeries").toArray(), (QJsonArray{24, 12, 4, 1}));
-        QCOMPARE(o.value("lowerCentralSeries").toArray(), (QJsonArray{24, 12}));
-        QCOMPARE(o.value("upperCentralSeries").toArray(), (QJsonArray{1}));
-        QCOMPARE(o.value("abelianInvariants").toArray(), (QJsonArray{2}));
-        QCOMPARE(o.value("name").toString(), QStringLiteral("S(4)"));
-        QCOMPARE(o.value("otherNames").toArray(), QJsonArray());
-        QVERIFY(o.value("UG").isNull());
-        QVERIFY(o.value("classEquation").toString().startsWith(QStringLiteral("24 = 1 + ")));
-        QCOMPARE(o.value("exponent").toInt(), 12);
-        QVERIFY(o.value("solvable").toBool() && !o.value("nilpotent").toBool() && !o.value("abelian").toBool() &&
-                !o.value("cyclic").toBool());
-
-        const Shared hexagon = share(polygon(6));
-        std::vector<int32_t> all(12);
-        std::iota(all.begin(), all.end(), 1);
-        o = StructureJson(*hexagon.G, all);
-        QCOMPARE(o.value("name").toString(), QStringLiteral("D(6)"));
-        QCOMPARE(o.value("otherNames").toArray(), QJsonArray{QStringLiteral("S(3) × C(2)")});
-        const QJsonObject ug = o.value("UG").toObject();
-        QCOMPARE(ug.value("order").toInt(), 12);
-        QCOMPARE(ug.value("conjugates").toInt(), 1);
-        QCOMPARE(ug.value("name").toString(), QStringLiteral("D(6)"));
-        QCOMPARE(ug.value("normaliser").toArray().size(), 12);
-        QCOMPARE(ug.value("centraliser").toArray().size(), 2);
-
-        const QJsonObject c = CentraliserJson(*g.G, 1);
-        QCOMPARE(c.value("element").toInt(), 1);
-        QCOMPARE(c.value("members").toArray().size(), 24);
     }
 };
 

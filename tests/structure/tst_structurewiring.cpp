@@ -7,8 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/structurewiring.h"
 #include "app/tform1.h"
+#include "desk/desk.h"
+#include "desk/structurewiring.h"
 #include "groups.h"
 #include "structurewin/structurewindow.h"
 #include "subgroup/optables.h"
@@ -56,14 +57,15 @@ private slots:
 };
 
 void tst_StructureWiring::windowFollowsGAndUG() {
-    TForm1 form;
+    Desk desk;
+    TForm1 &form = desk.Form();
     form.show();
     QAction *open = form.findChild<QAction *>(QStringLiteral("actionStruktur"));
     QVERIFY(open);
     QCOMPARE(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
     QVERIFY(form.Menu(MainMenu::Struktur)->actions().contains(open));
     open->trigger();
-    StructureWindow *window = FindStructureWindow(form);
+    StructureWindow *window = desk.Structure().Window();
     QVERIFY(window && window->isVisible());
     QVERIFY(!window->Result() && !window->IsComputing());  // no G yet
 
@@ -85,7 +87,7 @@ void tst_StructureWiring::windowFollowsGAndUG() {
     form.Workspace().SetGroup(D5);
     QVERIFY(!window->IsComputing());
     open->trigger();
-    QCOMPARE(FindStructureWindow(form), window);
+    QCOMPARE(desk.Structure().Window(), window);
     QVERIFY(awaitFigures(window));
     QCOMPARE(window->Result()->G, D5);
     QVERIFY(!window->Result()->ug);
@@ -169,10 +171,11 @@ void tst_StructureWiring::classColoursAreRemembered() {
 // Run on the small screens too: a text that outgrows its pane scrolls, it
 // never loses its last lines.
 void tst_StructureWiring::everyTextReachableOnTheScreen() {
-    TForm1 form;
+    Desk desk;
+    TForm1 &form = desk.Form();
     form.show();
     form.findChild<QAction *>(QStringLiteral("actionStruktur"))->trigger();
-    StructureWindow *window = FindStructureWindow(form);
+    StructureWindow *window = desk.Structure().Window();
     QVERIFY(window);
     const auto S4 = shared(symmetric(4));
     form.Workspace().SetGroup(S4);

@@ -10,7 +10,7 @@
 #include "notation/conversions.h"
 #include "notation/cycleformat.h"
 #include "notation/cycleparser.h"
-#include "reference_spacing.h"
+#include "testkit/reference_spacing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (size < 1) return 0;

@@ -11,7 +11,7 @@
 #include "tablewin/tableactions.h"
 #include "tablewin/tableblock.h"
 #include "tablewin/tform2.h"
-#include "tests/support/form1.h"
+#include "testkit/form1.h"
 #include "tools/replay/commands.h"
 #include "tools/replay/scripteddialogs.h"
 
@@ -65,6 +65,7 @@ const Registration tableWindow([] {
             s.table.Actions()->CopyLatex();
         else
             return false;
+        AwaitTableWork(*s.table.Actions());
         return true;
     });
     AddCommand(Where::TableWindow, "hover", [](Session &s, const std::string &arg) {
@@ -86,7 +87,8 @@ const Registration tableWindow([] {
     });
     AddCommand(Where::TableWindow, "save", [](Session &s, const std::string &arg) {
         const QString path = QString::fromStdString(arg);
-        s.dialogs.Record(QJsonObject{{"kind", "Save"}, {"path", path}, {"message", s.table.Actions()->SaveTo(path)}});
+        s.dialogs.Record(
+            QJsonObject{{"kind", "Save"}, {"path", path}, {"message", SaveTable(*s.table.Actions(), path)}});
         return true;
     });
 });

@@ -1,5 +1,11 @@
 #include "tools/replay/commands.h"
 
+#include <QCoreApplication>
+#include <QObject>
+#include <QThread>
+
+#include "tablewin/tableactions.h"
+
 #include <map>
 #include <sstream>
 #include <vector>
@@ -47,6 +53,32 @@ bool TwoNumbers(const std::string &arg, int &a, int &b) {
     std::istringstream in(arg);
     std::string rest;
     return (in >> a >> b) && !(in >> rest);
+}
+
+void AwaitTableWork(TableActions &actions) {
+    while (actions.Running() > 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    QCoreApplication::processEvents();
+}
+
+QString SaveTable(TableActions &actions, const QString &path) {
+    QString message;
+    bool answered = false;
+    const QMetaObject::Connection c =
+        QObject::connect(&actions, &TableActions::saved, [&](const QString &where, const QString &m) {
+            if (where != path) return;
+            message = m;
+            answered = true;
+        });
+    actions.Save(path);
+    while (!answered) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!answered) QThread::msleep(1);
+    }
+    QObject::disconnect(c);
+    return message;
 }
 
 }  // namespace replay

@@ -8,8 +8,10 @@
 #include <functional>
 #include <string>
 
+class Desk;
 class TForm1;
 class TForm2;
+class TableActions;
 
 namespace replay {
 
@@ -17,6 +19,7 @@ class ScriptedDialogs;
 
 // What a command works on.
 struct Session {
+    Desk &desk;
     TForm1 &form;
     TForm2 &table;  // the table window; visible while a task shows a table
     ScriptedDialogs &dialogs;
@@ -48,6 +51,11 @@ void WriteDumpKeys(const Session &session, QJsonObject &dump);
 struct Registration {
     explicit Registration(const std::function<void()> &add) { add(); }
 };
+
+// A script line ends when its work has: the copies, saves and prints of a
+// table window are waited for, and a save's message returned.
+void AwaitTableWork(TableActions &actions);
+QString SaveTable(TableActions &actions, const QString &path);
 
 // Two whole numbers, as in "hover 3 4".
 bool TwoNumbers(const std::string &arg, int &a, int &b);

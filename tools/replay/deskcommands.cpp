@@ -9,7 +9,7 @@
 
 #include "app/tform1.h"
 #include "app/zoom.h"
-#include "tests/support/form1.h"
+#include "testkit/form1.h"
 #include "tools/replay/commands.h"
 
 namespace replay {

@@ -6,11 +6,12 @@
 #include <QEventLoop>
 #include <sstream>
 
-#include "app/latticewiring.h"
 #include "app/tform1.h"
-#include "latticewin/latticejson.h"
+#include "desk/desk.h"
+#include "desk/latticewiring.h"
 #include "latticewin/latticewindow.h"
 #include "tools/replay/commands.h"
+#include "tools/replay/dumps/latticejson.h"
 
 namespace replay {
 
@@ -19,7 +20,7 @@ namespace {
 const Registration lattice([] {
     AddCommand(Where::Main, "subgroups", [](Session &s, const std::string &arg) {
         if (!arg.empty()) return false;
-        LatticeWindow *window = OpenLatticeWindow(s.form);
+        LatticeWindow *window = s.desk.Lattice().Open();
         if (window->IsComputing()) {
             QEventLoop loop;
             QObject::connect(window, &LatticeWindow::computationFinished, &loop, &QEventLoop::quit);
@@ -33,7 +34,7 @@ const Registration lattice([] {
         int number = 0;
         std::string rest;
         if (!(in >> what) || what != "subgroup") return false;
-        LatticeWindow *window = FindLatticeWindow(s.form);
+        LatticeWindow *window = s.desk.Lattice().Window();
         if (!(in >> number) || (in >> rest) || !window || !window->Result() || number < 1 ||
             number > static_cast<int>(window->Result()->lattice.classes.size()))
             s.badLine("take " + arg);
@@ -41,7 +42,7 @@ const Registration lattice([] {
         return true;
     });
     AddDumpKeys([](const Session &s, QJsonObject &dump) {
-        const LatticeWindow *window = FindLatticeWindow(s.form);
+        const LatticeWindow *window = s.desk.Lattice().Window();
         if (window && window->Result()) dump.insert(QStringLiteral("Subgroups"), SubgroupsJson(*window->Result()));
     });
 });

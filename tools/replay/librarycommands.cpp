@@ -6,10 +6,11 @@
 #include <QJsonObject>
 #include <string>
 
-#include "app/librarywiring.h"
 #include "app/tform1.h"
+#include "desk/desk.h"
 #include "librarywin/groupexchange.h"
 #include "tools/replay/commands.h"
+#include "tools/replay/dumps/exchangeverbs.h"
 #include "tools/replay/scripteddialogs.h"
 
 namespace replay {
@@ -18,7 +19,7 @@ namespace {
 
 VerbOutcome runVerb(Session &s, const std::string &verb, const std::string &arg) {
     // The recent files of a script live as long as its run.
-    GroupExchange &exchange = WireLibrary(s.form, nullptr);
+    GroupExchange &exchange = s.desk.Exchange();
     const QString line = QString::fromStdString(arg.empty() ? verb : verb + " " + arg);
     return RunExchangeVerb(exchange, line);
 }

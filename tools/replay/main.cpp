@@ -17,10 +17,11 @@
 
 #include "app/elementlistview.h"
 #include "app/tform1.h"
+#include "desk/desk.h"
 #include "platform/qt/translations.h"
 #include "tablewin/tableblock.h"
 #include "tablewin/tform2.h"
-#include "tests/support/form1.h"
+#include "testkit/form1.h"
 #include "tools/replay/commands.h"
 #include "tools/replay/script.h"
 #include "tools/replay/scripteddialogs.h"
@@ -108,7 +109,8 @@ int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zyklomat"));
     InstallQtGerman(application);
-    TForm1 form;
+    Desk desk;
+    TForm1 &form = desk.Form();
     TForm2 &table = *form.TableWindow();
 
     bool dumped = false;
@@ -122,7 +124,8 @@ int main(int argc, char *argv[]) {
         std::cerr << "zyklomat-replay: " << why << "\n";
         finish(3);
     });
-    replay::Session session{form,
+    replay::Session session{desk,
+                            form,
                             table,
                             dialogs,
                             QString(),

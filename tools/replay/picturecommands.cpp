@@ -6,21 +6,22 @@
 #include <QJsonObject>
 #include <QThread>
 
-#include "app/picturewiring.h"
 #include "app/tform1.h"
+#include "desk/desk.h"
+#include "desk/picturewiring.h"
 #include "pictures/cyclegraph.h"
-#include "picturewin/picturedump.h"
 #include "picturewin/picturewindow.h"
 #include "tablewin/tableactions.h"
 #include "tablewin/tform2.h"
 #include "tools/replay/commands.h"
+#include "tools/replay/dumps/picturedump.h"
 #include "tools/replay/scripteddialogs.h"
 
 namespace replay {
 
 namespace {
 
-PictureWiring &wiring(const Session &s) { return *PictureWiring::Of(s.form); }
+PictureWiring &wiring(const Session &s) { return s.desk.Pictures(); }
 
 // A graph is laid out in a worker; the script goes on once it is drawn.
 void awaitPicture(zyk::PictureWindow *window) {
@@ -66,7 +67,7 @@ const Registration pictures([] {
         QString message = QStringLiteral("Kein Bild offen.");
         if (auto *table = qobject_cast<TForm2 *>(latest)) {
             awaitCosetTable(wiring(s));
-            message = table->Actions()->SaveTo(path);
+            message = SaveTable(*table->Actions(), path);
         } else if (auto *picture = qobject_cast<zyk::PictureWindow *>(latest)) {
             awaitPicture(picture);
             message = picture->savePicture(path) ? QString() : QStringLiteral("Das Bild ließ sich nicht speichern.");

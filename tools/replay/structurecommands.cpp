@@ -8,11 +8,12 @@
 #include <optional>
 #include <sstream>
 
-#include "app/structurewiring.h"
 #include "app/tform1.h"
-#include "structurewin/structuredump.h"
+#include "desk/desk.h"
+#include "desk/structurewiring.h"
 #include "structurewin/structurewindow.h"
 #include "tools/replay/commands.h"
+#include "tools/replay/dumps/structuredump.h"
 
 namespace replay {
 
@@ -38,7 +39,7 @@ void awaitFigures(StructureWindow *window) {
 const Registration structure([] {
     AddCommand(Where::Main, "structure", [](Session &s, const std::string &arg) {
         if (!arg.empty()) s.badLine("structure " + arg);
-        awaitFigures(OpenStructureWindow(s.form));
+        awaitFigures(s.desk.Structure().Open());
         return true;
     });
     AddCommand(Where::Main, "centraliser", [](Session &s, const std::string &arg) {
@@ -46,13 +47,13 @@ const Registration structure([] {
         int32_t k = 0;
         std::string rest;
         if (!(in >> k) || (in >> rest) || !s.form.Workspace().G->ValidElement(k)) s.badLine("centraliser " + arg);
-        ShowCentraliser(s.form, k);
-        awaitFigures(FindStructureWindow(s.form));
+        s.desk.Structure().ShowCentraliser(k);
+        awaitFigures(s.desk.Structure().Window());
         centraliserShown = Asked{s.form.Workspace().G, k};
         return true;
     });
     AddDumpKeys([](const Session &s, QJsonObject &dump) {
-        StructureWindow *window = FindStructureWindow(s.form);
+        StructureWindow *window = s.desk.Structure().Window();
         if (!window || !window->isVisible()) return;
         awaitFigures(window);
         if (const StructureResult *shown = window->Result())

@@ -1,4 +1,4 @@
-#include "structurewin/structuredump.h"
+#include "tools/replay/dumps/structuredump.h"
 
 #include <QJsonArray>
 

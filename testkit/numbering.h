@@ -8,7 +8,7 @@
 #include "library/generatorreader.h"
 #include "library/grouptext.h"
 #include "notation/cycleformat.h"
-#include "support/perms.h"
+#include "testkit/perms.h"
 
 namespace zyk::testing {
 

@@ -1,4 +1,4 @@
-#include "picturewin/picturedump.h"
+#include "tools/replay/dumps/picturedump.h"
 
 #include <QJsonArray>
 

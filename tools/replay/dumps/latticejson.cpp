@@ -1,4 +1,4 @@
-#include "latticewin/latticejson.h"
+#include "tools/replay/dumps/latticejson.h"
 
 #include <QJsonArray>
 
