@@ -26,7 +26,7 @@ struct AutomorphismReport {
 struct AutomorphismOptions {
     int64_t listUpTo = 1000;
     // Elements mapped in the whole search before it gives up (a few seconds).
-    int64_t budget = 400'000'000;
+    int64_t budget = 20'000'000;
     // Abelian groups are counted from their invariants; off, they are searched like the rest.
     bool abelianByFormula = true;
 };

@@ -45,8 +45,9 @@ IsomorphismResult TestIsomorphism(const BaseGroup &G, const BaseGroup &H, const 
         r.complete = false;
         r.reason = "Die Suche wurde abgebrochen.";
     } else {
-        r.reason = "Alle Invarianten stimmen überein, aber keine Wahl der Bilder der Erzeugenden von G in H "
-                   "setzt sich zu einem Isomorphismus fort (vollständige Suche).";
+        r.reason =
+            "Alle Invarianten stimmen überein, aber keine Wahl der Bilder der Erzeugenden von G in H "
+            "setzt sich zu einem Isomorphismus fort (vollständige Suche).";
     }
     return r;
 }

@@ -72,10 +72,17 @@ void MapSearch::undo(size_t mark) {
 // on the levels before.
 bool MapSearch::extend(size_t level, int32_t image) {
     images_[level] = image;
+    ++columnNow_[level];
     const size_t start = trail_.size();
     auto edge = [&](int32_t x, size_t j) {
-        const int32_t y = mul(G_, x, gens_[j]);
-        const int32_t v = mul(H_, phi_[static_cast<size_t>(x)], images_[j]);
+        const int32_t y = gColumn_[j][static_cast<size_t>(x)];
+        const size_t u = static_cast<size_t>(phi_[static_cast<size_t>(x)]);
+        int32_t &cached = hColumn_[j][u];
+        if (columnStamp_[j][u] != columnNow_[j]) {
+            cached = mul(H_, static_cast<int32_t>(u), images_[j]);
+            columnStamp_[j][u] = columnNow_[j];
+        }
+        const int32_t v = cached;
         int32_t &py = phi_[static_cast<size_t>(y)];
         if (py != 0) return py == v;
         if (used_[static_cast<size_t>(v)]) return false;  // not injective
@@ -110,6 +117,8 @@ std::vector<int32_t> MapSearch::candidates(size_t level, std::vector<int64_t> *o
     std::vector<int32_t> productColour(level);
     for (size_t j = 0; j < level; ++j) productColour[j] = pG_.colour[static_cast<size_t>(mul(G_, gens_[j], g))];
     std::vector<int32_t> fit;
+    // The scans below cost about as much as mapping the elements they pass.
+    work_ += static_cast<int64_t>(H_.OrdG) * static_cast<int64_t>(level + 1);
     for (int32_t h = 2; h <= H_.OrdG; ++h) {
         if (pH_.colour[static_cast<size_t>(h)] != colour || used_[static_cast<size_t>(h)]) continue;
         bool ok = true;
@@ -123,8 +132,7 @@ std::vector<int32_t> MapSearch::candidates(size_t level, std::vector<int64_t> *o
     std::vector<int32_t> centraliser;
     for (int32_t s = 1; s <= H_.OrdG; ++s) {
         bool commutes = true;
-        for (size_t j = 0; j < level && commutes; ++j)
-            commutes = mul(H_, s, images_[j]) == mul(H_, images_[j], s);
+        for (size_t j = 0; j < level && commutes; ++j) commutes = mul(H_, s, images_[j]) == mul(H_, images_[j], s);
         if (commutes) centraliser.push_back(s);
     }
     if (static_cast<int32_t>(centraliser.size()) == pH_.centreOrder) {
@@ -161,7 +169,8 @@ MapSearch::End MapSearch::descend(size_t level) {
     std::vector<int64_t> sizes;
     const std::vector<int32_t> cands = candidates(level, &sizes);
     for (size_t i = 0; i < cands.size(); ++i) {
-        if (level == 0 && progress_ && *progress_) (*progress_)(static_cast<int64_t>(i), static_cast<int64_t>(cands.size()));
+        if (level == 0 && progress_ && *progress_)
+            (*progress_)(static_cast<int64_t>(i), static_cast<int64_t>(cands.size()));
         if (stop_ && *stop_ && (++nodes_ % 64 == 0 || level <= 1) && (*stop_)()) return End::Stopped;
         if (work_ > budget_) return End::Budget;
         const size_t mark = trail_.size();
@@ -183,6 +192,13 @@ MapSearch::End MapSearch::Run(const Leaf &leaf, const StopCheck &stop, const Pro
     phi_[1] = 1;
     used_[1] = 1;
     trail_.push_back(1);
+    const size_t k = gens_.size();
+    gColumn_.assign(k, std::vector<int32_t>(n, 0));
+    for (size_t j = 0; j < k; ++j)
+        for (int32_t x = 1; x <= G_.OrdG; ++x) gColumn_[j][static_cast<size_t>(x)] = mul(G_, x, gens_[j]);
+    hColumn_.assign(k, std::vector<int32_t>(static_cast<size_t>(H_.OrdG) + 1, 0));
+    columnStamp_.assign(k, std::vector<int32_t>(static_cast<size_t>(H_.OrdG) + 1, 0));
+    columnNow_.assign(k, 0);
     leaf_ = &leaf;
     stop_ = &stop;
     progress_ = &progress;

@@ -48,10 +48,17 @@ private:
     const BaseGroup &G_, &H_;
     std::vector<int32_t> gens_;
     std::vector<int32_t> images_;
-    std::vector<int32_t> phi_;   // G -> H so far, 0 = not yet
-    std::vector<char> used_;     // H's elements that are images so far
-    std::vector<int32_t> trail_; // G's elements in the order they were mapped
+    std::vector<int32_t> phi_;    // G -> H so far, 0 = not yet
+    std::vector<char> used_;      // H's elements that are images so far
+    std::vector<int32_t> trail_;  // G's elements in the order they were mapped
     std::vector<int32_t> stamp_;
+    // x g_j for every x of G, and y h_j for the y of H asked so far (valid
+    // where columnStamp_ holds the level's stamp): the product tables of
+    // the large groups do not fit the cache, these columns do.
+    std::vector<std::vector<int32_t>> gColumn_;
+    std::vector<std::vector<int32_t>> hColumn_;
+    std::vector<std::vector<int32_t>> columnStamp_;
+    std::vector<int32_t> columnNow_;
     int32_t stampNow_ = 0;
     const Leaf *leaf_ = nullptr;
     const StopCheck *stop_ = nullptr;

@@ -170,8 +170,7 @@ std::string FirstDifference(const GroupProfile &pG, const GroupProfile &pH) {
     if (G.OrdG != H.OrdG)
         return "Die Ordnungen sind verschieden: |G| = " + std::to_string(G.OrdG) + ", |H| = " + std::to_string(H.OrdG) +
                ".";
-    if (pG.abelian != pH.abelian)
-        return pG.abelian ? "G ist kommutativ, H nicht." : "H ist kommutativ, G nicht.";
+    if (pG.abelian != pH.abelian) return pG.abelian ? "G ist kommutativ, H nicht." : "H ist kommutativ, G nicht.";
     std::map<int32_t, int32_t> oG, oH;
     for (int32_t x = 1; x <= G.OrdG; ++x) ++oG[G.ElemOrd[static_cast<size_t>(x)]];
     for (int32_t x = 1; x <= H.OrdG; ++x) ++oH[H.ElemOrd[static_cast<size_t>(x)]];

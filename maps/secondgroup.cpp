@@ -31,8 +31,8 @@ SecondGroup BuildSecondGroup(int32_t degree, const std::vector<std::string> &gen
         ParsedGenerator parsed = ParseCheckedCycles(text, scan.OpenCount, degree);
         if (parsed.Rejected()) {
             const CycleError &first = parsed.errors.front();
-            r.message = first.fault == CycleFault::NotANumber ? NotANumberMessage(first.token)
-                                                              : CycleMessage(first, number);
+            r.message =
+                first.fault == CycleFault::NotANumber ? NotANumberMessage(first.token) : CycleMessage(first, number);
             r.generator = number;
             return r;
         }

@@ -58,10 +58,17 @@ TEST(Automorphisms, KnownCountsOfNonCommutativeGroups) {
         std::shared_ptr<BaseGroup> G;
         int64_t aut, inn;
     } cases[] = {
-        {"S(3)", Symmetric(3), 6, 6},   {"S(4)", Symmetric(4), 24, 24},   {"S(5)", Symmetric(5), 120, 120},
-        {"S(6)", Symmetric(6), 1440, 720}, {"S(7)", Symmetric(7), 5040, 5040}, {"A(4)", Alternating4(), 24, 12},
-        {"A(5)", Alternating5(), 120, 60}, {"D(4)", Dihedral(4), 8, 4},   {"Q(8)", Quaternion(), 24, 4},
-        {"D(5)", Dihedral(5), 20, 10},   {"C(7) x| C(3)", Frobenius21(), 42, 21},
+        {"S(3)", Symmetric(3), 6, 6},
+        {"S(4)", Symmetric(4), 24, 24},
+        {"S(5)", Symmetric(5), 120, 120},
+        {"S(6)", Symmetric(6), 1440, 720},
+        {"S(7)", Symmetric(7), 5040, 5040},
+        {"A(4)", Alternating4(), 24, 12},
+        {"A(5)", Alternating5(), 120, 60},
+        {"D(4)", Dihedral(4), 8, 4},
+        {"Q(8)", Quaternion(), 24, 4},
+        {"D(5)", Dihedral(5), 20, 10},
+        {"C(7) x| C(3)", Frobenius21(), 42, 21},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,9 +85,9 @@ TEST(Automorphisms, KnownCountsOfNonCommutativeGroups) {
 TEST(Automorphisms, CommutativeFormulaAgreesWithTheSearch) {
     const std::shared_ptr<BaseGroup> groups[] = {
         C4xC2(),
-        MakeGroup(8, {{{1, 2, 3, 4}}, {{5, 6, 7, 8}}}),                 // C(4)^2: 96
+        MakeGroup(8, {{{1, 2, 3, 4}}, {{5, 6, 7, 8}}}),                  // C(4)^2: 96
         MakeGroup(12, {{{1, 2, 3}}, {{4, 5, 6, 7, 8, 9, 10, 11, 12}}}),  // C(3) x C(9)
-        MakeGroup(8, {{{1, 2, 3, 4}}, {{5, 6}}, {{7, 8}}}),             // C(4) x C(2)^2
+        MakeGroup(8, {{{1, 2, 3, 4}}, {{5, 6}}, {{7, 8}}}),              // C(4) x C(2)^2
         MakeGroup(11, {{{1, 2}}, {{3, 4}}, {{5, 6, 7}}, {{8, 9, 10, 11}}}),
     };
     AutomorphismOptions bySearch;

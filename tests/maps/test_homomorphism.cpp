@@ -44,7 +44,7 @@ void checkAgainstGraph(const BaseGroup &G, const BaseGroup &H, const std::vector
 }
 
 TEST(Homomorphism, AgreesWithTheGraphOnRandomImages) {
-    const std::shared_ptr<BaseGroup> groups[] = {Symmetric(4), Dihedral(4), Quaternion(), C4xC2(),
+    const std::shared_ptr<BaseGroup> groups[] = {Symmetric(4), Dihedral(4), Quaternion(),  C4xC2(),
                                                  Cyclic(6),    S3xC2(),     Alternating4()};
     std::mt19937 rng(26);
     int wellDefined = 0;
@@ -121,8 +121,7 @@ TEST(Homomorphism, NamesAFailedRelation) {
     EXPECT_EQ(CheckHomomorphism(*C4, *C3, {2}).failedRelation, "a⁴ = 1 in G, aber φ(a)⁴ ≠ 1");
     // V(4) onto two transpositions of S(3) that do not commute.
     const int32_t t12 = numberOf(*S3, fromCycles("(1 2)", 3)), t23 = numberOf(*S3, fromCycles("(2 3)", 3));
-    EXPECT_EQ(CheckHomomorphism(*V4, *S3, {t12, t23}).failedRelation,
-              "ab = ba in G, aber φ(a)φ(b) ≠ φ(b)φ(a)");
+    EXPECT_EQ(CheckHomomorphism(*V4, *S3, {t12, t23}).failedRelation, "ab = ba in G, aber φ(a)φ(b) ≠ φ(b)φ(a)");
     // S(3) -> C(3) with the 3-cycle kept and the transposition sent to 1:
     // orders and commuting pass, the first longer relation fails.
     const Homomorphism bad = CheckHomomorphism(*S3, *C3, {2, 1});

@@ -15,7 +15,8 @@ TEST(SecondGroup, IsNumberedAsTask1NumbersG) {
     ASSERT_TRUE(H.ok()) << H.message;
     const auto G = MakeGroup(5, {{{1, 2, 3, 4, 5}}, {{1, 2}}});
     ASSERT_EQ(H.group->OrdG, 120);
-    for (int32_t k = 1; k <= G->OrdG; ++k) EXPECT_EQ(H.group->ElemHPD[static_cast<size_t>(k)], G->ElemHPD[static_cast<size_t>(k)]);
+    for (int32_t k = 1; k <= G->OrdG; ++k)
+        EXPECT_EQ(H.group->ElemHPD[static_cast<size_t>(k)], G->ElemHPD[static_cast<size_t>(k)]);
     EXPECT_EQ(H.group->GenRow, G->GenRow);
 }
 
@@ -67,7 +68,7 @@ TEST(SecondGroup, ElementsAreNamedByNumberOrCycleText) {
     struct Refused {
         const char *text;
         const char *part;
-    } refused[] = {{"5", "von 1 bis 4"}, {"0", "von 1 bis 4"}, {"(1 2)", "kein Element der Gruppe H"},
+    } refused[] = {{"5", "von 1 bis 4"},      {"0", "von 1 bis 4"},          {"(1 2)", "kein Element der Gruppe H"},
                    {"(1 2", "nicht gepaart"}, {"(1 9)", "größer als PGrad"}, {"zwei", "keine gültige ganze Zahl"}};
     for (const Refused &r : refused) {
         const ElementReading e = ReadElementOf(X, r.text);
