@@ -28,8 +28,8 @@ std::vector<int32_t> ChooseGenerators(const GroupProfile &pG) {
     });
     // Greedy: the element that enlarges the subgroup most, among a few of
     // each class in the order above. Few generators keep the search shallow.
-    constexpr size_t kPool = 48;
-    constexpr int32_t kPerClass = 4;
+    constexpr size_t kPool = 256;
+    constexpr int32_t kPerClass = 2;
     SubgroupBuilder K(G);
     while (K.order() < G.OrdG) {
         std::map<int32_t, int32_t> takenOfClass;
@@ -50,6 +50,16 @@ std::vector<int32_t> ChooseGenerators(const GroupProfile &pG) {
         }
         K.add(best);
         gens.push_back(best);
+    }
+    // An early choice can become redundant once later ones are in.
+    for (size_t i = 0; i < gens.size() && gens.size() > 1;) {
+        SubgroupBuilder rest(G);
+        for (size_t j = 0; j < gens.size(); ++j)
+            if (j != i) rest.add(gens[j]);
+        if (rest.order() == G.OrdG)
+            gens.erase(gens.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
     }
     return gens;
 }
@@ -86,6 +96,8 @@ bool MapSearch::extend(size_t level, int32_t image) {
         int32_t &py = phi_[static_cast<size_t>(y)];
         if (py != 0) return py == v;
         if (used_[static_cast<size_t>(v)]) return false;  // not injective
+        // An isomorphism keeps every element's colour.
+        if (pG_.colour[static_cast<size_t>(y)] != pH_.colour[static_cast<size_t>(v)]) return false;
         py = v;
         used_[static_cast<size_t>(v)] = 1;
         trail_.push_back(y);
