@@ -76,6 +76,38 @@ TEST(Isomorphism, KnownDifferentGroupsOfEqualOrder) {
     }
 }
 
+// Two groups of order 256 that agree in every invariant the program
+// compares; only the search over generator images tells them apart. The
+// witness here: in the first every commutator has order at most 2, in the
+// second some have order 4, counted on the permutations themselves.
+TEST(Isomorphism, TheSearchAloneTellsApartGroupsOfEqualInvariants) {
+    const std::vector<Cycles> a = {{{1, 7, 4, 6, 2, 8, 3, 5}, {9, 15, 11, 13, 10, 16, 12, 14}},
+                                   {{1, 13, 8, 9, 3, 15, 5, 11, 2, 14, 7, 10, 4, 16, 6, 12}}};
+    const std::vector<Cycles> b = {{{1, 11, 7, 15, 3, 9, 6, 13, 2, 12, 8, 16, 4, 10, 5, 14}},
+                                   {{1, 7, 4, 6, 2, 8, 3, 5}, {9, 15, 11, 13, 10, 16, 12, 14}}};
+    auto commutatorsOfOrder4 = [](const std::vector<Cycles> &gens) {
+        std::vector<Perm> ps;
+        for (const Cycles &g : gens) ps.push_back(cycles(16, g));
+        const std::set<Perm> all = closure(ps, 16);
+        EXPECT_EQ(all.size(), 256U);
+        int64_t count = 0;
+        for (const Perm &x : all)
+            for (const Perm &y : all)
+                if (orderOf(then(then(inverse(x), inverse(y)), then(x, y))) == 4) ++count;
+        return count;
+    };
+    ASSERT_EQ(commutatorsOfOrder4(a), 0);
+    ASSERT_GT(commutatorsOfOrder4(b), 0);
+
+    const auto G = MakeGroup(16, a), H = MakeGroup(16, b);
+    const IsomorphismResult r = TestIsomorphism(*G, *H);
+    EXPECT_FALSE(r.isomorphic);
+    EXPECT_TRUE(r.complete);
+    EXPECT_NE(r.reason.find("Alle Invarianten stimmen überein"), std::string::npos) << r.reason;
+    // Each is isomorphic to a renamed copy of itself: the search does find maps here.
+    expectIsomorphism(*H, *Relabelled(*H, 9), TestIsomorphism(*H, *Relabelled(*H, 9)));
+}
+
 TEST(Isomorphism, StopsWhenAskedAndReportsProgress) {
     const auto G = Symmetric(5), H = Relabelled(*Symmetric(5), 11);
     const IsomorphismResult stopped = TestIsomorphism(*G, *H, [] { return true; });
