@@ -112,9 +112,8 @@ bool MapSearch::extend(size_t level, int32_t image) {
     return ok;
 }
 
-std::vector<int32_t> MapSearch::candidates(size_t level, std::vector<int64_t> *orbitSizes) {
+std::vector<int32_t> MapSearch::candidates(size_t level) {
     std::vector<int32_t> out;
-    orbitSizes->clear();
     const int32_t g = gens_[level];
     const int32_t colour = pG_.colour[static_cast<size_t>(g)];
     if (level == 0) {
@@ -122,7 +121,6 @@ std::vector<int32_t> MapSearch::candidates(size_t level, std::vector<int64_t> *o
         for (const ConjugacyClass &c : pH_.classes) {
             if (pH_.colour[static_cast<size_t>(c.rep)] != colour || used_[static_cast<size_t>(c.rep)]) continue;
             out.push_back(c.rep);
-            orbitSizes->push_back(c.size);
         }
         return out;
     }
@@ -147,11 +145,8 @@ std::vector<int32_t> MapSearch::candidates(size_t level, std::vector<int64_t> *o
         for (size_t j = 0; j < level && commutes; ++j) commutes = mul(H_, s, images_[j]) == mul(H_, images_[j], s);
         if (commutes) centraliser.push_back(s);
     }
-    if (static_cast<int32_t>(centraliser.size()) == pH_.centreOrder) {
-        out = std::move(fit);
-        orbitSizes->assign(out.size(), 1);
-        return out;
-    }
+    // Only the centre is left: it moves nothing.
+    if (static_cast<int32_t>(centraliser.size()) == pH_.centreOrder) return fit;
     const Subgroup S = SubgroupOf(H_, centraliser);
     if (stamp_.size() != static_cast<size_t>(H_.OrdG) + 1) stamp_.assign(static_cast<size_t>(H_.OrdG) + 1, 0);
     ++stampNow_;
@@ -168,7 +163,6 @@ std::vector<int32_t> MapSearch::candidates(size_t level, std::vector<int64_t> *o
                 orbit.push_back(d);
             }
         out.push_back(c);
-        orbitSizes->push_back(static_cast<int64_t>(orbit.size()));
     }
     return out;
 }
@@ -178,8 +172,7 @@ MapSearch::End MapSearch::descend(size_t level) {
         ++leaves_;
         return (*leaf_)(phi_) ? End::Finished : End::Halted;
     }
-    std::vector<int64_t> sizes;
-    const std::vector<int32_t> cands = candidates(level, &sizes);
+    const std::vector<int32_t> cands = candidates(level);
     for (size_t i = 0; i < cands.size(); ++i) {
         if (level == 0 && progress_ && *progress_)
             (*progress_)(static_cast<int64_t>(i), static_cast<int64_t>(cands.size()));

@@ -41,7 +41,8 @@ public:
 private:
     bool extend(size_t level, int32_t image);
     void undo(size_t mark);
-    std::vector<int32_t> candidates(size_t level, std::vector<int64_t> *orbitSizes);
+    // One image per orbit of the centraliser of the images so far.
+    std::vector<int32_t> candidates(size_t level);
     End descend(size_t level);
 
     const GroupProfile &pG_, &pH_;
