@@ -1,5 +1,7 @@
 #include "tasks/cyclemessages.h"
 
+#include "group/workspace.h"
+
 namespace zyk {
 
 std::string CycleMessage(const CycleError &error, int32_t generator) {
@@ -62,6 +64,21 @@ std::string ElementTextMessage(ElementTextFault fault) {
     if (fault == ElementTextFault::UnpairedBrackets)
         return std::string("Die Klammern der Permutation sind nicht gepaart !") + kAskAgain;
     return std::string("Diese Permutation ist kein Element der Grund-Gruppe G !") + kAskAgain;
+}
+
+std::string DegreeRangeMessage() {
+    return "Der Permutations-Grad muss zwischen 1 und " + std::to_string(kMaxDegree) +
+           " liegen,\rda die Punkte höchstens zweistellig geschrieben werden !";
+}
+
+std::string UnpairedGeneratorMessage(int32_t generator, const std::string &asTyped) {
+    return " Falsche Eingabe EPG[" + std::to_string(generator) + "]  =  " + asTyped;
+}
+
+std::string OrderTooLargeMessage() { return " Gruppen-Ordnung ist zu gross ! O(G) > " + std::to_string(kMaxElem); }
+
+std::string NotANumberMessage(const std::string &rejected) {
+    return "'" + rejected + "' ist keine gültige ganze Zahl.";
 }
 
 }  // namespace zyk

@@ -18,4 +18,10 @@ enum class ElementTextFault { UnpairedBrackets, NotInG };
 std::string ElementTextMessage(const CycleError &error, int32_t degree);
 std::string ElementTextMessage(ElementTextFault fault);
 
+// The messages of the group input, for every place a group is typed.
+std::string DegreeRangeMessage();
+std::string UnpairedGeneratorMessage(int32_t generator, const std::string &asTyped);
+std::string OrderTooLargeMessage();
+std::string NotANumberMessage(const std::string &rejected);
+
 }  // namespace zyk

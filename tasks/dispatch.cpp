@@ -1,6 +1,7 @@
 #include "tasks/dispatch.h"
 
 #include "platform/stopwatch.h"
+#include "tasks/cyclemessages.h"
 #include "tasks/hints.h"
 #include "tasks/inputgroup.h"
 #include "tasks/operationstask.h"
@@ -30,7 +31,7 @@ void RadioButtonClick(TaskContext &ctx, int itemIndex) {
         default: break;
         }
     } catch (const ConversionError &error) {
-        ctx.dialogs.ShowError("'" + error.rejected() + "' ist keine gültige ganze Zahl.");
+        ctx.dialogs.ShowError(NotANumberMessage(error.rejected()));
     }
     ctx.TypedAhead.clear();
 }

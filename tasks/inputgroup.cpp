@@ -33,7 +33,7 @@ TypedGenerator readGenerator(TaskContext &ctx, int32_t i) {
         TypedGenerator typed{RewriteCommaNotation(asTyped)};
         BracketScan scan = ScanBrackets(typed.text);
         if (scan.OpenCount != scan.CloseCount) {
-            ctx.view.SetEdit1(" Falsche Eingabe EPG[" + std::to_string(i) + "]  =  " + asTyped);
+            ctx.view.SetEdit1(UnpairedGeneratorMessage(i, asTyped));
             continue;
         }
         ctx.view.AddLine(Memo::Memo1, "EPG[" + std::to_string(i) + "]  =  " + asTyped);
@@ -77,7 +77,7 @@ void GenerateGroup(TaskContext &ctx, int32_t degree, const std::vector<std::vect
     next->Separator = std::string(80, '-');
     const ClosureResult closure = GenerateClosure(generators, degree, next->ElemPerm, [&ctx](Limit limit) {
         if (limit == Limit::Warning) return ctx.Ask(kWarning);
-        ctx.Message(" Gruppen-Ordnung ist zu gross ! O(G) > " + std::to_string(kMaxElem));
+        ctx.Message(OrderTooLargeMessage());
         return true;
     });
     if (!closure.complete) return;
@@ -117,9 +117,7 @@ void InputGroup(TaskContext &ctx) {
     do {
         view.SetLabel(Label::InputHeading, "Eingabewerte für die Permutations-Grundgruppe G");
         view.SetEdit1(std::string());
-        degree = ctx.ReadNumberInRange("Permutations-Grad eingeben:", 1, kMaxDegree,
-                                       "Der Permutations-Grad muss zwischen 1 und " + std::to_string(kMaxDegree) +
-                                           " liegen,\rda die Punkte höchstens zweistellig geschrieben werden !");
+        degree = ctx.ReadNumberInRange("Permutations-Grad eingeben:", 1, kMaxDegree, DegreeRangeMessage());
         view.AddLine(Memo::Memo1, "Permutations-Grad = " + ctx.LastTyped);
         const int32_t EA = ctx.ReadNumberInRange(
             "Anzahl  der Erzeugenden eingeben:", 0, kMaxGeneratorCount,
