@@ -1,5 +1,7 @@
 #include "lattice/latticetext.h"
 
+#include "values/texttable.h"
+
 #include <map>
 
 namespace zyk {
@@ -17,44 +19,6 @@ std::string generatorText(const std::vector<int32_t> &gens, const char *separato
         text += std::to_string(gens[i]);
     }
     return text;
-}
-
-std::string csvField(const std::string &field) {
-    if (field.find_first_of(",\"\n") == std::string::npos) return field;
-    std::string quoted = "\"";
-    for (char c : field) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
-std::string latexText(const std::string &text) {
-    static const std::map<std::string, std::string> replace{{"\\", "\\textbackslash{}"},
-                                                            {"&", "\\&"},
-                                                            {"%", "\\%"},
-                                                            {"$", "\\$"},
-                                                            {"#", "\\#"},
-                                                            {"_", "\\_"},
-                                                            {"{", "\\{"},
-                                                            {"}", "\\}"},
-                                                            {"~", "\\textasciitilde{}"},
-                                                            {"^", "\\^{}"},
-                                                            {"\u00d7", "$\\times$"},
-                                                            {"\u22ca", "$\\rtimes$"}};
-    std::string out;
-    for (size_t i = 0; i < text.size();) {
-        bool done = false;
-        for (const auto &[from, to] : replace)
-            if (text.compare(i, from.size(), from) == 0) {
-                out += to;
-                i += from.size();
-                done = true;
-                break;
-            }
-        if (!done) out += text[i++];
-    }
-    return out;
 }
 
 std::string dotString(const std::string &text) {
@@ -111,31 +75,16 @@ std::string LatticeTableText(const NamedLattice &N, LatticeTableFormat format, b
         rows.push_back({std::to_string(i + 1), std::to_string(c.order), std::to_string(c.conjugates),
                         c.normal ? "ja" : "", c.maximal ? "ja" : "", N.Name(i), generatorText(c.generators, ", ")});
     }
-    std::string out;
-    if (format == LatticeTableFormat::Latex) out += "\\begin{tabular}{rrrccll}\n";
-    for (size_t r = 0; r < rows.size(); ++r) {
-        for (size_t k = 0; k < rows[r].size(); ++k) {
-            const std::string &cell = rows[r][k];
-            switch (format) {
-            case LatticeTableFormat::Tabs:
-                if (k > 0) out += '\t';
-                out += cell;
-                break;
-            case LatticeTableFormat::Csv:
-                if (k > 0) out += ',';
-                out += csvField(cell);
-                break;
-            case LatticeTableFormat::Latex:
-                if (k > 0) out += " & ";
-                out += latexText(cell);
-                break;
-            }
-        }
-        if (format == LatticeTableFormat::Latex) out += r == 0 ? " \\\\ \\hline" : " \\\\";
-        out += "\n";
+    TextTable table;
+    table.heads = rows.front();
+    table.rows.assign(rows.begin() + 1, rows.end());
+    table.columns = "rrrccll";
+    switch (format) {
+    case LatticeTableFormat::Tabs: return TabText(table);
+    case LatticeTableFormat::Csv: return CsvText(table);
+    case LatticeTableFormat::Latex: return LatexText(table);
     }
-    if (format == LatticeTableFormat::Latex) out += "\\end{tabular}\n";
-    return out;
+    return {};
 }
 
 std::string LatticeDot(const NamedLattice &N) {

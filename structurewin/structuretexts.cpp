@@ -1,39 +1,32 @@
 #include "structurewin/structuretexts.h"
 
+#include <utility>
+
+#include "values/texttable.h"
+
 namespace {
 
 QString yesNo(bool b) { return b ? QStringLiteral("ja") : QStringLiteral("nein"); }
 
-// The few signs the texts use, for LaTeX; the rest is escaped.
-QString latex(const QString &text) {
-    QString out;
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'▷': out += QStringLiteral("$\\triangleright$"); break;
-        case u'≅': out += QStringLiteral("$\\cong$"); break;
-        case u'×': out += QStringLiteral("$\\times$"); break;
-        case u'′': out += QStringLiteral("$'$"); break;
-        case u'…': out += QStringLiteral("\\dots{}"); break;
-        case u'–': out += QStringLiteral("--"); break;
-        case u'|': out += QStringLiteral("$|$"); break;
-        case u'&':
-        case u'%':
-        case u'$':
-        case u'#':
-        case u'_':
-        case u'{':
-        case u'}': out += QLatin1Char('\\') + c; break;
-        default: out += c;
-        }
-    }
+std::vector<std::string> cells(const QStringList &list) {
+    std::vector<std::string> out;
+    out.reserve(static_cast<size_t>(list.size()));
+    for (const QString &c : list) out.push_back(c.toStdString());
     return out;
 }
 
-QString csvCell(const QString &cell) {
-    if (!cell.contains(QLatin1Char(';')) && !cell.contains(QLatin1Char('"'))) return cell;
-    QString quoted = cell;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+// The class table and the invariants, the two tables every export writes.
+std::pair<zyk::TextTable, zyk::TextTable> tables(const zyk::BaseGroup &G, const zyk::StructureReport &r) {
+    zyk::TextTable classes;
+    classes.caption = "Konjugiertenklassen von G";
+    classes.columns = "rlllrrll";
+    classes.heads = cells(ClassTableHeads());
+    for (size_t i = 0; i < r.classes.size(); ++i) classes.rows.push_back(cells(ClassRow(G, r, i, 0)));
+    zyk::TextTable invariants;
+    invariants.caption = "Invarianten von G";
+    for (const auto &[head, value] : Invariants(r, 0))
+        invariants.rows.push_back({head.toStdString(), value.toStdString()});
+    return {classes, invariants};
 }
 
 }  // namespace
@@ -141,37 +134,16 @@ InvariantRows Invariants(const zyk::StructureReport &r, int limit) {
 }
 
 QString StructureTabText(const zyk::BaseGroup &G, const zyk::StructureReport &r) {
-    QString text = ClassTableHeads().join(QLatin1Char('\t')) + QLatin1Char('\n');
-    for (size_t i = 0; i < r.classes.size(); ++i)
-        text += ClassRow(G, r, i, 0).join(QLatin1Char('\t')) + QLatin1Char('\n');
-    text += QLatin1Char('\n');
-    for (const auto &[head, value] : Invariants(r, 0)) text += head + QLatin1Char('\t') + value + QLatin1Char('\n');
-    return text;
+    const auto [classes, invariants] = tables(G, r);
+    return QString::fromStdString(zyk::TabText(classes) + "\n" + zyk::TabText(invariants));
 }
 
 QString StructureCsvText(const zyk::BaseGroup &G, const zyk::StructureReport &r) {
-    auto line = [](const QStringList &cells) {
-        QStringList out;
-        for (const QString &c : cells) out << csvCell(c);
-        return out.join(QLatin1Char(';')) + QLatin1Char('\n');
-    };
-    QString text = line(ClassTableHeads());
-    for (size_t i = 0; i < r.classes.size(); ++i) text += line(ClassRow(G, r, i, 0));
-    text += QLatin1Char('\n');
-    for (const auto &[head, value] : Invariants(r, 0)) text += line({head, value});
-    return text;
+    const auto [classes, invariants] = tables(G, r);
+    return QString::fromStdString(zyk::CsvText(classes) + "\n" + zyk::CsvText(invariants));
 }
 
 QString StructureLatexText(const zyk::BaseGroup &G, const zyk::StructureReport &r) {
-    auto row = [](const QStringList &cells) {
-        QStringList out;
-        for (const QString &c : cells) out << latex(c);
-        return out.join(QStringLiteral(" & ")) + QStringLiteral(" \\\\\n");
-    };
-    QString text = QStringLiteral("% Konjugiertenklassen von G\n\\begin{tabular}{rlllrrll}\n");
-    text += row(ClassTableHeads()) + QStringLiteral("\\hline\n");
-    for (size_t i = 0; i < r.classes.size(); ++i) text += row(ClassRow(G, r, i, 0));
-    text += QStringLiteral("\\end{tabular}\n\n% Invarianten von G\n\\begin{tabular}{ll}\n");
-    for (const auto &[head, value] : Invariants(r, 0)) text += row({head, value});
-    return text + QStringLiteral("\\end{tabular}\n");
+    const auto [classes, invariants] = tables(G, r);
+    return QString::fromStdString(zyk::LatexText(classes) + "\n" + zyk::LatexText(invariants));
 }

@@ -179,7 +179,7 @@ private slots:
         QVERIFY(csv.open(QIODevice::ReadOnly));
         lines = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 5);
-        QVERIFY(lines[4].startsWith(QStringLiteral("11,24,1,ja,,,")));
+        QVERIFY(lines[4].startsWith(QStringLiteral("11;24;1;ja;;;")));
         QFile dot(dir.filePath("u.dot"));
         QVERIFY(dot.open(QIODevice::ReadOnly));
         QVERIFY(dot.readAll().startsWith("digraph Verband {"));

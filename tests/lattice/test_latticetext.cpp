@@ -70,14 +70,15 @@ TEST(LatticeText, TabTextHasOneRowPerShownClass) {
     EXPECT_EQ(orders, (std::set<std::string>{"1", "4", "12", "24"}));
 }
 
-TEST(LatticeText, CsvQuotesFieldsWithCommasAndQuotes) {
-    const NamedLattice N = named(*Symmetric(3), {"1", "C2", "C3", "S3 \"klein\", dihedral"});
+// ";" between the cells, as German spreadsheets read them.
+TEST(LatticeText, CsvQuotesFieldsWithSemicolonsAndQuotes) {
+    const NamedLattice N = named(*Symmetric(3), {"1", "C2", "C3", "S3 \"klein\"; dihedral"});
     const auto rows = lines(LatticeTableText(N, LatticeTableFormat::Csv, false));
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(rows[0], "Nr.,Ordnung,Anzahl,Normalteiler,maximal,Name,Erzeuger");
-    EXPECT_EQ(rows[2].rfind("2,2,3,,ja,C2,", 0), 0u);
+    EXPECT_EQ(rows[0], "Nr.;Ordnung;Anzahl;Normalteiler;maximal;Name;Erzeuger");
+    EXPECT_EQ(rows[2].rfind("2;2;3;;ja;C2;", 0), 0u);
     const std::string &top = rows[4];
-    EXPECT_EQ(top.rfind("4,6,1,ja,,\"S3 \"\"klein\"\", dihedral\",\"", 0), 0u) << top;
+    EXPECT_EQ(top.rfind("4;6;1;ja;;\"S3 \"\"klein\"\"; dihedral\";", 0), 0u) << top;
 }
 
 TEST(LatticeText, LatexEscapesNames) {

@@ -8,13 +8,13 @@
 #include <numeric>
 #include <optional>
 
+#include "latticewin/latticewindow.h"
 #include "library/namedgroups.h"
 #include "librarywin/groupexchange.h"
 #include "librarywin/libraryasker.h"
-#include "latticewin/latticewindow.h"
 #include "pictures/cosetorder.h"
-#include "pictures/picturegraphs.h"
 #include "pictures/cyclegraph.h"
+#include "pictures/picturegraphs.h"
 #include "subgroup/subgroupgen.h"
 #include "testkit/groups.h"
 #include "tools/replay/dumps/exchangeverbs.h"
@@ -147,32 +147,32 @@ private slots:
         QCOMPARE(table[QStringLiteral("normal")].toBool(), false);
     }
     void exchangeVerbsReachTheExchange() {
-    QTemporaryDir dir;
-    ScriptedAsker asker;
-    Window w;
-    GroupExchange exchange(w.hooks(), asker, nullptr);
-    QCOMPARE(RunExchangeVerb(exchange, "library product S 3 C 2"), VerbOutcome::Done);
-    QCOMPARE(w.entered.back().name, "Direktes Produkt S(3) × C(2)");
-    QCOMPARE(RunExchangeVerb(exchange, "library D 2"), VerbOutcome::Failed);
-    w.G = w.entered.back();
-    const QString path = dir.filePath("mit Leerzeichen.zyk");
-    QCOMPARE(RunExchangeVerb(exchange, "save group " + path), VerbOutcome::Done);
-    QCOMPARE(RunExchangeVerb(exchange, "open " + path), VerbOutcome::Done);
-    QCOMPARE(w.entered.back(), *w.G);
-    QCOMPARE(RunExchangeVerb(exchange, "copy gap"), VerbOutcome::Done);
-    QCOMPARE(w.clipboard, "Group((1,2),(1,2,3),(4,5))");
-    QCOMPARE(RunExchangeVerb(exchange, "copy sympy"), VerbOutcome::Done);
-    QVERIFY(w.clipboard.startsWith("PermutationGroup("));
-    QCOMPARE(RunExchangeVerb(exchange, "clipboard G := Group((1,2,3), (4,5));"), VerbOutcome::Done);
-    QCOMPARE(w.clipboard, "G := Group((1,2,3), (4,5));");
-    QCOMPARE(RunExchangeVerb(exchange, "paste group"), VerbOutcome::Done);
-    QCOMPARE(w.entered.back().generators, (std::vector<std::string>{"(1 2 3)", "(4 5)"}));
-    QCOMPARE(RunExchangeVerb(exchange, "open " + dir.filePath("fehlt.zyk")), VerbOutcome::Failed);
-    // Verbs of the other windows stay theirs.
-    for (const char *other : {"copy table", "copy list", "save x.csv", "select 1", "dump"})
-        QCOMPARE(RunExchangeVerb(exchange, other), VerbOutcome::NotMine);
-    QCOMPARE(asker.messages.size(), 2);
-}
+        QTemporaryDir dir;
+        ScriptedAsker asker;
+        Window w;
+        GroupExchange exchange(w.hooks(), asker, nullptr);
+        QCOMPARE(RunExchangeVerb(exchange, "library product S 3 C 2"), VerbOutcome::Done);
+        QCOMPARE(w.entered.back().name, "Direktes Produkt S(3) × C(2)");
+        QCOMPARE(RunExchangeVerb(exchange, "library D 2"), VerbOutcome::Failed);
+        w.G = w.entered.back();
+        const QString path = dir.filePath("mit Leerzeichen.zyk");
+        QCOMPARE(RunExchangeVerb(exchange, "save group " + path), VerbOutcome::Done);
+        QCOMPARE(RunExchangeVerb(exchange, "open " + path), VerbOutcome::Done);
+        QCOMPARE(w.entered.back(), *w.G);
+        QCOMPARE(RunExchangeVerb(exchange, "copy gap"), VerbOutcome::Done);
+        QCOMPARE(w.clipboard, "Group((1,2),(1,2,3),(4,5))");
+        QCOMPARE(RunExchangeVerb(exchange, "copy sympy"), VerbOutcome::Done);
+        QVERIFY(w.clipboard.startsWith("PermutationGroup("));
+        QCOMPARE(RunExchangeVerb(exchange, "clipboard G := Group((1,2,3), (4,5));"), VerbOutcome::Done);
+        QCOMPARE(w.clipboard, "G := Group((1,2,3), (4,5));");
+        QCOMPARE(RunExchangeVerb(exchange, "paste group"), VerbOutcome::Done);
+        QCOMPARE(w.entered.back().generators, (std::vector<std::string>{"(1 2 3)", "(4 5)"}));
+        QCOMPARE(RunExchangeVerb(exchange, "open " + dir.filePath("fehlt.zyk")), VerbOutcome::Failed);
+        // Verbs of the other windows stay theirs.
+        for (const char *other : {"copy table", "copy list", "save x.csv", "select 1", "dump"})
+            QCOMPARE(RunExchangeVerb(exchange, other), VerbOutcome::NotMine);
+        QCOMPARE(asker.messages.size(), 2);
+    }
 };
 
 QTEST_MAIN(tst_ReplayDumps)
