@@ -1,5 +1,7 @@
 #include "desk/desk.h"
 
+#include <QCoreApplication>
+
 #include "app/tform1.h"
 #include "app/zoom.h"
 #include "desk/latticewiring.h"
@@ -16,6 +18,9 @@ Desk::Desk(QSettings *settings)
       lattice_(std::make_unique<LatticeWiring>(*form_)),
       pictures_(std::make_unique<PictureWiring>(*form_)) {
     form_->SetTableDecorator(&AddClassNumbers);
+    // Closing the main window ends the program, whatever else is open.
+    QObject::connect(form_.get(), &TForm1::closed, QCoreApplication::instance(), &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     if (settings) {
         form_->TableWindow()->Actions()->SetSettings(settings);
         form_->ViewZoom()->SetSettings(settings);

@@ -17,10 +17,8 @@ int main(int argc, char *argv[]) {
     QSettings settings(QStringLiteral("Zyklomat"), QStringLiteral("Zyklomat"));
     Desk desk(&settings);
     TForm1 &form = desk.Form();
-    // Closing the main window ends the program, whatever other window is open.
+    // The desk ends the program when the main window closes, not when the last window does.
     QApplication::setQuitOnLastWindowClosed(false);
-    form.setAttribute(Qt::WA_QuitOnClose, false);
-    QObject::connect(&form, &TForm1::closed, &application, &QApplication::quit, Qt::QueuedConnection);
     // Un-maximised, the window shows its whole layout where the screen allows.
     form.showMaximized();
     // "zyklomat DATEI.zyk": the file opens once the window has had its first

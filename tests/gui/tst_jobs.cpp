@@ -1,0 +1,228 @@
+// Long work that owns what it reads: a job's answer is tagged with the
+// snapshot it answers, cancelling and closing never wait for a worker, and
+// an export finishes on the table it started on whatever the windows do.
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtTest>
+#include <atomic>
+#include <memory>
+
+#include "app/tform1.h"
+#include "desk/desk.h"
+#include "desk/latticewiring.h"
+#include "desk/picturewiring.h"
+#include "desk/structurewiring.h"
+#include "latticewin/latticewindow.h"
+#include "picturewin/picturewindow.h"
+#include "platform/qt/job.h"
+#include "structurewin/structurewindow.h"
+#include "tablewin/tableactions.h"
+#include "tablewin/tableblock.h"
+#include "tablewin/tform2.h"
+#include "testkit/fakes.h"
+#include "testkit/groups.h"
+
+namespace {
+
+// Element numbers of the permutations of G that fix the points from `from` on.
+std::vector<int32_t> fixing(const zyk::BaseGroup &G, int32_t from) {
+    std::vector<int32_t> out{0};
+    for (int32_t k = 1; k <= G.OrdG; ++k) {
+        const auto *p = G.ElemPerm.Row(k);
+        bool fixes = true;
+        for (int32_t i = from; i <= G.PGrad; ++i) fixes = fixes && p[i] == i;
+        if (fixes) out.push_back(k);
+    }
+    return out;
+}
+
+struct Gate {
+    std::atomic<bool> started{false};
+    std::atomic<bool> open{false};
+    std::atomic<bool> done{false};
+};
+
+}  // namespace
+
+class tst_Jobs : public QObject {
+    Q_OBJECT
+private slots:
+    // Each answer carries its snapshot; a restart drops the earlier run's
+    // answer even when that run ends last.
+    void answersAreTaggedAndStaleOnesDropped() {
+        Job<int, int> job;
+        auto gate = std::make_shared<Gate>();
+        QSignalSpy delivered(&job, &JobBase::delivered);
+        const auto first = std::make_shared<const int>(1);
+        job.Start(first, [gate](const int &n, JobControl &) -> std::optional<int> {
+            gate->started = true;
+            while (!gate->open) QThread::msleep(1);
+            gate->done = true;
+            return n * 10;
+        });
+        QVERIFY(QTest::qWaitFor([&] { return gate->started.load(); }, 5000));
+        const auto second = std::make_shared<const int>(2);
+        job.Start(second, [](const int &n, JobControl &) -> std::optional<int> { return n * 10; });
+        QVERIFY(delivered.wait(5000));
+        auto answer = job.Take();
+        QVERIFY(answer);
+        QCOMPARE(answer->input, second);
+        QCOMPARE(answer->result, 20);
+        gate->open = true;
+        QVERIFY(QTest::qWaitFor([&] { return gate->done.load(); }, 5000));
+        QTest::qWait(50);
+        QCOMPARE(delivered.count(), 1);
+        QVERIFY(!job.Take());
+    }
+
+    // Cancel and the destructor return while the worker still runs; the
+    // worker keeps its input alive by itself.
+    void cancelAndDestructionNeverWait() {
+        auto gate = std::make_shared<Gate>();
+        std::weak_ptr<const std::vector<int>> kept;
+        {
+            Job<std::vector<int>, int> job;
+            QSignalSpy ended(&job, &JobBase::ended);
+            auto input = std::make_shared<const std::vector<int>>(1000, 7);
+            kept = input;
+            job.Start(std::move(input), [gate](const std::vector<int> &v, JobControl &) -> std::optional<int> {
+                gate->started = true;
+                while (!gate->open) QThread::msleep(1);
+                gate->done = true;
+                return v.front();
+            });
+            QVERIFY(QTest::qWaitFor([&] { return gate->started.load(); }, 5000));
+            job.Cancel();
+            QCOMPARE(ended.count(), 1);
+            QVERIFY(!job.Running());
+            job.Start(std::make_shared<const std::vector<int>>(1, 1),
+                      [gate](const std::vector<int> &, JobControl &) -> std::optional<int> {
+                          while (!gate->open) QThread::msleep(1);
+                          return 1;
+                      });
+        }
+        // Both workers are still at work, and the first one's input still lives.
+        QVERIFY(!gate->done);
+        QVERIFY(!kept.expired());
+        gate->open = true;
+        QVERIFY(QTest::qWaitFor([&] { return gate->done.load() && kept.expired(); }, 5000));
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+    // The coset table of S(7) is saved as CSV while a new UG replaces the
+    // table in the window: the file is the table the save started on.
+    void exportFinishesOnItsTableWhileUGChanges() {
+        Desk desk;
+        TForm1 &form = desk.Form();
+        zyk::testing::QueuedDialogs dialogs;
+        form.SetDialogs(&dialogs);
+        const std::shared_ptr<const zyk::BaseGroup> G = zyk::testing::Symmetric(7);
+        form.Workspace().SetGroup(G);
+        form.Workspace().SetSubgroup(zyk::MadeSubgroup{G, fixing(*G, 6), {}});
+        desk.Pictures().OpenCosetTable();
+        QVERIFY(QTest::qWaitFor([&] { return !desk.Pictures().IsBuilding(); }, 60000));
+        TForm2 *window = desk.Pictures().CosetTableWindow();
+        const std::shared_ptr<const zyk::OperationTable> started = window->Table();
+        QCOMPARE(started->order, 5040);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tafel.csv"));
+        QSignalSpy saved(window->Actions(), &TableActions::saved);
+        window->Actions()->Save(path);
+        // A class of the subgroup window taken as UG, as a double click does.
+        form.Workspace().SetSubgroup(zyk::MadeSubgroup{G, fixing(*G, 5), {}});
+        QVERIFY(window->Table() != started);
+        QVERIFY(saved.wait(120000));
+        QCOMPARE(saved.first().at(1).toString(), QString());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        int rows = 0;
+        QByteArray first;
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine();
+            if (rows == 0) first = line.trimmed();
+            ++rows;
+        }
+        QCOMPARE(rows, 5040);
+        const QList<QByteArray> cells = first.split(';');
+        QCOMPARE(cells.size(), 5040);
+        for (int32_t j = 1; j <= 5040; j += 97) QCOMPARE(cells[j - 1].toInt(), (*started)(1, j));
+        QVERIFY(QTest::qWaitFor([&] { return !desk.Pictures().IsBuilding(); }, 60000));
+    }
+
+    // Windows closed while their workers run go at once; nothing arrives later.
+    void closedWindowsDoNotWaitForTheirWorkers() {
+        const std::shared_ptr<const zyk::BaseGroup> G = zyk::testing::Symmetric(7);
+        for (const char *which : {"structure", "subgroups", "cayley"}) {
+            Desk desk;
+            TForm1 &form = desk.Form();
+            form.Workspace().SetGroup(G);
+            QWidget *window = nullptr;
+            if (QByteArray(which) == "structure") window = desk.Structure().Open();
+            if (QByteArray(which) == "subgroups") window = desk.Lattice().Open();
+            if (QByteArray(which) == "cayley") {
+                desk.Pictures().OpenCayleyGraph();
+                zyk::PictureWindow *picture = desk.Pictures().CayleyGraphWindow();
+                picture->drawAnyway();
+                QVERIFY(picture->busy());
+                window = picture;
+            }
+            QVERIFY2(window, which);
+            delete window;
+            // Deleting did not wait: the layout, which cannot be interrupted, is still at it.
+            if (QByteArray(which) == "cayley") QVERIFY(QThreadPool::globalInstance()->activeThreadCount() > 0);
+            QTest::qWait(20);
+        }
+        QThreadPool::globalInstance()->waitForDone();
+        QTest::qWait(20);
+    }
+
+    // Three Gs in quick succession: the window shows the last one's figures, once.
+    void onlyTheLastOfThreeGroupsIsShown() {
+        StructureWindow window;
+        QSignalSpy computed(&window, &StructureWindow::Computed);
+        const auto S6 = zyk::testing::Symmetric(6), A6 = zyk::testing::Alternating(6), D9 = zyk::testing::Dihedral(9);
+        window.SetGroup(S6);
+        window.SetGroup(A6);
+        window.SetGroup(D9);
+        QVERIFY(computed.wait(30000));
+        QCOMPARE(window.Result()->G, std::shared_ptr<const zyk::BaseGroup>(D9));
+        QTest::qWait(300);
+        QCOMPARE(computed.count(), 1);
+        QCOMPARE(window.Result()->G, std::shared_ptr<const zyk::BaseGroup>(D9));
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+    // "Beenden" with the subgroup and coset windows open ends the event loop.
+    void quittingEndsTheProgramWithEveryWindow() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        Desk desk;
+        TForm1 &form = desk.Form();
+        form.show();
+        form.Workspace().SetGroup(zyk::testing::Symmetric(5));
+        desk.Lattice().Open();
+        desk.Pictures().OpenCosetTable();
+        QPointer<QWidget> lattice = desk.Lattice().Window();
+        QTimer::singleShot(0, &form, [&form] { form.QuitAction()->trigger(); });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        bool timedOut = false;
+        connect(&watchdog, &QTimer::timeout, [&] {
+            timedOut = true;
+            QCoreApplication::exit(1);
+        });
+        watchdog.start(20000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!timedOut);
+        QVERIFY(lattice);  // the windows go with the desk
+        QCOMPARE(lattice->parentWidget(), &form);
+    }
+};
+
+QTEST_MAIN(tst_Jobs)
+#include "tst_jobs.moc"
