@@ -62,8 +62,7 @@ mpz_class colourCycles(const std::vector<int32_t> &exponents, const std::vector<
                     const int32_t most = std::min(left[j], rest / lengths[j]);
                     for (int32_t d = 0; d <= most; ++d)
                         take(j + 1, rest - d * lengths[j], to - static_cast<uint64_t>(d) * stride[j],
-                             d == 0 ? w
-                                    : mpz_class(w * choose[static_cast<size_t>(left[j])][static_cast<size_t>(d)]));
+                             d == 0 ? w : mpz_class(w * choose[static_cast<size_t>(left[j])][static_cast<size_t>(d)]));
                 };
             take(0, c, state, ways);
         }

@@ -18,13 +18,13 @@ struct BurnsideRow {
     int32_t size = 1;  // the class's size
     // cycles[i] for i = 1..n: the number of cycles of length i (slot 0 unused).
     std::vector<int32_t> cycles;
-    int32_t fixed = 0;      // cycles[1], the points the representative fixes
+    int32_t fixed = 0;       // cycles[1], the points the representative fixes
     int32_t cycleCount = 0;  // all cycles, fixed points included
 };
 
 struct BurnsideTable {
     int32_t degree = 0;
-    int32_t order = 0;             // |G|
+    int32_t order = 0;              // |G|
     std::vector<BurnsideRow> rows;  // in the order of the classes handed in
     int64_t fixedSum = 0;           // sum of size · fixed
     int64_t orbits = 0;             // fixedSum / order

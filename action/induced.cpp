@@ -4,7 +4,6 @@
 
 #include "action/orbits.h"
 #include "notation/cycleformat.h"
-#include "subgroup/cosets.h"
 
 namespace zyk {
 
@@ -50,19 +49,14 @@ std::string PermutationText(const std::vector<int32_t> &images) {
 
 CosetAction ActionOnCosets(const BaseGroup &G, const std::vector<int32_t> &subgroup) {
     CosetAction a;
-    const int32_t orderUG = static_cast<int32_t>(subgroup.size());
-    std::vector<int32_t> listed(1, 0);  // task 3's layout: slot 0 unused, the identity first
-    listed.push_back(1);
-    for (const int32_t u : subgroup)
-        if (u != 1) listed.push_back(u);
-    const CosetResult cosets = BuildCosets(G, listed, orderUG);
-    a.degree = cosets.OrdFaG;
-    a.labels.assign(static_cast<size_t>(a.degree) + 1, 0);
+    // Labelled as task 3 labels them: each new coset by its smallest element.
     a.cosetOf.assign(static_cast<size_t>(G.OrdG) + 1, 0);
-    for (int32_t c = 1; c <= a.degree; ++c) {
-        const int32_t *row = cosets.CosetTab[static_cast<size_t>(c)];
-        a.labels[static_cast<size_t>(c)] = row[1];
-        for (int32_t k = 1; k <= orderUG; ++k) a.cosetOf[static_cast<size_t>(row[k])] = c;
+    a.labels.assign(1, 0);
+    for (int32_t r = 1; r <= G.OrdG; ++r) {
+        if (a.cosetOf[static_cast<size_t>(r)] != 0) continue;
+        a.labels.push_back(r);
+        ++a.degree;
+        for (const int32_t u : subgroup) a.cosetOf[static_cast<size_t>(G.MulTab(r, u))] = a.degree;
     }
     for (int32_t g = 1; g <= G.OrdG; ++g) {
         const int32_t inv = G.ElemInv[static_cast<size_t>(g)];

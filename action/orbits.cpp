@@ -47,9 +47,7 @@ private:
 };
 
 // Elements that generate H: its generators, or all of it where none are given.
-const std::vector<int32_t> &generatorsOf(const Subgroup &H) {
-    return H.generators.empty() ? H.elements : H.generators;
-}
+const std::vector<int32_t> &generatorsOf(const Subgroup &H) { return H.generators.empty() ? H.elements : H.generators; }
 
 std::vector<std::vector<int32_t>> orbitsUnder(const BaseGroup &G, const std::vector<int32_t> &elements) {
     PointPartition parts(G.PGrad);
@@ -100,8 +98,7 @@ std::vector<Orbit> Orbits(const BaseGroup &G, const Subgroup &H) {
     std::vector<std::pair<size_t, size_t>> place(static_cast<size_t>(G.PGrad) + 1);
     size_t open = 0;
     for (size_t i = 0; i < orbits.size(); ++i) {
-        for (size_t j = 0; j < orbits[i].points.size(); ++j)
-            place[static_cast<size_t>(orbits[i].points[j])] = {i, j};
+        for (size_t j = 0; j < orbits[i].points.size(); ++j) place[static_cast<size_t>(orbits[i].points[j])] = {i, j};
         open += orbits[i].points.size();
     }
     std::vector<int32_t> sorted = H.elements;
