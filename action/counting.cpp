@@ -110,7 +110,6 @@ std::string indexText(const std::vector<Monomial> &index, bool latex) {
 BurnsideTable Burnside(const BaseGroup &G, const std::vector<ConjugacyClass> &classes) {
     BurnsideTable table;
     table.degree = G.PGrad;
-    table.order = G.OrdG;
     std::vector<bool> seen(static_cast<size_t>(G.PGrad) + 1);
     for (const ConjugacyClass &c : classes) {
         BurnsideRow row;
@@ -130,6 +129,7 @@ BurnsideTable Burnside(const BaseGroup &G, const std::vector<ConjugacyClass> &cl
         }
         row.fixed = G.PGrad >= 1 ? row.cycles[1] : 0;
         table.fixedSum += static_cast<int64_t>(row.size) * row.fixed;
+        table.order += row.size;
         table.rows.push_back(std::move(row));
     }
     table.orbits = table.order > 0 ? table.fixedSum / table.order : 0;

@@ -24,13 +24,14 @@ struct BurnsideRow {
 
 struct BurnsideTable {
     int32_t degree = 0;
-    int32_t order = 0;              // |G|
+    int32_t order = 0;              // of the group whose classes were handed in
     std::vector<BurnsideRow> rows;  // in the order of the classes handed in
     int64_t fixedSum = 0;           // sum of size · fixed
     int64_t orbits = 0;             // fixedSum / order
 };
 
-// `classes` are the conjugacy classes of G as the structure window lists them.
+// `classes` are the conjugacy classes of G as the structure window lists
+// them, or those of a subgroup acting on the same points.
 BurnsideTable Burnside(const BaseGroup &G, const std::vector<ConjugacyClass> &classes);
 
 // "1^2 2^2": the cycle lengths with their numbers, ascending, fixed points included.

@@ -28,12 +28,10 @@ inline std::shared_ptr<BaseGroup> CubeFaces() { return MakeGroup(6, {{{2, 3, 5, 
 inline std::shared_ptr<BaseGroup> Frobenius20() { return MakeGroup(5, {FullCycle(5), {{1, 2, 4, 3}}}); }
 // The translations of (Z/2)^3, regular on 8 points.
 inline std::shared_ptr<BaseGroup> Translations8() {
-    return MakeGroup(8, {{{1, 2}, {3, 4}, {5, 6}, {7, 8}}, {{1, 3}, {2, 4}, {5, 7}, {6, 8}},
-                         {{1, 5}, {2, 6}, {3, 7}, {4, 8}}});
+    return MakeGroup(
+        8, {{{1, 2}, {3, 4}, {5, 6}, {7, 8}}, {{1, 3}, {2, 4}, {5, 7}, {6, 8}}, {{1, 5}, {2, 6}, {3, 7}, {4, 8}}});
 }
 // C(2) wr C(4): four pairs {1,2}, {3,4}, {5,6}, {7,8} turned round and each flipped.
-inline std::shared_ptr<BaseGroup> Wreath2By4() {
-    return MakeGroup(8, {{{1, 3, 5, 7}, {2, 4, 6, 8}}, {{1, 2}}});
-}
+inline std::shared_ptr<BaseGroup> Wreath2By4() { return MakeGroup(8, {{{1, 3, 5, 7}, {2, 4, 6, 8}}, {{1, 2}}}); }
 
 }  // namespace zyk::testing

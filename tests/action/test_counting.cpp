@@ -4,8 +4,8 @@
 #include <numeric>
 #include <set>
 
-#include "action/counting.h"
 #include "acting.h"
+#include "action/counting.h"
 
 using namespace zyk;
 using namespace zyk::testing;
@@ -84,7 +84,8 @@ mpz_class bracelets(int32_t n, int32_t k) {
 }
 
 TEST(Burnside, RowsFollowTheClassesAndTheirPermutations) {
-    for (const auto &G : {Symmetric(5), Dihedral(6), Quaternion(), CubeFaces(), MakeGroup(7, {{{1, 2, 3}}, {{4, 5}}})}) {
+    for (const auto &G :
+         {Symmetric(5), Dihedral(6), Quaternion(), CubeFaces(), MakeGroup(7, {{{1, 2, 3}}, {{4, 5}}})}) {
         const std::vector<ConjugacyClass> classes = ConjugacyClasses(*G, WholeGroup(*G));
         const BurnsideTable table = Burnside(*G, classes);
         ASSERT_EQ(table.rows.size(), classes.size());
@@ -168,10 +169,10 @@ TEST(Colourings, AgreeWithEnumeratingThem) {
         std::shared_ptr<BaseGroup> G;
         int32_t colours;
     };
-    for (const Case &c : {Case{"C6", Cyclic(6), 2}, Case{"C6", Cyclic(6), 3}, Case{"D7", Dihedral(7), 3},
-                          Case{"cube", CubeFaces(), 3}, Case{"Q8", Quaternion(), 2}, Case{"A4", Alternating4(), 4},
-                          Case{"two orbits", MakeGroup(5, {{{1, 2, 3}}, {{4, 5}}}), 3},
-                          Case{"one colour", Symmetric(4), 1}}) {
+    for (const Case &c :
+         {Case{"C6", Cyclic(6), 2}, Case{"C6", Cyclic(6), 3}, Case{"D7", Dihedral(7), 3}, Case{"cube", CubeFaces(), 3},
+          Case{"Q8", Quaternion(), 2}, Case{"A4", Alternating4(), 4},
+          Case{"two orbits", MakeGroup(5, {{{1, 2, 3}}, {{4, 5}}}), 3}, Case{"one colour", Symmetric(4), 1}}) {
         const BurnsideTable table = burnsideOf(*c.G);
         EXPECT_EQ(CountColourings(CycleIndex(table), c.colours), bruteColourings(*c.G, c.colours))
             << c.name << " " << c.colours;

@@ -2,10 +2,10 @@
 
 #include <set>
 
+#include "acting.h"
 #include "action/counting.h"
 #include "action/induced.h"
 #include "action/orbits.h"
-#include "acting.h"
 
 using namespace zyk;
 using namespace zyk::testing;

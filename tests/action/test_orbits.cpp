@@ -4,8 +4,8 @@
 #include <random>
 #include <set>
 
-#include "action/orbits.h"
 #include "acting.h"
+#include "action/orbits.h"
 
 using namespace zyk;
 using namespace zyk::testing;
@@ -39,7 +39,8 @@ std::vector<Acting> actingGroups() {
     };
     // Subgroups: a point stabiliser of S(5) and the Klein group in S(4).
     const auto S5 = Symmetric(5);
-    cases.push_back({"S5 stabiliser", S5, {numberOf(*S5, cycles(5, {{1, 2, 3, 4}})), numberOf(*S5, cycles(5, {{1, 2}}))}});
+    cases.push_back(
+        {"S5 stabiliser", S5, {numberOf(*S5, cycles(5, {{1, 2, 3, 4}})), numberOf(*S5, cycles(5, {{1, 2}}))}});
     const auto S4 = Symmetric(4);
     cases.push_back(
         {"V4 in S4", S4, {numberOf(*S4, cycles(4, {{1, 2}, {3, 4}})), numberOf(*S4, cycles(4, {{1, 3}, {2, 4}}))}});
@@ -186,13 +187,26 @@ std::set<BlockSystem> bruteBlockSystems(const std::vector<Perm> &gens, int32_t n
 
 std::vector<Acting> transitiveGroups() {
     std::vector<Acting> cases{
-        {"S1", MakeGroup(1, {}), {}},      {"S2", Symmetric(2), {}},        {"S4", Symmetric(4), {}},
-        {"A4", Alternating4(), {}},        {"S5", Symmetric(5), {}},        {"A5", Alternating5(), {}},
-        {"F20", Frobenius20(), {}},        {"C5", Cyclic(5), {}},           {"C6", Cyclic(6), {}},
-        {"D4", Dihedral(4), {}},           {"D5", Dihedral(5), {}},         {"D6", Dihedral(6), {}},
-        {"cube", CubeFaces(), {}},         {"S6", Symmetric(6), {}},        {"A7", Alternating(7), {}},
-        {"C8", Cyclic(8), {}},             {"D8", Dihedral(8), {}},         {"Q8", Quaternion(), {}},
-        {"(Z/2)^3", Translations8(), {}},  {"C2 wr C4", Wreath2By4(), {}},
+        {"S1", MakeGroup(1, {}), {}},
+        {"S2", Symmetric(2), {}},
+        {"S4", Symmetric(4), {}},
+        {"A4", Alternating4(), {}},
+        {"S5", Symmetric(5), {}},
+        {"A5", Alternating5(), {}},
+        {"F20", Frobenius20(), {}},
+        {"C5", Cyclic(5), {}},
+        {"C6", Cyclic(6), {}},
+        {"D4", Dihedral(4), {}},
+        {"D5", Dihedral(5), {}},
+        {"D6", Dihedral(6), {}},
+        {"cube", CubeFaces(), {}},
+        {"S6", Symmetric(6), {}},
+        {"A7", Alternating(7), {}},
+        {"C8", Cyclic(8), {}},
+        {"D8", Dihedral(8), {}},
+        {"Q8", Quaternion(), {}},
+        {"(Z/2)^3", Translations8(), {}},
+        {"C2 wr C4", Wreath2By4(), {}},
     };
     // Random transitive groups of degree 6 to 8, many keeping blocks.
     std::mt19937 rng(27);
@@ -319,11 +333,10 @@ TEST(BlockSystems, OfASubgroupUseItsOwnElements) {
     // V4 inside S(4) is regular: its three subgroups of order 2 give three
     // systems, while S(4) itself is primitive.
     const auto S4 = Symmetric(4);
-    Subgroup V4 = SubgroupOf(*S4, {1, numberOf(*S4, cycles(4, {{1, 2}, {3, 4}})),
-                                   numberOf(*S4, cycles(4, {{1, 3}, {2, 4}})),
-                                   numberOf(*S4, cycles(4, {{1, 4}, {2, 3}}))});
-    EXPECT_EQ(BlockSystems(*S4, V4),
-              (std::vector<BlockSystem>{{{1, 2}, {3, 4}}, {{1, 3}, {2, 4}}, {{1, 4}, {2, 3}}}));
+    Subgroup V4 =
+        SubgroupOf(*S4, {1, numberOf(*S4, cycles(4, {{1, 2}, {3, 4}})), numberOf(*S4, cycles(4, {{1, 3}, {2, 4}})),
+                         numberOf(*S4, cycles(4, {{1, 4}, {2, 3}}))});
+    EXPECT_EQ(BlockSystems(*S4, V4), (std::vector<BlockSystem>{{{1, 2}, {3, 4}}, {{1, 3}, {2, 4}}, {{1, 4}, {2, 3}}}));
     EXPECT_TRUE(BlockSystems(*S4, WholeGroup(*S4)).empty());
     EXPECT_TRUE(KindOfAction(*S4, V4).regular);
     EXPECT_FALSE(KindOfAction(*S4, V4).primitive);
