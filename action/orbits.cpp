@@ -154,23 +154,23 @@ std::vector<BlockSystem> BlockSystems(const BaseGroup &G, const Subgroup &H, con
     // from {1}: walking those steps reaches each block (it is the least block
     // containing itself).
     std::set<std::vector<int32_t>> seen{{1}};
-    std::vector<std::vector<int32_t>> todo{{1}};
+    BlockSystem singletons;
+    for (int32_t p = 1; p <= n; ++p) singletons.push_back({p});
+    std::vector<BlockSystem> todo{singletons};
     std::vector<BlockSystem> systems;
     while (!todo.empty()) {
         if (stop && stop()) break;
-        const std::vector<int32_t> block = std::move(todo.back());
+        const BlockSystem current = std::move(todo.back());
         todo.pop_back();
-        std::vector<bool> inside(static_cast<size_t>(n) + 1, false);
-        for (const int32_t p : block) inside[static_cast<size_t>(p)] = true;
-        for (int32_t x = 2; x <= n; ++x) {
-            if (inside[static_cast<size_t>(x)]) continue;
-            std::vector<int32_t> grown = block;
-            grown.push_back(x);
+        // A block containing a block B of this system is a union of its
+        // blocks, so one point from each other block gives every step.
+        for (size_t b = 1; b < current.size(); ++b) {
+            std::vector<int32_t> grown = current.front();
+            grown.push_back(current[b].front());
             BlockSystem system = MinimalBlockSystem(G, H, grown);
-            std::vector<int32_t> next = system.front();
-            if (!seen.insert(next).second) continue;
-            if (static_cast<int32_t>(next.size()) < n) {
-                todo.push_back(next);
+            if (!seen.insert(system.front()).second) continue;
+            if (static_cast<int32_t>(system.front().size()) < n) {
+                todo.push_back(system);
                 systems.push_back(std::move(system));
             }
         }

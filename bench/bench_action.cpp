@@ -89,6 +89,30 @@ void BM_BlockSystemsDegree16(benchmark::State &state) {
 }
 BENCHMARK(BM_BlockSystemsDegree16)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// The regular (Z/2)^6 on 64 points: a system for each of its 2823 proper
+// non-trivial subgroups, far more than any group of the library has.
+void BM_BlockSystemsRegular64(benchmark::State &state) {
+    static const auto G = [] {
+        std::vector<testing::Cycles> gens;
+        for (int32_t bit = 0; bit < 6; ++bit) {
+            testing::Cycles c;
+            for (int32_t x = 0; x < 64; ++x)
+                if ((x >> bit & 1) == 0) c.push_back({x + 1, (x | 1 << bit) + 1});
+            gens.push_back(c);
+        }
+        return testing::MakeGroup(64, gens);
+    }();
+    const Subgroup H = WholeGroup(*G);
+    size_t systems = 0;
+    for (auto _ : state) {
+        std::vector<BlockSystem> s = BlockSystems(*G, H);
+        systems = s.size();
+        benchmark::DoNotOptimize(s);
+    }
+    state.counters["systems"] = static_cast<double>(systems);
+}
+BENCHMARK(BM_BlockSystemsRegular64)->Unit(benchmark::kMillisecond);
+
 void BM_KindOfActionS7(benchmark::State &state) {
     const BaseGroup &G = s7();
     const Subgroup H = WholeGroup(G);
