@@ -164,6 +164,7 @@ std::string CycleIndexText(const std::vector<Monomial> &index) { return indexTex
 std::string CycleIndexLatex(const std::vector<Monomial> &index) { return indexText(index, true); }
 
 mpz_class CountColourings(const std::vector<Monomial> &index, int32_t colours) {
+    if (colours < 0) return 0;
     mpq_class sum = 0;
     for (const Monomial &m : index) {
         int32_t cycles = 0;

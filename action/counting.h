@@ -52,7 +52,7 @@ std::vector<Monomial> CycleIndex(const BurnsideTable &table);
 std::string CycleIndexText(const std::vector<Monomial> &index);
 std::string CycleIndexLatex(const std::vector<Monomial> &index);
 
-// Colourings of the points with k colours up to G: Z(G) at a_i = k.
+// Colourings of the points with k >= 0 colours up to G: Z(G) at a_i = k.
 mpz_class CountColourings(const std::vector<Monomial> &index, int32_t colours);
 
 enum class WeightsError {

@@ -1,6 +1,7 @@
 #include "action/induced.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "action/orbits.h"
 #include "notation/cycleformat.h"

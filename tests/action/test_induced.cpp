@@ -6,6 +6,7 @@
 #include "action/counting.h"
 #include "action/induced.h"
 #include "action/orbits.h"
+#include "notation/cycleparser.h"
 
 using namespace zyk;
 using namespace zyk::testing;
@@ -97,9 +98,17 @@ TEST(CosetAction, IsTheHomomorphismOnTheCosetsWithTheCoreAsKernel) {
         EXPECT_EQ(static_cast<int32_t>(core.size()), c.coreOrder) << c.name;
         EXPECT_EQ(action.imageOrder, G.OrdG / c.coreOrder) << c.name;
 
-        // The generator texts, read back, generate the image.
+        // The generator texts, read back, generate the image; task 1's reader takes them as they are.
         std::vector<Perm> typed;
-        for (const std::string &text : action.generatorTexts) typed.push_back(fromCycles(text, action.degree));
+        for (size_t i = 0; i < action.generatorTexts.size(); ++i) {
+            const std::string &text = action.generatorTexts[i];
+            typed.push_back(fromCycles(text, action.degree));
+            const auto brackets = std::count(text.begin(), text.end(), '(');
+            const ParsedGenerator read = ParseCheckedCycles(text, static_cast<int32_t>(brackets), action.degree);
+            EXPECT_FALSE(read.Rejected()) << c.name << ": " << text;
+            EXPECT_EQ(read.image, typed.back()) << c.name << ": " << text;
+            EXPECT_EQ(action.generatorImages[i], typed.back()) << c.name << ": " << text;
+        }
         std::set<Perm> image(images.begin() + 1, images.end());
         EXPECT_EQ(closure(typed, action.degree), image) << c.name;
         EXPECT_EQ(static_cast<int64_t>(image.size()), action.imageOrder) << c.name;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "action/report.h"
 #include "acting.h"
+#include "action/report.h"
 
 using namespace zyk;
 using namespace zyk::testing;
