@@ -70,6 +70,10 @@ CosetAction ActionOnCosets(const BaseGroup &G, const std::vector<int32_t> &subgr
     return a;
 }
 
+CosetAction ActionOnCosets(const MadeSubgroup &UG) {
+    return ActionOnCosets(*UG.G, std::vector<int32_t>(UG.elements.begin() + 1, UG.elements.end()));
+}
+
 std::vector<int32_t> CosetPermutation(const BaseGroup &G, const CosetAction &action, int32_t g) {
     std::vector<int32_t> images(static_cast<size_t>(action.degree) + 1, 0);
     const int32_t inv = G.ElemInv[static_cast<size_t>(g)];

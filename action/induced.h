@@ -38,6 +38,8 @@ struct CosetAction : InducedAction {
 
 // `subgroup` holds the element numbers of UG in any order.
 CosetAction ActionOnCosets(const BaseGroup &G, const std::vector<int32_t> &subgroup);
+// UG as task 3 made it, in the group it was made in.
+CosetAction ActionOnCosets(const MadeSubgroup &UG);
 // The permutation of the cosets by element g, slot 0 unused.
 std::vector<int32_t> CosetPermutation(const BaseGroup &G, const CosetAction &action, int32_t g);
 

@@ -116,6 +116,20 @@ TEST(CosetAction, IsTheHomomorphismOnTheCosetsWithTheCoreAsKernel) {
     }
 }
 
+TEST(CosetAction, TakesUGAsTask3MadeIt) {
+    // Task 3's list counts from 1 with slot 0 unused.
+    const std::shared_ptr<const BaseGroup> S4 = Symmetric(4);
+    MadeSubgroup UG;
+    UG.G = S4;
+    UG.elements = {0, 1, numberOf(*S4, cycles(4, {{1, 2}, {3, 4}})), numberOf(*S4, cycles(4, {{1, 3}, {2, 4}})),
+                   numberOf(*S4, cycles(4, {{1, 4}, {2, 3}}))};
+    const CosetAction action = ActionOnCosets(UG);
+    EXPECT_EQ(action.degree, 6);
+    std::vector<int32_t> V4(UG.elements.begin() + 1, UG.elements.end());
+    std::sort(V4.begin(), V4.end());
+    EXPECT_EQ(action.kernel, V4);  // normal: the core is V4 itself
+}
+
 TEST(CosetAction, LargeIndexIsNotTakeable) {
     // S(5) on the 120 cosets of the identity: the regular representation.
     const auto S5 = Symmetric(5);
