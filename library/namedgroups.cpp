@@ -22,6 +22,14 @@ const std::vector<FamilyInfo> kFamilies = {
      "auf den 6 Flächen; gegenüberliegende Flächen ergeben zusammen 7, wie beim Spielwürfel", false, 0, 0},
     {Family::Dodecahedron, "dodecahedron", "Drehgruppe des Dodekaeders (12 Flächen)",
      "auf den 12 Flächen; gegenüberliegende Flächen ergeben zusammen 13", false, 0, 0},
+    {Family::EdgesK4, "K4edges", "S(4) auf den 6 Kanten des K4",
+     "Punkt 1 = {1,2}, 2 = {1,3}, 3 = {1,4}, 4 = {2,3}, 5 = {2,4}, 6 = {3,4}; mit 2 Farben gefärbt: die Graphen auf 4 "
+     "Ecken",
+     false, 0, 0},
+    {Family::EdgesK5, "K5edges", "S(5) auf den 10 Kanten des K5",
+     "die Paare von 1 bis 5 der Reihe nach: 1 = {1,2}, 2 = {1,3}, …, 10 = {4,5}; mit 2 Farben gefärbt: die Graphen auf "
+     "5 Ecken",
+     false, 0, 0},
 };
 
 // A permutation of degree points given by its cycles.
@@ -98,6 +106,21 @@ std::vector<Images> dicyclic(int32_t n) {
     return {a, x};
 }
 
+// A permutation of the corners 1..m acting on the edges of the complete
+// graph, edge {a,b} (a < b) numbered in lexicographic order from 1.
+Images onEdges(int32_t m, const Images &corners) {
+    auto edge = [m](int32_t a, int32_t b) {
+        if (a > b) std::swap(a, b);
+        // The edges {1,x}, …, {a-1,x} come before {a,·}.
+        return (a - 1) * m - (a - 1) * a / 2 + (b - a);
+    };
+    Images p = IdentityImages(m * (m - 1) / 2);
+    for (int32_t a = 1; a <= m; ++a)
+        for (int32_t b = a + 1; b <= m; ++b)
+            p[static_cast<size_t>(edge(a, b))] = edge(corners[static_cast<size_t>(a)], corners[static_cast<size_t>(b)]);
+    return p;
+}
+
 int64_t factorial(int32_t n) {
     int64_t f = 1;
     for (int32_t i = 2; i <= n; ++i) f *= i;
@@ -116,6 +139,8 @@ int64_t orderOf(GroupSpec spec) {
     case Family::Tetrahedron: return 12;
     case Family::Cube: return 24;
     case Family::Dodecahedron: return 60;
+    case Family::EdgesK4: return 24;
+    case Family::EdgesK5: return 120;
     }
     return 0;
 }
@@ -158,6 +183,8 @@ std::vector<Images> generatorsOf(GroupSpec spec) {
     case Family::Dodecahedron:
         return {cycles(12, {{2, 5, 3, 4, 6}, {7, 11, 8, 10, 9}}),
                 cycles(12, {{1, 3, 5}, {2, 4, 7}, {6, 11, 9}, {8, 12, 10}})};
+    case Family::EdgesK4: return {onEdges(4, cycles(4, {{1, 2}})), onEdges(4, rotation(4, 1, 4))};
+    case Family::EdgesK5: return {onEdges(5, cycles(5, {{1, 2}})), onEdges(5, rotation(5, 1, 5))};
     }
     return {};
 }
@@ -174,6 +201,8 @@ int32_t degreeOf(GroupSpec spec) {
     case Family::Tetrahedron: return 4;
     case Family::Cube: return 6;
     case Family::Dodecahedron: return 12;
+    case Family::EdgesK4: return 6;
+    case Family::EdgesK5: return 10;
     }
     return 0;
 }
@@ -253,6 +282,8 @@ std::string ShortName(GroupSpec spec) {
     case Family::Tetrahedron: return "Tetraeder";
     case Family::Cube: return "Würfel";
     case Family::Dodecahedron: return "Dodekaeder";
+    case Family::EdgesK4: return "K4-Kanten";
+    case Family::EdgesK5: return "K5-Kanten";
     }
     return {};
 }

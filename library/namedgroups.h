@@ -22,6 +22,8 @@ enum class Family {
     Tetrahedron,   // rotations of the tetrahedron on its 4 corners
     Cube,          // rotations of the cube on its 6 faces
     Dodecahedron,  // rotations of the dodecahedron on its 12 faces
+    EdgesK4,       // S(4) on the 6 edges of K4, the pairs of 1..4 in lexicographic order
+    EdgesK5,       // S(5) on the 10 edges of K5, likewise
 };
 
 struct FamilyInfo {

@@ -34,6 +34,8 @@ TEST(LibraryCommand, NamesTheGroupsOfTheLibrary) {
           Case{"V", "Kleinsche Vierergruppe V(4)", 4, 4}, Case{"Q", "Quaternionengruppe Q(8)", 8, 8},
           Case{"Dic 3", "Dizyklische Gruppe Dic(3)", 7, 12}, Case{"A 5", "Alternierende Gruppe A(5)", 5, 60},
           Case{"cube", "Drehgruppe des Würfels (6 Flächen)", 6, 24},
+          Case{"K4edges", "S(4) auf den 6 Kanten des K4", 6, 24},
+          Case{"K5edges", "S(5) auf den 10 Kanten des K5", 10, 120},
           Case{"product S 3 C 2", "Direktes Produkt S(3) × C(2)", 5, 12},
           Case{"product V Dic 3", "Direktes Produkt V(4) × Dic(3)", 11, 48}}) {
         const auto r = RunLibraryCommand(split(c.words));
@@ -56,14 +58,14 @@ TEST(LibraryCommand, RefusesWhatItCannotRead) {
     for (const Case &c :
          {Case{"", LibraryCommandErrorKind::UnknownName,
                "„“ ist keine Gruppe der Bibliothek; bekannt sind C, D, V, Q, Dic, S, A, tetrahedron, cube, "
-               "dodecahedron !"},
+               "dodecahedron, K4edges, K5edges !"},
           Case{"Z 3", LibraryCommandErrorKind::UnknownName,
                "„Z“ ist keine Gruppe der Bibliothek; bekannt sind C, D, V, Q, Dic, S, A, tetrahedron, cube, "
-               "dodecahedron !"},
+               "dodecahedron, K4edges, K5edges !"},
           Case{"D", LibraryCommandErrorKind::MissingNumber, "Nach „D“ fehlt die Zahl n !"},
           Case{"product S 3", LibraryCommandErrorKind::UnknownName,
                "„“ ist keine Gruppe der Bibliothek; bekannt sind C, D, V, Q, Dic, S, A, tetrahedron, cube, "
-               "dodecahedron !"},
+               "dodecahedron, K4edges, K5edges !"},
           Case{"S drei", LibraryCommandErrorKind::NotANumber, "„drei“ ist keine Zahl für n !"},
           Case{"C -3", LibraryCommandErrorKind::NotANumber, "„-3“ ist keine Zahl für n !"},
           Case{"V 4", LibraryCommandErrorKind::ExtraWords, "„4“ ist zu viel !"},

@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{{Family::Alternating, 2}, 2, 1}, OrderCase{{Family::Alternating, 3}, 3, 3},
                       OrderCase{{Family::Alternating, 4}, 4, 12}, OrderCase{{Family::Alternating, 7}, 7, 2520},
                       OrderCase{{Family::Tetrahedron}, 4, 12}, OrderCase{{Family::Cube}, 6, 24},
-                      OrderCase{{Family::Dodecahedron}, 12, 60}));
+                      OrderCase{{Family::Dodecahedron}, 12, 60}, OrderCase{{Family::EdgesK4}, 6, 24},
+                      OrderCase{{Family::EdgesK5}, 10, 120}));
 
 TEST(LibraryGroups, CyclicIsGeneratedByOneElementOfOrderN) {
     for (int32_t n = 1; n <= 99; ++n) {
@@ -256,6 +257,31 @@ TEST(LibraryGroups, DodecahedronTurnsItsTwelveFaces) {
     expectRotationGroup({Family::Dodecahedron}, faces, 60);
 }
 
+// The group is every relabelling of the corners, seen on the edges: the
+// closure of the generators equals the set of all m! induced permutations.
+TEST(LibraryGroups, EdgeGroupsRelabelTheCornersOfTheCompleteGraph) {
+    for (const auto &[spec, m] : {std::pair{GroupSpec{Family::EdgesK4}, 4}, std::pair{GroupSpec{Family::EdgesK5}, 5}}) {
+        std::vector<std::pair<int32_t, int32_t>> edges;  // lexicographic
+        for (int32_t a = 1; a <= m; ++a)
+            for (int32_t b = a + 1; b <= m; ++b) edges.emplace_back(a, b);
+        const Built b = built(spec);
+        ASSERT_EQ(static_cast<size_t>(b.degree), edges.size());
+        std::set<Perm> induced;
+        Perm corners = identity(m);
+        do {
+            Perm p = identity(b.degree);
+            for (size_t e = 0; e < edges.size(); ++e) {
+                std::pair<int32_t, int32_t> moved{corners[static_cast<size_t>(edges[e].first)],
+                                                  corners[static_cast<size_t>(edges[e].second)]};
+                if (moved.first > moved.second) std::swap(moved.first, moved.second);
+                p[e + 1] = static_cast<int32_t>(std::find(edges.begin(), edges.end(), moved) - edges.begin()) + 1;
+            }
+            induced.insert(p);
+        } while (std::next_permutation(corners.begin() + 1, corners.end()));
+        EXPECT_EQ(closure(b.gens, b.degree), induced) << ShortName(spec);
+    }
+}
+
 TEST(LibraryGroups, ProductActsOnDisjointPoints) {
     const LibraryResult r = BuildProduct({Family::Symmetric, 3}, {Family::Cyclic, 4});
     ASSERT_TRUE(r.ok());
@@ -392,7 +418,8 @@ TEST(LibraryGroups, ProductUpToTheLimitsIsBuilt) {
 }
 
 TEST(LibraryFamilies, KeysAndQuestions) {
-    for (const char *key : {"C", "D", "V", "Q", "Dic", "S", "A", "tetrahedron", "cube", "dodecahedron"}) {
+    for (const char *key :
+         {"C", "D", "V", "Q", "Dic", "S", "A", "tetrahedron", "cube", "dodecahedron", "K4edges", "K5edges"}) {
         const std::optional<Family> f = FamilyByKey(key);
         ASSERT_TRUE(f) << key;
         EXPECT_EQ(InfoOf(*f).key, key);

@@ -137,6 +137,7 @@ void tst_LibraryWin::libraryMenuListsEveryFamilyAndTheProduct() {
                                  "Quaternionengruppe Q(8)", "Dizyklische Gruppe Dic(n) …", "Symmetrische Gruppe S(n) …",
                                  "Alternierende Gruppe A(n) …", "Drehgruppe des Tetraeders (4 Ecken)",
                                  "Drehgruppe des Würfels (6 Flächen)", "Drehgruppe des Dodekaeders (12 Flächen)",
+                                 "S(4) auf den 6 Kanten des K4", "S(5) auf den 10 Kanten des K5",
                                  "Direktes Produkt zweier Gruppen …"}));
     QVERIFY(actionNamed(menu, "Drehgruppe des Würfels (6 Flächen)")->toolTip().contains("Spielwürfel"));
 }
