@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "groups.h"
+#include "structure/decomposition.h"
 #include "structure/naming.h"
+#include "structure/sylow.h"
 
 using namespace zyk;
 using namespace zyk::testing;
@@ -84,10 +86,144 @@ Model dicyclicModel(int32_t m) {
             }};
 }
 
-Model factorModel(const std::string &text) {
+// a^i b^j with b a b^-1 = a^e and b^2 = 1.
+Model twistedModel(int32_t n, int32_t e) {
+    return {2 * n, {0, 0}, {{1, 0}, {0, 1}}, [n, e](const Elem &a, const Elem &b) {
+                return Elem{mod(a[0] + (a[1] != 0 ? static_cast<int64_t>(e) * b[0] : b[0]), n), (a[1] + b[1]) % 2};
+            }};
+}
+
+// GF(q), q = p or 8, 9, 16, by its own polynomial arithmetic: element e has
+// the base-p digits of e as coefficients; x^3 = x + 1, x^2 = -1, x^4 = x + 1.
+struct Gf {
+    int32_t p, k, q;
+    std::vector<int32_t> low;
+    std::vector<int32_t> digits(int32_t e) const {
+        std::vector<int32_t> d;
+        for (int32_t i = 0; i < k; ++i, e /= p) d.push_back(e % p);
+        return d;
+    }
+    int32_t number(const std::vector<int32_t> &d) const {
+        int32_t e = 0;
+        for (size_t i = static_cast<size_t>(k); i-- > 0;) e = e * p + d[i];
+        return e;
+    }
+    int32_t add(int32_t a, int32_t b) const {
+        auto x = digits(a), y = digits(b);
+        for (size_t i = 0; i < x.size(); ++i) x[i] = (x[i] + y[i]) % p;
+        return number(x);
+    }
+    int32_t mul(int32_t a, int32_t b) const {
+        const auto x = digits(a), y = digits(b);
+        std::vector<int32_t> m(static_cast<size_t>(2 * k), 0);
+        for (size_t i = 0; i < x.size(); ++i)
+            for (size_t j = 0; j < y.size(); ++j) m[i + j] = (m[i + j] + x[i] * y[j]) % p;
+        for (size_t d = m.size(); d-- > static_cast<size_t>(k);)
+            for (size_t j = 0; j < low.size(); ++j)
+                m[d - static_cast<size_t>(k) + j] = mod(m[d - static_cast<size_t>(k) + j] + m[d] * low[j], p);
+        m.resize(static_cast<size_t>(k));
+        return number(m);
+    }
+    int32_t inv(int32_t a) const {
+        for (int32_t b = 1; b < q; ++b)
+            if (mul(a, b) == 1) return b;
+        return 0;
+    }
+};
+
+Gf gf(int32_t q) {
+    if (q == 8) return {2, 3, 8, {1, 1, 0}};
+    if (q == 9) return {3, 2, 9, {2, 0}};
+    if (q == 16) return {2, 4, 16, {1, 1, 0, 0}};
+    return {q, 1, q, {}};
+}
+
+// "(1 1 | 0 1)" with entries 3 or ω^k (ω the first element of order q - 1).
+Elem parseMatrix(const Gf &f, const std::string &text) {
+    int32_t omega = 0;
+    for (int32_t w = 2; w < f.q && omega == 0; ++w) {
+        int32_t e = 1;
+        for (int32_t y = w; y != 1; y = f.mul(y, w)) ++e;
+        if (e == f.q - 1) omega = w;
+    }
+    Elem m;
+    const std::string w = "\u03C9";
+    const std::vector<std::string> sup{"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+                                       "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    for (size_t at = 1; m.size() < 4;) {
+        while (text[at] == ' ' || text[at] == '|') ++at;
+        if (text.compare(at, w.size(), w) == 0) {
+            at += w.size();
+            int32_t e = 0;
+            bool any = false;
+            for (bool more = true; more;) {
+                more = false;
+                for (size_t d = 0; d < sup.size(); ++d) {
+                    if (text.compare(at, sup[d].size(), sup[d]) == 0) {
+                        e = e * 10 + static_cast<int32_t>(d);
+                        at += sup[d].size();
+                        more = any = true;
+                    }
+                }
+            }
+            int32_t v = 1;
+            for (int32_t i = 0; i < (any ? e : 1); ++i) v = f.mul(v, omega);
+            m.push_back(v);
+        } else {
+            size_t used = 0;
+            m.push_back(std::stoi(text.substr(at), &used));
+            at += used;
+        }
+    }
+    return m;
+}
+
+// 2 x 2 matrices over GF(q); projective ones scaled so that the first
+// non-zero entry is 1. The generators are the matrices of the proof text.
+Model linearModel(const std::string &family, int32_t q, const std::string &relations) {
+    const Gf f = gf(q);
+    const bool projective = family == "PSL" || family == "PGL";
+    auto normal = [f, projective](Elem m) {
+        if (!projective) return m;
+        const int32_t first = m[0] != 0 ? m[0] : m[1];
+        const int32_t s = f.inv(first);
+        for (auto &x : m) x = f.mul(x, s);
+        return m;
+    };
+    Model model;
+    int64_t order = static_cast<int64_t>(q * q - 1) * (q * q - q);
+    if (family != "GL") order /= q - 1;
+    if (family == "PSL" && q % 2 == 1) order /= 2;
+    model.order = order;
+    model.identity = {1, 0, 0, 1};
+    for (const std::string key : {"a \u21A6 ", "b \u21A6 "}) {
+        const size_t at = relations.find(key);
+        if (at == std::string::npos) {
+            ADD_FAILURE() << "no matrix in " << relations;
+            return cyclicModel(1);
+        }
+        Elem m = normal(parseMatrix(f, relations.substr(at + key.size())));
+        const int32_t det = f.add(f.mul(m[0], m[3]), f.mul(f.p - 1, f.mul(m[1], m[2])));
+        // In SL and PSL the determinant is 1 (up to a square for PSL).
+        bool square = false;
+        for (int32_t y = 1; y < q; ++y) square = square || f.mul(y, y) == det;
+        if ((family == "SL" && det != 1) || (family == "PSL" && !square)) ADD_FAILURE() << "determinant " << det;
+        model.gens.push_back(m);
+    }
+    model.mul = [f, normal](const Elem &x, const Elem &y) {
+        return normal({f.add(f.mul(x[0], y[0]), f.mul(x[1], y[2])), f.add(f.mul(x[0], y[1]), f.mul(x[1], y[3])),
+                       f.add(f.mul(x[2], y[0]), f.mul(x[3], y[2])), f.add(f.mul(x[2], y[1]), f.mul(x[3], y[3]))});
+    };
+    return model;
+}
+
+Model factorModel(const std::string &text, const std::string &relations = {}) {
     const size_t open = text.find('(');
     const std::string family = text.substr(0, open);
+    if (family.find("L") != std::string::npos) return linearModel(family, std::stoi(text.substr(open + 3)), relations);
     const int32_t n = std::stoi(text.substr(open + 1));
+    if (family == "SD") return twistedModel(n / 2, n / 4 - 1);
+    if (family == "M") return twistedModel(n / 2, n / 4 + 1);
     if (family == "C") return cyclicModel(n);
     if (family == "S") return symmetricModel(n);
     if (family == "A") return alternatingModel(n);
@@ -99,12 +235,12 @@ Model factorModel(const std::string &text) {
 }
 
 // "F1 × F2 × ...": the tuples of the factors.
-Model modelOf(const std::string &name) {
+Model modelOf(const std::string &name, const std::string &relations = {}) {
     std::vector<Model> factors;
     const std::string times = " \xC3\x97 ";
     for (size_t from = 0;;) {
         const size_t at = name.find(times, from);
-        factors.push_back(factorModel(name.substr(from, at - from)));
+        factors.push_back(factorModel(name.substr(from, at - from), relations));
         if (at == std::string::npos) break;
         from = at + times.size();
     }
@@ -139,19 +275,26 @@ Model modelOf(const std::string &name) {
 // The witnesses, sent to the model's generators, extend to a map on H (the
 // permutations reached from them) that keeps every product with a
 // generator, is one-to-one and hits as many elements as the model has:
-// an isomorphism from H onto the named group.
-::testing::AssertionResult isIsomorphism(const Built &b, const std::vector<int32_t> &H, const ProvedName &name) {
-    const Model model = modelOf(name.text);
+// an isomorphism from H onto the named group. With N given, the same for
+// the cosets of N in H, each known by its smallest element: H/N.
+::testing::AssertionResult isIsomorphism(const Built &b, const std::vector<int32_t> &H, const ProvedName &name,
+                                         const std::vector<int32_t> &N = {1}) {
+    const Model model = modelOf(name.text, name.relations);
     if (model.gens.size() != name.witnesses.size())
         return ::testing::AssertionFailure() << name.text << ": " << name.witnesses.size() << " witnesses";
+    auto key = [&b, &N](const Perm &y) {
+        int32_t least = b.number.at(y);
+        for (int32_t n : N) least = std::min(least, b.number.at(then(y, b.perm[static_cast<size_t>(n)])));
+        return least;
+    };
     const Perm id = cycles(b.G.PGrad, {});
-    std::map<Perm, Elem> image{{id, model.identity}};
+    std::map<int32_t, Elem> image{{1, model.identity}};
     std::vector<Perm> queue{id};
     for (size_t head = 0; head < queue.size(); ++head) {
         for (size_t i = 0; i < model.gens.size(); ++i) {
             const Perm y = then(queue[head], b.perm[static_cast<size_t>(name.witnesses[i])]);
-            const Elem e = model.mul(image.at(queue[head]), model.gens[i]);
-            const auto [it, fresh] = image.emplace(y, e);
+            const Elem e = model.mul(image.at(key(queue[head])), model.gens[i]);
+            const auto [it, fresh] = image.emplace(key(y), e);
             if (fresh)
                 queue.push_back(y);
             else if (it->second != e)
@@ -160,10 +303,9 @@ Model modelOf(const std::string &name) {
     }
     std::set<int32_t> reached;
     std::set<Elem> images;
-    for (const auto &[p, e] : image) {
-        reached.insert(b.number.at(p));
-        images.insert(e);
-    }
+    for (const Perm &y : queue)
+        for (int32_t n : N) reached.insert(b.number.at(then(y, b.perm[static_cast<size_t>(n)])));
+    for (const auto &[k, e] : image) images.insert(e);
     if (reached != std::set<int32_t>(H.begin(), H.end()))
         return ::testing::AssertionFailure()
                << name.text << ": the witnesses generate " << reached.size() << " elements, H has " << H.size();
@@ -223,6 +365,152 @@ Input cyclic(int32_t n) {
 }
 
 const std::string x = " \xC3\x97 ";
+
+}  // namespace
+
+namespace {
+
+const std::string semi = " \u22CA ";
+
+std::set<int32_t> closureOf(const Built &b, const std::vector<int32_t> &gens) {
+    std::set<int32_t> seen{1};
+    std::vector<int32_t> queue{1};
+    for (size_t head = 0; head < queue.size(); ++head) {
+        for (int32_t g : gens) {
+            const int32_t y =
+                b.number.at(then(b.perm[static_cast<size_t>(queue[head])], b.perm[static_cast<size_t>(g)]));
+            if (seen.insert(y).second) queue.push_back(y);
+        }
+    }
+    return seen;
+}
+
+// Every conjugate of an element of N by a generator of H lies in N.
+bool normalIn(const Built &b, const std::vector<int32_t> &N, const std::vector<int32_t> &Hgens) {
+    const std::set<int32_t> inN(N.begin(), N.end());
+    for (int32_t n : N) {
+        for (int32_t h : Hgens) {
+            const Perm &hp = b.perm[static_cast<size_t>(h)];
+            if (inN.count(b.number.at(then(then(inverse(hp), b.perm[static_cast<size_t>(n)]), hp))) == 0) return false;
+        }
+    }
+    return true;
+}
+
+const std::set<std::string> kFamilyKinds{"cyclic",       "abelian", "dihedral",  "quaternion",  "dicyclic",
+                                         "semidihedral", "modular", "symmetric", "alternating", "linear"};
+
+struct NodeCounts {
+    int families = 0, direct = 0, semidirect = 0, extensions = 0, quotientsChecked = 0;
+};
+
+// What each node's kind claims, checked on the permutations.
+::testing::AssertionResult holds(const Built &b, const Decomposition &d, NodeCounts &counts,
+                                 const std::vector<int32_t> &parent = {}, const std::vector<int32_t> &kernel = {}) {
+    auto fail = [&d]() { return ::testing::AssertionFailure() << d.kind << " node " << d.text << ": "; };
+    if (d.text.empty()) return fail() << "no name";
+    const ProvedName asName{d.text, d.witnesses, d.kind, d.relations};
+    if (d.quotient) {
+        if (kFamilyKinds.count(d.kind) == 0) return ::testing::AssertionSuccess();
+        ++counts.quotientsChecked;
+        return isIsomorphism(b, parent, asName, kernel);
+    }
+    const std::set<int32_t> H(d.members.begin(), d.members.end());
+    if (closureOf(b, d.generators) != H) return fail() << "its generators do not give its members";
+    if (kFamilyKinds.count(d.kind) != 0) {
+        ++counts.families;
+        if (!d.parts.empty()) return fail() << "a family with parts";
+        return isIsomorphism(b, d.members, asName);
+    }
+    if (d.parts.size() < 2) return fail() << d.parts.size() << " parts";
+    const Decomposition &N = d.parts[0];
+    if (!normalIn(b, N.members, d.generators)) return fail() << "the first part is not normal";
+    if (d.kind == "direct") {
+        ++counts.direct;
+        size_t product = 1;
+        std::vector<int32_t> all;
+        for (const Decomposition &p : d.parts) {
+            if (!normalIn(b, p.members, d.generators)) return fail() << "a factor is not normal";
+            product *= p.members.size();
+            all.insert(all.end(), p.generators.begin(), p.generators.end());
+        }
+        // Normal factors whose orders multiply to the order they generate.
+        if (product != H.size() || closureOf(b, all) != H) return fail() << "the orders do not multiply";
+    } else if (d.kind == "semidirect") {
+        ++counts.semidirect;
+        const Decomposition &K = d.parts[1];
+        std::vector<int32_t> meet;
+        std::set_intersection(N.members.begin(), N.members.end(), K.members.begin(), K.members.end(),
+                              std::back_inserter(meet));
+        if (meet != std::vector<int32_t>{1}) return fail() << "N and K meet in " << meet.size();
+        if (N.members.size() * K.members.size() != H.size()) return fail() << "the orders do not multiply";
+    } else if (d.kind == "extension") {
+        ++counts.extensions;
+        if (!d.parts[1].quotient || !d.parts[1].members.empty()) return fail() << "the quotient has members";
+    } else {
+        return fail() << "unknown kind";
+    }
+    for (const Decomposition &p : d.parts) {
+        auto r = holds(b, p, counts, d.members, N.members);
+        if (!r) return r;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// PSL(2,q) on the projective line, points z + 1 and q + 1 for infinity:
+// z + 1, a square times z, and -1/z.
+Input projectiveLine(int32_t q) {
+    const Gf f = gf(q);
+    int32_t omega = 0;
+    for (int32_t w = 2; w < q && omega == 0; ++w) {
+        int32_t e = 1;
+        for (int32_t y = w; y != 1; y = f.mul(y, w)) ++e;
+        if (e == q - 1) omega = w;
+    }
+    const int32_t scale = q % 2 == 0 ? omega : f.mul(omega, omega);
+    const int32_t minusOne = f.p == 2 ? 1 : f.p - 1;
+    Perm shift = identity(q + 1), stretch = identity(q + 1), flip = identity(q + 1);
+    for (int32_t z = 0; z < q; ++z) {
+        shift[static_cast<size_t>(z + 1)] = f.add(z, 1) + 1;
+        stretch[static_cast<size_t>(z + 1)] = f.mul(scale, z) + 1;
+        flip[static_cast<size_t>(z + 1)] = z == 0 ? q + 1 : f.mul(minusOne, f.inv(z)) + 1;
+    }
+    flip[static_cast<size_t>(q + 1)] = 1;
+    return {"PSL(2," + std::to_string(q) + ")", q + 1, {shift, stretch, flip}};
+}
+
+// SL(2,p) (and GL(2,p) with the diagonal (-1, 1)... a primitive root) on the
+// non-zero row vectors (x, y), point x p + y.
+Input onVectors(int32_t p, bool general) {
+    std::vector<Elem> mats{{1, 1, 0, 1}, {1, 0, 1, 1}};
+    if (general) mats.push_back({p == 3 ? 2 : 2, 0, 0, 1});
+    Input in{(general ? "GL(2," : "SL(2,") + std::to_string(p) + ")", p * p - 1, {}};
+    for (const Elem &m : mats) {
+        Perm g = identity(p * p - 1);
+        for (int32_t x = 0; x < p; ++x)
+            for (int32_t y = 0; y < p; ++y)
+                if (x != 0 || y != 0)
+                    g[static_cast<size_t>(x * p + y)] = mod(x * m[0] + y * m[2], p) * p + mod(x * m[1] + y * m[3], p);
+        in.gens.push_back(g);
+    }
+    return in;
+}
+
+// Every name with witnesses is an isomorphism to its model; the shown
+// name's decomposition holds node by node.
+::testing::AssertionResult provedAsClaimed(const Built &b, const Subgroup &H) {
+    const NamedGroup named = NameAndDecompose(b.G, H);
+    if (!named.name.proved()) return ::testing::AssertionFailure() << "no name";
+    for (const ProvedName &n : named.name.names) {
+        if (n.witnesses.empty() && n.kind != "cyclic") continue;
+        auto r = isIsomorphism(b, H.elements, n);
+        if (!r) return r;
+    }
+    NodeCounts counts;
+    if (named.tree.text != named.name.shown())
+        return ::testing::AssertionFailure() << "the tree proves " << named.tree.text;
+    return holds(b, named.tree, counts);
+}
 
 }  // namespace
 
@@ -292,13 +580,7 @@ TEST(Names, OfKnownGroups) {
         {product("Q(8) x C(3)", {q8, cyclic(3)}), "Q(8)" + x + "C(3)", {}},
         {product("S(3) x C(6)", {symmetric(3), cyclic(6)}), "S(3)" + x + "C(6)", {}},
         {product("A(5) x C(2) x C(2)", {alternating(5), cyclic(2), cyclic(2)}), "A(5)" + x + "C(2)" + x + "C(2)", {}},
-        {{"PSL(2,7)", 7, {cycles(7, {{1, 2, 3, 4, 5, 6, 7}}), cycles(7, {{2, 3}, {4, 7}})}}, "", {}},
-        {{"C(7) : C(3)", 7, {cycles(7, {{1, 2, 3, 4, 5, 6, 7}}), cycles(7, {{2, 3, 5}, {4, 7, 6}})}}, "", {}},
-        {{"C(5) : C(4)", 5, {cycles(5, {{1, 2, 3, 4, 5}}), cycles(5, {{2, 3, 5, 4}})}}, "", {}},
-        {product("S(3) x (C(7) : C(3))",
-                 {symmetric(3), {"", 7, {cycles(7, {{1, 2, 3, 4, 5, 6, 7}}), cycles(7, {{2, 3, 5}, {4, 7, 6}})}}}),
-         "",
-         {}},
+        {{"PSL(2,7)", 7, {cycles(7, {{1, 2, 3, 4, 5, 6, 7}}), cycles(7, {{2, 3}, {4, 7}})}}, "PSL(2,7)", {}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.in.label);
@@ -306,7 +588,7 @@ TEST(Names, OfKnownGroups) {
         const GroupName name = NameGroup(b->G, WholeGroup(b->G));
         EXPECT_EQ(name.shown(), row.shown);
         EXPECT_EQ(name.others(), row.others);
-        for (const ProvedName &n : name.names) EXPECT_TRUE(isIsomorphism(*b, allOf(*b), n));
+        EXPECT_TRUE(provedAsClaimed(*b, WholeGroup(b->G)));
     }
 }
 
@@ -325,7 +607,7 @@ TEST(Names, OfSubgroups) {
         {{cycles(5, {{1, 2, 3}}), cycles(5, {{2, 3, 4}})}, "A(4)"},
         {{cycles(5, {{1, 2}}), cycles(5, {{1, 2, 3, 4}})}, "S(4)"},
         {{cycles(5, {{1, 2, 3}}), cycles(5, {{1, 2}}), cycles(5, {{4, 5}})}, "D(6)"},
-        {{cycles(5, {{1, 2, 3, 4, 5}}), cycles(5, {{2, 3, 5, 4}})}, ""},
+        {{cycles(5, {{1, 2, 3, 4, 5}}), cycles(5, {{2, 3, 5, 4}})}, "C(5) \u22CA C(4)"},
         {{cycles(5, {{1, 2, 3, 4, 5}}), cycles(5, {{2, 5}, {3, 4}})}, "D(5)"},
         {{cycles(5, {{1, 2, 3}}), cycles(5, {{3, 4, 5}})}, "A(5)"},
     };
@@ -334,7 +616,7 @@ TEST(Names, OfSubgroups) {
         SCOPED_TRACE(shown);
         const GroupName name = NameGroup(b->G, SubgroupOf(b->G, H));
         EXPECT_EQ(name.shown(), shown);
-        for (const ProvedName &n : name.names) EXPECT_TRUE(isIsomorphism(*b, H, n));
+        EXPECT_TRUE(provedAsClaimed(*b, SubgroupOf(b->G, H)));
     }
 }
 
@@ -348,16 +630,59 @@ TEST(Names, EveryProvedNameIsAnIsomorphism) {
         const auto b = build(in);
         const GroupName name = NameGroup(b->G, WholeGroup(b->G));
         if (name.proved()) ++named;
-        for (const ProvedName &n : name.names) EXPECT_TRUE(isIsomorphism(*b, allOf(*b), n));
+        EXPECT_TRUE(provedAsClaimed(*b, WholeGroup(b->G)));
         for (int t = 0; t < 3; ++t) {
             const auto H = Generated(b->G, {1 + static_cast<int32_t>(rng() % static_cast<uint32_t>(b->order())),
                                             1 + static_cast<int32_t>(rng() % static_cast<uint32_t>(b->order()))})
                                .elements;
             const GroupName sub = NameGroup(b->G, SubgroupOf(b->G, H));
             if (sub.proved()) ++subgroupsNamed;
-            for (const ProvedName &n : sub.names) EXPECT_TRUE(isIsomorphism(*b, H, n));
+            EXPECT_TRUE(provedAsClaimed(*b, SubgroupOf(b->G, H)));
         }
     }
-    EXPECT_GT(named, 30);
-    EXPECT_GT(subgroupsNamed, 150);
+    EXPECT_EQ(named, 100);
+    EXPECT_EQ(subgroupsNamed, 300);
+}
+
+TEST(Decomposition, NamesTheGroupsOfTheTable) {
+    const std::vector<std::pair<Input, std::string>> rows{
+        {projectiveLine(7), "PSL(2,7)"},
+        {projectiveLine(8), "PSL(2,8)"},
+        {projectiveLine(11), "PSL(2,11)"},
+        {projectiveLine(13), "PSL(2,13)"},
+        {onVectors(3, false), "SL(2,3)"},
+        {onVectors(3, true), "GL(2,3)"},
+        {onVectors(5, false), "SL(2,5)"},
+        {regular("SD(16)"), "SD(16)"},
+        {regular("M(16)"), "M(16)"},
+        {{"C(7) : C(3)", 7, {cycles(7, {{1, 2, 3, 4, 5, 6, 7}}), cycles(7, {{2, 3, 5}, {4, 7, 6}})}},
+         "C(7)" + semi + "C(3)"},
+        {{"C(5) : C(4)", 5, {cycles(5, {{1, 2, 3, 4, 5}}), cycles(5, {{2, 3, 5, 4}})}}, "C(5)" + semi + "C(4)"},
+        // (C(3) x C(3)) : C(2) twice: inverting both factors, and only one.
+        {{"inverting both", 6, {cycles(6, {{1, 2, 3}}), cycles(6, {{4, 5, 6}}), cycles(6, {{2, 3}, {5, 6}})}},
+         "(C(3)" + x + "C(3))" + semi + "C(2)"},
+        {{"inverting one", 6, {cycles(6, {{1, 2, 3}}), cycles(6, {{4, 5, 6}}), cycles(6, {{2, 3}})}},
+         "S(3)" + x + "C(3)"},
+        // The affine maps of F(9) by the squares: the one with C(4) on top.
+        {{"(C3 x C3) : C4",
+          9,
+          {cycles(9, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}), cycles(9, {{1, 4, 7}, {2, 5, 8}, {3, 6, 9}}),
+           cycles(9, {{2, 4, 3, 7}, {5, 6, 9, 8}})}},
+         "(C(3)" + x + "C(3))" + semi + "C(4)"},
+        {product("S(3) x (C(7) : C(3))",
+                 {symmetric(3), {"", 7, {cycles(7, {{1, 2, 3, 4, 5, 6, 7}}), cycles(7, {{2, 3, 5}, {4, 7, 6}})}}}),
+         "(C(7)" + semi + "C(3))" + x + "S(3)"},
+    };
+    for (const auto &[in, shown] : rows) {
+        SCOPED_TRACE(in.label);
+        const auto b = build(in);
+        const NamedGroup named = NameAndDecompose(b->G, WholeGroup(b->G));
+        EXPECT_EQ(named.name.shown(), shown);
+        EXPECT_EQ(named.tree.text, shown);
+        NodeCounts counts;
+        EXPECT_TRUE(holds(*b, named.tree, counts));
+        for (const ProvedName &n : named.name.names)
+            if (!n.witnesses.empty()) EXPECT_TRUE(isIsomorphism(*b, allOf(*b), n));
+        EXPECT_FALSE(ProofLines(named.tree).empty());
+    }
 }
