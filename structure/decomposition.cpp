@@ -27,8 +27,8 @@ Decomposition familyNode(const Subgroup &H, const ProvedName &name) {
 // A part's name inside a product: compound names in brackets, except an
 // abelian product beside others in a direct product.
 std::string inner(const Decomposition &d, bool direct) {
-    const bool compound = d.kind == "semidirect" || d.kind == "extension" || d.kind == "direct" ||
-                          (d.kind == "abelian" && !direct);
+    const bool compound =
+        d.kind == "semidirect" || d.kind == "extension" || d.kind == "direct" || (d.kind == "abelian" && !direct);
     return compound ? "(" + d.text + ")" : d.text;
 }
 
@@ -372,8 +372,7 @@ std::string letter(const Decomposition &d, size_t i) {
 }
 
 std::string described(const Decomposition &d) {
-    return "\u27E8" + list(d.generators) + "\u27E9 (" + std::to_string(d.members.size()) + " Elemente, " + d.text +
-           ")";
+    return "\u27E8" + list(d.generators) + "\u27E9 (" + std::to_string(d.members.size()) + " Elemente, " + d.text + ")";
 }
 
 void proofLines(const Decomposition &d, const std::string &indent, const std::string &self,
@@ -383,7 +382,8 @@ void proofLines(const Decomposition &d, const std::string &indent, const std::st
         std::string names;
         for (size_t i = 0; i < d.witnesses.size(); ++i) {
             if (i > 0) line += ", ";
-            line += letter(d, i) + (d.quotient ? "N = " + std::to_string(d.witnesses[i]) + "N" : " = " + std::to_string(d.witnesses[i]));
+            line += letter(d, i) + (d.quotient ? "N = " + std::to_string(d.witnesses[i]) + "N"
+                                               : " = " + std::to_string(d.witnesses[i]));
             names += (i > 0 ? ", " : "") + letter(d, i) + (d.quotient ? "N" : "");
         }
         if (!d.witnesses.empty()) line += ": ";
@@ -409,9 +409,8 @@ void proofLines(const Decomposition &d, const std::string &indent, const std::st
                       " \u00B7 " + std::to_string(d.parts[1].members.size()) + " = " + std::to_string(order));
     } else {
         out.push_back(indent + self + " = " + d.text + ": N = " + described(d.parts[0]) + " ist normal" +
-                      (d.splitExcluded ? ", kein Komplement (alle Kandidaten geprüft)" : "") + ", " + self +
-                      "/N hat " + std::to_string(order / d.parts[0].members.size()) + " Elemente und ist " +
-                      d.parts[1].text);
+                      (d.splitExcluded ? ", kein Komplement (alle Kandidaten geprüft)" : "") + ", " + self + "/N hat " +
+                      std::to_string(order / d.parts[0].members.size()) + " Elemente und ist " + d.parts[1].text);
     }
     const std::string next = indent + "  ";
     for (size_t i = 0; i < d.parts.size(); ++i) {

@@ -244,13 +244,13 @@ struct Entry {
 // The linear groups of at most 5050 elements that are neither S(n), A(n)
 // nor a direct product of smaller groups.
 constexpr Entry kEntries[] = {
-    {"SL(2,3)", Kind::SL, 3, 24},        {"GL(2,3)", Kind::GL, 3, 48},       {"SL(2,5)", Kind::SL, 5, 120},
-    {"PSL(2,7)", Kind::PSL, 7, 168},     {"SL(2,7)", Kind::SL, 7, 336},      {"PGL(2,7)", Kind::PGL, 7, 336},
-    {"GL(2,5)", Kind::GL, 5, 480},       {"PSL(2,8)", Kind::PSL, 8, 504},    {"PSL(2,11)", Kind::PSL, 11, 660},
-    {"SL(2,9)", Kind::SL, 9, 720},       {"PGL(2,9)", Kind::PGL, 9, 720},    {"PSL(2,13)", Kind::PSL, 13, 1092},
-    {"SL(2,11)", Kind::SL, 11, 1320},    {"PGL(2,11)", Kind::PGL, 11, 1320}, {"GL(2,7)", Kind::GL, 7, 2016},
-    {"SL(2,13)", Kind::SL, 13, 2184},    {"PGL(2,13)", Kind::PGL, 13, 2184}, {"PSL(2,17)", Kind::PSL, 17, 2448},
-    {"PSL(2,19)", Kind::PSL, 19, 3420},  {"PSL(2,16)", Kind::PSL, 16, 4080}, {"SL(2,17)", Kind::SL, 17, 4896},
+    {"SL(2,3)", Kind::SL, 3, 24},       {"GL(2,3)", Kind::GL, 3, 48},       {"SL(2,5)", Kind::SL, 5, 120},
+    {"PSL(2,7)", Kind::PSL, 7, 168},    {"SL(2,7)", Kind::SL, 7, 336},      {"PGL(2,7)", Kind::PGL, 7, 336},
+    {"GL(2,5)", Kind::GL, 5, 480},      {"PSL(2,8)", Kind::PSL, 8, 504},    {"PSL(2,11)", Kind::PSL, 11, 660},
+    {"SL(2,9)", Kind::SL, 9, 720},      {"PGL(2,9)", Kind::PGL, 9, 720},    {"PSL(2,13)", Kind::PSL, 13, 1092},
+    {"SL(2,11)", Kind::SL, 11, 1320},   {"PGL(2,11)", Kind::PGL, 11, 1320}, {"GL(2,7)", Kind::GL, 7, 2016},
+    {"SL(2,13)", Kind::SL, 13, 2184},   {"PGL(2,13)", Kind::PGL, 13, 2184}, {"PSL(2,17)", Kind::PSL, 17, 2448},
+    {"PSL(2,19)", Kind::PSL, 19, 3420}, {"PSL(2,16)", Kind::PSL, 16, 4080}, {"SL(2,17)", Kind::SL, 17, 4896},
     {"PGL(2,17)", Kind::PGL, 17, 4896},
 };
 

@@ -10,7 +10,6 @@
 namespace zyk {
 
 // Tries every linear group of order |H| that no other family names.
-std::optional<ProvedName> LinearName(const BaseGroup &G, const Subgroup &H,
-                                     const std::vector<ConjugacyClass> &classes);
+std::optional<ProvedName> LinearName(const BaseGroup &G, const Subgroup &H, const std::vector<ConjugacyClass> &classes);
 
 }  // namespace zyk

@@ -11,8 +11,8 @@ namespace zyk {
 
 struct SylowSubgroup {
     int32_t p = 0;
-    int32_t order = 1;  // p^a, the largest power of p dividing |H|
-    int32_t count = 1;  // n_p = |H : N_H(P)|
+    int32_t order = 1;             // p^a, the largest power of p dividing |H|
+    int32_t count = 1;             // n_p = |H : N_H(P)|
     std::vector<int32_t> members;  // one of them, ascending
     std::vector<int32_t> generators;
     std::string name;

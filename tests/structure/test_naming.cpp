@@ -2,10 +2,13 @@
 
 #include <functional>
 
+#include <iostream>
+
 #include "groups.h"
 #include "structure/decomposition.h"
 #include "structure/naming.h"
 #include "structure/sylow.h"
+#include "support/librarygroups.h"
 
 using namespace zyk;
 using namespace zyk::testing;
@@ -685,4 +688,242 @@ TEST(Decomposition, NamesTheGroupsOfTheTable) {
             if (!n.witnesses.empty()) EXPECT_TRUE(isIsomorphism(*b, allOf(*b), n));
         EXPECT_FALSE(ProofLines(named.tree).empty());
     }
+}
+
+namespace {
+
+bool isPowerOfPrime(size_t n, size_t p) {
+    while (n % p == 0) n /= p;
+    return n == 1;
+}
+
+// All subgroups of p-power order, grown one element at a time from {1}:
+// every p-group has a chain of subgroups of index p up to it.
+std::set<std::set<int32_t>> pSubgroups(const Built &b, int32_t p) {
+    std::vector<int32_t> pElements;
+    for (int32_t k = 1; k <= b.order(); ++k)
+        if (isPowerOfPrime(static_cast<size_t>(orderOf(b.perm[static_cast<size_t>(k)])), static_cast<size_t>(p)))
+            pElements.push_back(k);
+    std::set<std::set<int32_t>> found{{1}};
+    std::vector<std::pair<std::set<int32_t>, std::vector<int32_t>>> queue{{{1}, {}}};
+    for (size_t head = 0; head < queue.size(); ++head) {
+        for (int32_t x : pElements) {
+            if (queue[head].first.count(x) != 0) continue;
+            std::vector<int32_t> gens = queue[head].second;
+            gens.push_back(x);
+            std::set<int32_t> T = closureOf(b, gens);
+            if (!isPowerOfPrime(T.size(), static_cast<size_t>(p))) continue;
+            if (found.insert(T).second) queue.push_back({T, gens});
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST(Sylow, CountsAndSubgroupsAgainstEveryPSubgroup) {
+    const std::vector<Input> groups{
+        symmetric(4),
+        alternating(5),
+        polygon(6),
+        {"C(7) : C(3)", 7, {cycles(7, {{1, 2, 3, 4, 5, 6, 7}}), cycles(7, {{2, 3, 5}, {4, 7, 6}})}},
+        onVectors(3, false),
+        {"PSL(2,7)", 7, {cycles(7, {{1, 2, 3, 4, 5, 6, 7}}), cycles(7, {{2, 3}, {4, 7}})}},
+        product("S(3) x S(3)", {symmetric(3), symmetric(3)}),
+        cyclic(12),
+    };
+    for (const Input &in : groups) {
+        SCOPED_TRACE(in.label);
+        const auto b = build(in);
+        const auto sylows = SylowSubgroups(b->G, WholeGroup(b->G));
+        size_t product = 1;
+        int32_t lastP = 0;
+        for (const SylowSubgroup &s : sylows) {
+            SCOPED_TRACE(s.p);
+            EXPECT_GT(s.p, lastP);
+            lastP = s.p;
+            size_t largest = 1;
+            for (const auto &P : pSubgroups(*b, s.p)) largest = std::max(largest, P.size());
+            size_t count = 0;
+            bool oneOfThem = false;
+            for (const auto &P : pSubgroups(*b, s.p)) {
+                if (P.size() != largest) continue;
+                ++count;
+                oneOfThem = oneOfThem || P == std::set<int32_t>(s.members.begin(), s.members.end());
+            }
+            EXPECT_EQ(static_cast<size_t>(s.order), largest);
+            EXPECT_EQ(static_cast<size_t>(s.count), count);
+            EXPECT_TRUE(oneOfThem);
+            EXPECT_EQ(s.name, NameGroup(b->G, SubgroupOf(b->G, s.members)).shown());
+            EXPECT_TRUE(provedAsClaimed(*b, SubgroupOf(b->G, s.members)));
+            product *= largest;
+        }
+        EXPECT_EQ(product, static_cast<size_t>(b->order()));
+    }
+}
+
+TEST(CompositionSeries, SimpleFactorsFromTheTop) {
+    const std::vector<std::pair<Input, std::vector<std::string>>> rows{
+        {symmetric(4), {"C(2)", "C(3)", "C(2)", "C(2)"}},
+        {symmetric(5), {"C(2)", "A(5)"}},
+        {onVectors(5, false), {"A(5)", "C(2)"}},
+        {cyclic(12), {}},
+        {product("A(5) x C(3)", {alternating(5), cyclic(3)}), {}},
+        {projectiveLine(7), {"PSL(2,7)"}},
+        {product("A(5) x A(5)", {alternating(5), alternating(5)}), {"A(5)", "A(5)"}},
+    };
+    for (const auto &[in, expected] : rows) {
+        SCOPED_TRACE(in.label);
+        const auto b = build(in);
+        const CompositionSeries series = ComposeSeries(b->G, WholeGroup(b->G));
+        ASSERT_EQ(series.terms.size(), series.factors.size() + 1);
+        EXPECT_EQ(series.terms.front().order(), b->order());
+        EXPECT_EQ(series.terms.back().order(), 1);
+        int64_t product = 1;
+        std::multiset<std::string> names;
+        for (size_t i = 0; i + 1 < series.terms.size(); ++i) {
+            const Subgroup &upper = series.terms[i], &lower = series.terms[i + 1];
+            ASSERT_EQ(upper.order() % lower.order(), 0);
+            product *= upper.order() / lower.order();
+            EXPECT_TRUE(normalIn(*b, lower.elements, upper.generators));
+            // Simple factor: any element outside, with the lower term, has
+            // the whole upper term as its normal closure there: the lower
+            // term and the conjugates of the element generate it.
+            int checked = 0;
+            for (int32_t outside : upper.elements) {
+                if (lower.contains(outside) || (upper.order() > 200 && checked == 3)) continue;
+                ++checked;
+                std::vector<int32_t> gens = lower.generators;
+                std::set<int32_t> orbit{outside};
+                for (size_t before = 0; before != orbit.size();) {
+                    before = orbit.size();
+                    const std::vector<int32_t> now(orbit.begin(), orbit.end());
+                    for (int32_t y : now)
+                        for (int32_t g : upper.generators) {
+                            const Perm &gp = b->perm[static_cast<size_t>(g)];
+                            orbit.insert(b->number.at(then(then(inverse(gp), b->perm[static_cast<size_t>(y)]), gp)));
+                        }
+                }
+                gens.insert(gens.end(), orbit.begin(), orbit.end());
+                EXPECT_EQ(closureOf(*b, gens).size(), static_cast<size_t>(upper.order()));
+            }
+            names.insert(series.factors[i]);
+        }
+        EXPECT_EQ(product, b->order());
+        if (!expected.empty()) EXPECT_EQ(names, std::multiset<std::string>(expected.begin(), expected.end()));
+        for (const std::string &f : series.factors) EXPECT_FALSE(f.empty());
+    }
+}
+
+// SL(2,5) has a single involution, so no subgroup of even order misses its
+// centre: C(2) . A(5) does not split. The factor group is A(5).
+TEST(Decomposition, FactorGroupOfSL25ByItsCentre) {
+    const auto b = build(onVectors(5, false));
+    int involutions = 0;
+    for (int32_t k = 2; k <= b->order(); ++k) involutions += orderOf(b->perm[static_cast<size_t>(k)]) == 2 ? 1 : 0;
+    ASSERT_EQ(involutions, 1);
+    const Subgroup whole = WholeGroup(b->G);
+    const Subgroup Z = Centre(b->G, whole);
+    ASSERT_EQ(Z.order(), 2);
+    std::vector<int32_t> cosetOf;
+    const BaseGroup Q = FactorGroup(b->G, whole, Z, cosetOf);
+    ASSERT_EQ(Q.OrdG, 60);
+    const GroupName name = NameGroup(Q, WholeGroup(Q));
+    ASSERT_EQ(name.shown(), "A(5)");
+    ProvedName lifted = name.names.front();
+    for (int32_t &w : lifted.witnesses)
+        for (int32_t k = 1; k <= b->order(); ++k)
+            if (cosetOf[static_cast<size_t>(k)] == w) {
+                w = k;
+                break;
+            }
+    EXPECT_TRUE(isIsomorphism(*b, allOf(*b), lifted, Z.elements));
+}
+
+// The library's groups and every 25th of their products, degree 2 to 40
+// (the benchmark names them all): every one named, and its decomposition
+// holds node by node.
+TEST(Decomposition, EveryLibraryGroupIsNamed) {
+    NodeCounts counts;
+    size_t groups = 0, seen = 0;
+    for (const LibraryEntry &entry : LibraryGroups()) {
+        if (entry.label.find(" x ") != std::string::npos && seen++ % 25 != 0) continue;
+        SCOPED_TRACE(entry.label);
+        const auto G = BuildLibraryGroup(entry.text);
+        Built b;
+        b.G = std::move(*G);
+        b.perm.resize(static_cast<size_t>(b.G.OrdG) + 1);
+        for (int32_t k = 1; k <= b.G.OrdG; ++k) {
+            Perm p{0};
+            for (int32_t i = 1; i <= b.G.PGrad; ++i) p.push_back(b.G.ElemPerm.Row(k)[i]);
+            b.number[p] = k;
+            b.perm[static_cast<size_t>(k)] = std::move(p);
+        }
+        const NamedGroup named = NameAndDecompose(b.G, WholeGroup(b.G));
+        ASSERT_FALSE(named.tree.text.empty());
+        EXPECT_EQ(named.tree.text, named.name.shown());
+        EXPECT_TRUE(holds(b, named.tree, counts));
+        ++groups;
+    }
+    EXPECT_GT(groups, 100U);
+    std::cout << groups << " groups: " << counts.families << " family, " << counts.direct << " direct, "
+              << counts.semidirect << " semidirect, " << counts.extensions << " extension nodes\n";
+}
+
+// Groups of random permutations of up to 9 points and random subgroups of
+// them: every one named, every node holding.
+TEST(Decomposition, RandomGroupsAndSubgroups) {
+    std::mt19937 rng(11);
+    NodeCounts counts;
+    std::mt19937 pick(3);
+    std::vector<Input> inputs;
+    while (inputs.size() < 120) {
+        const int32_t degree = 4 + static_cast<int32_t>(rng() % 6);
+        Input in{"random " + std::to_string(inputs.size()), degree, {}};
+        for (size_t g = 0, n = 2 + rng() % 2; g < n; ++g) in.gens.push_back(randomGenerator(degree, rng));
+        if (orderUpTo(degree, in.gens, 1500) != 0) inputs.push_back(in);
+    }
+    for (const Input &in : inputs) {
+        SCOPED_TRACE(in.label);
+        const auto b = build(in);
+        const NamedGroup whole = NameAndDecompose(b->G, WholeGroup(b->G));
+        EXPECT_TRUE(holds(*b, whole.tree, counts));
+        const auto H = Generated(b->G, {1 + static_cast<int32_t>(pick() % static_cast<uint32_t>(b->order())),
+                                        1 + static_cast<int32_t>(pick() % static_cast<uint32_t>(b->order()))});
+        const NamedGroup sub = NameAndDecompose(b->G, H);
+        EXPECT_TRUE(holds(*b, sub.tree, counts));
+    }
+    EXPECT_GT(counts.semidirect, 0);
+    std::cout << counts.families << " family, " << counts.direct << " direct, " << counts.semidirect << " semidirect, "
+              << counts.extensions << " extension nodes, " << counts.quotientsChecked << " quotients checked\n";
+}
+
+// A subgroup of order 48 of SL(2,7) with an element of order 8: the
+// binary octahedral group. Its one involution lies in every subgroup of
+// even order, so its centre has no complement: C(2) . S(4).
+TEST(Decomposition, NonSplitExtensionInSL27) {
+    const auto b = build(onVectors(7, false));
+    int involutions = 0;
+    Subgroup H;
+    for (int32_t a = 2; a <= b->order() && H.order() != 48; ++a) {
+        if (b->G.ElemOrd[static_cast<size_t>(a)] != 8) continue;
+        for (int32_t c = 2; c <= b->order(); ++c) {
+            if (b->G.ElemOrd[static_cast<size_t>(c)] != 3) continue;
+            Subgroup S = Generated(b->G, {a, c});
+            if (S.order() == 48) {
+                H = std::move(S);
+                break;
+            }
+        }
+    }
+    ASSERT_EQ(H.order(), 48);
+    for (int32_t k : H.elements) involutions += orderOf(b->perm[static_cast<size_t>(k)]) == 2 ? 1 : 0;
+    ASSERT_EQ(involutions, 1);
+    const NamedGroup named = NameAndDecompose(b->G, H);
+    EXPECT_EQ(named.name.shown(), "C(2) . S(4)");
+    EXPECT_EQ(named.tree.kind, "extension");
+    EXPECT_TRUE(named.tree.splitExcluded);
+    NodeCounts counts;
+    EXPECT_TRUE(holds(*b, named.tree, counts));
+    EXPECT_EQ(counts.quotientsChecked, 1);
 }
