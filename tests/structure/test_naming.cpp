@@ -927,3 +927,50 @@ TEST(Decomposition, NonSplitExtensionInSL27) {
     EXPECT_TRUE(holds(*b, named.tree, counts));
     EXPECT_EQ(counts.quotientsChecked, 1);
 }
+
+// The German proof: each node's own line, the parts indented below it.
+TEST(Decomposition, ProofLinesNameWitnessesAndReasons) {
+    struct Row {
+        Input in;
+        std::vector<std::string> pieces;  // in this order, each in some line
+    };
+    const std::vector<Row> rows{
+        {polygon(4),
+         {"G = D(4): r = ", ", s = ",
+          ": r\u2074 = s\u00B2 = 1, s\u00B7r\u00B7s\u207B\u00B9 = r\u207B\u00B9, \u27E8r, s\u27E9 = G"}},
+        {{"(C3 x C3) : C4",
+          9,
+          {cycles(9, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}), cycles(9, {{1, 4, 7}, {2, 5, 8}, {3, 6, 9}}),
+           cycles(9, {{2, 4, 3, 7}, {5, 6, 9, 8}})}},
+         {"G = (C(3) \u00D7 C(3)) \u22CA C(4): N = \u27E8", "(9 Elemente, C(3) \u00D7 C(3)) ist normal, K = \u27E8",
+          "(4 Elemente, C(4)), N \u2229 K = 1, 9 \u00B7 4 = 36", "  N = C(3) \u00D7 C(3): a = ", "  K = C(4): a = "}},
+        {product("S(3) x C(3)", {symmetric(3), cyclic(3)}),
+         {"G = S(3) \u00D7 C(3): \u27E8", "alle normal", "6 \u00B7 3 = 18",
+          "  A = S(3): s\u2081 = ", "  B = C(3): a = "}},
+        {onVectors(3, false), {"G = SL(2,3): a = ", "a \u21A6 (", "\u00FCber F(3)"}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.in.label);
+        const auto b = build(row.in);
+        const std::vector<std::string> lines = ProofLines(NameAndDecompose(b->G, WholeGroup(b->G)).tree);
+        std::string all;
+        for (const std::string &line : lines) all += line + "\n";
+        size_t at = 0;
+        for (const std::string &piece : row.pieces) {
+            const size_t found = all.find(piece, at);
+            EXPECT_NE(found, std::string::npos) << piece << "\nin\n" << all;
+            if (found != std::string::npos) at = found + piece.size();
+        }
+    }
+    // The extension's line says why it does not split and what G/N is.
+    const auto b = build(onVectors(7, false));
+    Subgroup H;
+    for (int32_t a = 2; a <= b->order() && H.order() != 48; ++a)
+        for (int32_t c = 2; c <= b->order() && H.order() != 48; ++c)
+            if (b->G.ElemOrd[static_cast<size_t>(a)] == 8 && b->G.ElemOrd[static_cast<size_t>(c)] == 3)
+                H = Generated(b->G, {a, c});
+    const std::vector<std::string> lines = ProofLines(NameAndDecompose(b->G, H).tree);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find("kein Komplement"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("G/N hat 24 Elemente und ist S(4)"), std::string::npos) << lines[0];
+}
