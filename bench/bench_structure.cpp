@@ -164,7 +164,10 @@ void BM_NameRandomGroups(benchmark::State &state) {
             std::string text;
             for (const auto &g : gens) {
                 text += "[";
-                for (size_t i = 1; i < g.size(); ++i) text += (i > 1 ? " " : "") + std::to_string(g[i]);
+                for (size_t i = 1; i < g.size(); ++i) {
+                    if (i > 1) text += ' ';
+                    text += std::to_string(g[i]);
+                }
                 text += "]";
             }
             return text;

@@ -482,18 +482,18 @@ Input projectiveLine(int32_t q) {
     return {"PSL(2," + std::to_string(q) + ")", q + 1, {shift, stretch, flip}};
 }
 
-// SL(2,p) (and GL(2,p) with the diagonal (-1, 1)... a primitive root) on the
-// non-zero row vectors (x, y), point x p + y.
+// SL(2,p) (GL(2,p) with the diagonal (2, 1) besides, 2 a primitive root for
+// p = 3, 5) on the non-zero row vectors (u, y), point u p + y.
 Input onVectors(int32_t p, bool general) {
     std::vector<Elem> mats{{1, 1, 0, 1}, {1, 0, 1, 1}};
-    if (general) mats.push_back({p == 3 ? 2 : 2, 0, 0, 1});
+    if (general) mats.push_back({2, 0, 0, 1});
     Input in{(general ? "GL(2," : "SL(2,") + std::to_string(p) + ")", p * p - 1, {}};
     for (const Elem &m : mats) {
         Perm g = identity(p * p - 1);
-        for (int32_t x = 0; x < p; ++x)
+        for (int32_t u = 0; u < p; ++u)
             for (int32_t y = 0; y < p; ++y)
-                if (x != 0 || y != 0)
-                    g[static_cast<size_t>(x * p + y)] = mod(x * m[0] + y * m[2], p) * p + mod(x * m[1] + y * m[3], p);
+                if (u != 0 || y != 0)
+                    g[static_cast<size_t>(u * p + y)] = mod(u * m[0] + y * m[2], p) * p + mod(u * m[1] + y * m[3], p);
         in.gens.push_back(g);
     }
     return in;
@@ -685,7 +685,9 @@ TEST(Decomposition, NamesTheGroupsOfTheTable) {
         NodeCounts counts;
         EXPECT_TRUE(holds(*b, named.tree, counts));
         for (const ProvedName &n : named.name.names)
-            if (!n.witnesses.empty()) EXPECT_TRUE(isIsomorphism(*b, allOf(*b), n));
+            if (!n.witnesses.empty()) {
+                EXPECT_TRUE(isIsomorphism(*b, allOf(*b), n));
+            }
         EXPECT_FALSE(ProofLines(named.tree).empty());
     }
 }
@@ -707,10 +709,10 @@ std::set<std::set<int32_t>> pSubgroups(const Built &b, int32_t p) {
     std::set<std::set<int32_t>> found{{1}};
     std::vector<std::pair<std::set<int32_t>, std::vector<int32_t>>> queue{{{1}, {}}};
     for (size_t head = 0; head < queue.size(); ++head) {
-        for (int32_t x : pElements) {
-            if (queue[head].first.count(x) != 0) continue;
+        for (int32_t e : pElements) {
+            if (queue[head].first.count(e) != 0) continue;
             std::vector<int32_t> gens = queue[head].second;
-            gens.push_back(x);
+            gens.push_back(e);
             std::set<int32_t> T = closureOf(b, gens);
             if (!isPowerOfPrime(T.size(), static_cast<size_t>(p))) continue;
             if (found.insert(T).second) queue.push_back({T, gens});
@@ -810,7 +812,9 @@ TEST(CompositionSeries, SimpleFactorsFromTheTop) {
             names.insert(series.factors[i]);
         }
         EXPECT_EQ(product, b->order());
-        if (!expected.empty()) EXPECT_EQ(names, std::multiset<std::string>(expected.begin(), expected.end()));
+        if (!expected.empty()) {
+            EXPECT_EQ(names, std::multiset<std::string>(expected.begin(), expected.end()));
+        }
         for (const std::string &f : series.factors) EXPECT_FALSE(f.empty());
     }
 }
