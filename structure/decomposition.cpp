@@ -388,6 +388,7 @@ void proofLines(const Decomposition &d, const std::string &indent, const std::st
         }
         if (!d.witnesses.empty()) line += ": ";
         line += d.relations;
+        if (d.quotient) line += " (in " + self + ")";
         if (!d.witnesses.empty()) line += ", \u27E8" + names + "\u27E9 = " + self;
         out.push_back(line);
         return;

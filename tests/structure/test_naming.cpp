@@ -978,3 +978,20 @@ TEST(Decomposition, ProofLinesNameWitnessesAndReasons) {
     EXPECT_NE(lines[0].find("kein Komplement"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("G/N hat 24 Elemente und ist S(4)"), std::string::npos) << lines[0];
 }
+
+// A stop asked for at once leaves no half-proved decomposition behind: what
+// comes back is empty or holds.
+TEST(Decomposition, StoppedSearchClaimsNothingUnproved) {
+    for (const Input &in :
+         {projectiveLine(7),
+          product("S(3) x (C(7) : C(3))",
+                  {symmetric(3), {"", 7, {cycles(7, {{1, 2, 3, 4, 5, 6, 7}}), cycles(7, {{2, 3, 5}, {4, 7, 6}})}}})}) {
+        SCOPED_TRACE(in.label);
+        const auto b = build(in);
+        const NamedGroup named = NameAndDecompose(b->G, WholeGroup(b->G), nullptr, [] { return true; });
+        if (named.tree.text.empty()) continue;
+        NodeCounts counts;
+        EXPECT_TRUE(holds(*b, named.tree, counts));
+        EXPECT_EQ(named.tree.text, named.name.shown());
+    }
+}
