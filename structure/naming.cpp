@@ -1,12 +1,23 @@
 #include "structure/naming.h"
 
 #include <algorithm>
+
 #include <functional>
 #include <map>
 #include <numeric>
 #include <optional>
+#include "structure/decomposition.h"
+#include "structure/linear.h"
 
 namespace zyk {
+
+std::string Superscript(int64_t n) {
+    static const char *const digits[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+                                         "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    std::string out = n < 0 ? "\u207B" : "";
+    for (char c : std::to_string(n < 0 ? -n : n)) out += digits[c - '0'];
+    return out;
+}
 
 std::vector<std::string> GroupName::others() const {
     std::vector<std::string> out;
@@ -93,11 +104,11 @@ std::optional<std::vector<int32_t>> abelianBasis(const BaseGroup &G, const Subgr
 }
 
 std::vector<ProvedName> abelianNames(const BaseGroup &G, const Subgroup &H) {
-    if (H.order() == 1) return {ProvedName{"C(1)", {}}};
+    if (H.order() == 1) return {ProvedName{"C(1)", {}, "cyclic", "G = {1}"}};
     std::vector<ProvedName> names;
     for (int32_t x : H.elements) {
         if (ord(G, x) == H.order()) {
-            names.push_back({named("C", H.order()), {x}});
+            names.push_back({named("C", H.order()), {x}, "cyclic", "a" + Superscript(H.order()) + " = 1"});
             break;
         }
     }
@@ -109,6 +120,12 @@ std::vector<ProvedName> abelianNames(const BaseGroup &G, const Subgroup &H) {
             product.text += named("C", ord(G, x));
         }
         product.witnesses = *basis;
+        product.kind = "abelian";
+        for (size_t i = 0; i < basis->size(); ++i) {
+            if (i > 0) product.relations += " = ";
+            product.relations += std::string(1, static_cast<char>('a' + i)) + Superscript(ord(G, (*basis)[i]));
+        }
+        product.relations += " = 1, alle vertauschen";
         names.push_back(std::move(product));
     }
     return names;
@@ -167,7 +184,10 @@ std::optional<ProvedName> symmetricName(const BaseGroup &G, const Subgroup &H,
                            },
                            kSearchBudget,
                            {}};
-        if (search.run()) return ProvedName{named("S", n), search.chain};
+        if (search.run())
+            return ProvedName{named("S", n), search.chain, "symmetric",
+                              "s\u1D62\u00B2 = (s\u1D62\u00B7s\u1D62\u208A\u2081)\u00B3 = 1, "
+                              "(s\u1D62\u00B7s\u2C7C)\u00B2 = 1 f\u00FCr |i \u2212 j| \u2265 2"};
     }
     return std::nullopt;
 }
@@ -193,15 +213,18 @@ std::optional<ProvedName> alternatingName(const BaseGroup &G, const Subgroup &H,
                        [&G](size_t, size_t, int32_t a, int32_t b) { return ord(G, Mul(G, a, b)) == 2; },
                        kSearchBudget,
                        {}};
-    if (search.run()) return ProvedName{named("A", n), search.chain};
+    if (search.run())
+        return ProvedName{named("A", n), search.chain, "alternating",
+                          "u\u1D62\u00B3 = (u\u1D62\u00B7u\u2C7C)\u00B2 = 1 f\u00FCr i \u2260 j"};
     return std::nullopt;
 }
 
 // --- D(n), Q(2^k), Dic(n): a cyclic subgroup of index 2 and one more element --
 
-// r of order |H|/2 and x outside <r> with x^2 = r^half and x^-1 r x = r^-1
-// (half = 0: an involution, the dihedral case).
-std::optional<std::vector<int32_t>> indexTwoCyclic(const BaseGroup &G, const Subgroup &H, bool quaternionic) {
+// r of order n = |H|/2 and x outside <r> with x^2 = r^square and
+// x^-1 r x = r^exponent.
+std::optional<std::vector<int32_t>> indexTwoCyclic(const BaseGroup &G, const Subgroup &H, int32_t square,
+                                                   int32_t exponent) {
     const int32_t n = H.order() / 2;
     ElementSet tried(G.OrdG);
     for (int32_t r : H.elements) {
@@ -211,10 +234,10 @@ std::optional<std::vector<int32_t>> indexTwoCyclic(const BaseGroup &G, const Sub
             cyclic.insert(y);
             tried.insert(y);
         }
-        const int32_t square = quaternionic ? Power(G, r, n / 2) : 1;
-        const int32_t rInv = G.ElemInv[static_cast<size_t>(r)];
+        const int32_t xx = Power(G, r, square);
+        const int32_t image = Power(G, r, exponent);
         for (int32_t x : H.elements) {
-            if (cyclic.contains(x) || Mul(G, x, x) != square || Conj(G, r, x) != rInv) continue;
+            if (cyclic.contains(x) || Mul(G, x, x) != xx || Conj(G, r, x) != image) continue;
             if (generates(G, H, {r, x})) return std::vector<int32_t>{r, x};
         }
     }
@@ -223,15 +246,33 @@ std::optional<std::vector<int32_t>> indexTwoCyclic(const BaseGroup &G, const Sub
 
 std::optional<ProvedName> dihedralName(const BaseGroup &G, const Subgroup &H) {
     if (H.order() % 2 != 0 || H.order() < 6) return std::nullopt;
-    if (auto w = indexTwoCyclic(G, H, false)) return ProvedName{named("D", H.order() / 2), *w};
+    const int32_t n = H.order() / 2;
+    if (auto w = indexTwoCyclic(G, H, 0, -1))
+        return ProvedName{named("D", n), *w, "dihedral",
+                          "r" + Superscript(n) + " = s\u00B2 = 1, s\u00B7r\u00B7s\u207B\u00B9 = r\u207B\u00B9"};
     return std::nullopt;
 }
 
 std::optional<ProvedName> dicyclicName(const BaseGroup &G, const Subgroup &H) {
     if (H.order() % 4 != 0 || H.order() < 8) return std::nullopt;
     const int32_t m = H.order() / 4;
-    if (auto w = indexTwoCyclic(G, H, true))
-        return ProvedName{isPowerOf2(m) ? named("Q", H.order()) : named("Dic", m), *w};
+    if (auto w = indexTwoCyclic(G, H, m, -1))
+        return ProvedName{isPowerOf2(m) ? named("Q", H.order()) : named("Dic", m), *w,
+                          isPowerOf2(m) ? "quaternion" : "dicyclic",
+                          "a" + Superscript(2 * m) + " = 1, x\u00B2 = a" + Superscript(m) +
+                              ", x\u207B\u00B9\u00B7a\u00B7x = a\u207B\u00B9"};
+    return std::nullopt;
+}
+
+// SD(2^k) and M(2^k), k >= 4: a of order 2^(k-1), b an involution outside
+// <a> with b a b = a^(2^(k-2) - 1), or + 1.
+std::optional<ProvedName> twoPowerName(const BaseGroup &G, const Subgroup &H, bool semidihedral) {
+    if (H.order() < 16 || !isPowerOf2(H.order())) return std::nullopt;
+    const int32_t n = H.order() / 2;
+    const int32_t e = semidihedral ? n / 2 - 1 : n / 2 + 1;
+    if (auto w = indexTwoCyclic(G, H, 0, e))
+        return ProvedName{named(semidihedral ? "SD" : "M", H.order()), *w, semidihedral ? "semidihedral" : "modular",
+                          "a" + Superscript(n) + " = b\u00B2 = 1, b\u00B7a\u00B7b\u207B\u00B9 = a" + Superscript(e)};
     return std::nullopt;
 }
 
@@ -353,74 +394,32 @@ std::optional<std::vector<Subgroup>> indecomposableFactors(const BaseGroup &G, c
     return left;
 }
 
-std::optional<ProvedName> familyName(const BaseGroup &G, const Subgroup &H,
-                                     const std::vector<ConjugacyClass> &classes) {
-    if (auto s = symmetricName(G, H, classes)) return s;
-    if (auto a = alternatingName(G, H, classes)) return a;
-    if (auto d = dihedralName(G, H)) return d;
-    if (auto q = dicyclicName(G, H)) return q;
-    return std::nullopt;
-}
-
-std::optional<ProvedName> productName(const BaseGroup &G, const Subgroup &H, const StopCheck &stop) {
-    const auto factors = indecomposableFactors(G, H, stop);
-    if (!factors || factors->size() < 2) return std::nullopt;
-    struct Part {
-        int32_t order;
-        ProvedName name;
-    };
-    std::vector<Part> parts;
-    std::vector<int32_t> abelianGens;
-    for (const Subgroup &F : *factors) {
-        if (IsAbelian(G, F)) {
-            abelianGens.insert(abelianGens.end(), F.generators.begin(), F.generators.end());
-            continue;
-        }
-        auto name = familyName(G, F, ConjugacyClasses(G, F));
-        if (!name) return std::nullopt;
-        parts.push_back({F.order(), std::move(*name)});
-    }
-    std::stable_sort(parts.begin(), parts.end(), [](const Part &a, const Part &b) {
-        return a.order != b.order ? a.order > b.order : a.name.text < b.name.text;
-    });
-    if (!abelianGens.empty()) {
-        const Subgroup A = Generated(G, abelianGens);
-        auto names = abelianNames(G, A);
-        if (names.empty()) return std::nullopt;
-        parts.push_back({A.order(), std::move(names.front())});
-    }
-    ProvedName product;
-    for (Part &part : parts) {
-        if (!product.text.empty()) product.text += kTimes;
-        product.text += part.name.text;
-        product.witnesses.insert(product.witnesses.end(), part.name.witnesses.begin(), part.name.witnesses.end());
-    }
-    return product;
-}
-
 }  // namespace
+
+std::vector<ProvedName> FamilyNames(const BaseGroup &G, const Subgroup &H, const std::vector<ConjugacyClass> &classes) {
+    if (IsAbelian(G, H)) return abelianNames(G, H);
+    std::vector<ProvedName> names;
+    auto add = [&names](std::optional<ProvedName> name) {
+        if (name) names.push_back(std::move(*name));
+    };
+    add(symmetricName(G, H, classes));
+    add(alternatingName(G, H, classes));
+    add(dihedralName(G, H));
+    add(dicyclicName(G, H));
+    add(twoPowerName(G, H, true));
+    add(twoPowerName(G, H, false));
+    if (names.empty()) add(LinearName(G, H, classes));
+    return names;
+}
+
+std::vector<Subgroup> DirectFactors(const BaseGroup &G, const Subgroup &H, const StopCheck &stop) {
+    auto factors = indecomposableFactors(G, H, stop);
+    return factors ? std::move(*factors) : std::vector<Subgroup>{};
+}
 
 GroupName NameGroup(const BaseGroup &G, const Subgroup &H, const std::vector<ConjugacyClass> *classes,
                     const StopCheck &stop) {
-    GroupName result;
-    if (IsAbelian(G, H)) {
-        result.names = abelianNames(G, H);
-        return result;
-    }
-    std::vector<ConjugacyClass> own;
-    if (classes == nullptr) {
-        own = ConjugacyClasses(G, H);
-        classes = &own;
-    }
-    auto add = [&result](std::optional<ProvedName> name) {
-        if (name) result.names.push_back(std::move(*name));
-    };
-    add(symmetricName(G, H, *classes));
-    add(alternatingName(G, H, *classes));
-    add(dihedralName(G, H));
-    add(dicyclicName(G, H));
-    add(productName(G, H, stop));
-    return result;
+    return NameAndDecompose(G, H, classes, stop).name;
 }
 
 }  // namespace zyk

@@ -34,7 +34,13 @@ StructureReport AnalyseStructure(const BaseGroup &G, const Subgroup &H, const St
     if (stopped()) return r;
     r.abelianInvariants = AbelianInvariants(G, H);
     if (stopped()) return r;
-    r.name = NameGroup(G, H, &r.classes, stop);
+    NamedGroup named = NameAndDecompose(G, H, &r.classes, stop);
+    r.name = std::move(named.name);
+    r.decomposition = std::move(named.tree);
+    if (stopped()) return r;
+    r.sylow = SylowSubgroups(G, H, stop);
+    if (stopped()) return r;
+    r.composition = ComposeSeries(G, H, stop);
     return r;
 }
 
@@ -47,7 +53,9 @@ SubgroupReport AnalyseSubgroup(const BaseGroup &G, const std::vector<int32_t> &e
     r.normaliser = N.elements;
     r.centraliser = Centraliser(G, whole, U).elements;
     r.conjugates = G.OrdG / N.order();
-    r.name = NameGroup(G, U, nullptr, stop);
+    NamedGroup named = NameAndDecompose(G, U, nullptr, stop);
+    r.name = std::move(named.name);
+    r.decomposition = std::move(named.tree);
     return r;
 }
 

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "structure/classes.h"
+#include "structure/decomposition.h"
 #include "structure/naming.h"
 #include "structure/subgroups.h"
+#include "structure/sylow.h"
 
 namespace zyk {
 
@@ -28,6 +30,9 @@ struct StructureReport {
     bool cyclic = true;
     std::vector<int32_t> abelianInvariants;  // of H/H', ascending
     GroupName name;
+    Decomposition decomposition;  // the proof of name.shown()
+    std::vector<SylowSubgroup> sylow;
+    CompositionSeries composition;
 };
 
 // A stopped analysis returns what it has; the caller throws that away.
@@ -43,6 +48,7 @@ struct SubgroupReport {
     std::vector<int32_t> centraliser;  // C_G(U), ascending
     int32_t conjugates = 1;            // [G : N_G(U)]
     GroupName name;
+    Decomposition decomposition;  // the proof of name.shown()
 };
 
 // `elements`: the element numbers of U, in any order.
