@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSettings>
 
+#include "platform/qt/clipboardcopy.h"
 #include "platform/qt/savefile.h"
 #include "tablewin/progressrun.h"
 #include "tablewin/tableblock.h"
@@ -100,7 +101,7 @@ void TableActions::CopyTable() const {
     const std::optional<QString> text =
         RunWithProgress<QString>(form_, QStringLiteral("Die Operations-Tafel wird kopiert …"),
                                  [table](const ExportProgress &progress) { return TableTabText(*table, progress); });
-    if (text) QApplication::clipboard()->setText(*text);
+    if (text) CopyToClipboard(*text, QStringLiteral("Tabelle"));
 }
 
 void TableActions::CopyLatex() const {
@@ -110,7 +111,7 @@ void TableActions::CopyLatex() const {
     const std::optional<QString> text = RunWithProgress<QString>(
         form_, QStringLiteral("Die Operations-Tafel wird kopiert …"),
         [table, title](const ExportProgress &progress) { return TableLatexText(*table, title, progress); });
-    if (text) QApplication::clipboard()->setText(*text);
+    if (text) CopyToClipboard(*text, QStringLiteral("Tabelle als LaTeX"));
 }
 
 QString TableActions::SaveTo(const QString &path) const {
