@@ -15,8 +15,10 @@ ManualWindow *FindManual(const TForm1 &form) {
 ManualWindow *OpenManual(TForm1 &form) {
     ManualWindow *window = FindManual(form);
     if (!window) {
-        // A child window of the main window: it goes when the program ends.
+        // A child window of the main window: it goes when the program ends,
+        // and an open guide does not keep the program running.
         window = new ManualWindow(&form);
+        window->setAttribute(Qt::WA_QuitOnClose, false);
         Zoom *zoom = form.ViewZoom();
         const auto follow = [window](double factor) {
             window->SetPercent(static_cast<int>(std::lround(factor * 100)));

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <QtTest>
 #include <variant>
 
@@ -108,6 +109,14 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
         QCOMPARE(manual->CurrentPage(), 2);
         QVERIFY(manual->findChild<QTextBrowser *>()->toPlainText().startsWith(QStringLiteral("Struktur")));
+        // Closing the main window ends the program, the open guide with it
+        // (else the guard ends the event loop with 1).
+        QTimer::singleShot(0, &form, [&form] { form.close(); });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, qApp, [] { QApplication::exit(1); });
+        guard.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
     }
 
     void zoomsWithTheWindowAndOnItsOwn() {
@@ -119,6 +128,7 @@ private slots:
         form.ViewZoom()->SetPercent(200);
         QCOMPARE(manual->Percent(), 200);
         QCOMPARE(text->font().pointSizeF(), 2 * normal);
+        QVERIFY(QTest::qWaitForWindowActive(manual));
         QTest::keyClick(manual, Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(manual->Percent(), 225);
         QTest::keyClick(manual, Qt::Key_0, Qt::ControlModifier);
