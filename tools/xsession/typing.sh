@@ -2,7 +2,7 @@
 # tools/xsession/typing.sh [WIDTHxHEIGHT] [SCALE] [OUTDIR]
 # Task 3 answered by typing right after the element list's scroll bar was
 # dragged (the box is never clicked), then the task dialogs and the radio
-# items at 300 %, and the table window of a UG of order 120 (top edge 10).
+# items at 300 %, and the table window of a UG of order 60 (top edge 10).
 set -euo pipefail
 
 walk=typing.sh
@@ -26,14 +26,15 @@ sleep 1
 # Enter, without touching the waiting box.
 drag_then_type() {
     local from to
-    read -ra from <<<"$(point 944 305)"
-    read -ra to <<<"$(point 944 $((305 + $1)))"
+    read -ra from <<<"$(point 944 345)"
+    read -ra to <<<"$(point 944 $((345 + $1)))"
     xdotool mousemove --window "$main" "${from[0]}" "${from[1]}" mousedown 1
     sleep 0.2
     xdotool mousemove --window "$main" "${to[0]}" "${to[1]}"
     sleep 0.2
     xdotool mouseup 1
     sleep 0.3
+    shot "dragged-$1"
     xdotool type --delay 40 "$2"
     for _ in $(seq "${3:-0}"); do xdotool key BackSpace; done
     xdotool key Return
@@ -52,29 +53,9 @@ press Information alt+n
 sleep 0.5
 shot task3-typed-after-scrolling
 
-# 300 %: the radio circles and the task dialogs grow with the text.
-for _ in 1 2 3 4 5 6 7 8; do xdotool key --window "$main" ctrl+plus; sleep 0.2; done
-sleep 1
-home
-shot zoom300-window
-item 3
-id=$(window Zyklomat)
-sleep 0.8
-frame "$id" "message at 300 %"
-shot zoom300-message
-press Zyklomat Return
-id=$(window "Anzahl der Erzeugenden von UG:")
-sleep 0.5
-shot zoom300-input
-answer "Anzahl der Erzeugenden von UG:" 1
-answer "1-te Erzeugende der UG eingeben:" 1
-press Information alt+n
-press Information alt+n
-xdotool key --window "$main" ctrl+0
-sleep 1
-
 # UG = A(5) = < (1 2 3), (1 2 3 4 5) >, of order 60: its table window's frame top at 10, three times.
 for run in 1 2 3; do
+    item 2
     item 3
     press Zyklomat Return
     answer "Anzahl der Erzeugenden von UG:" 2
@@ -90,5 +71,27 @@ for run in 1 2 3; do
     xdotool key Escape
     sleep 0.8
 done
+# 300 %: the radio circles and the task dialogs grow with the text.
+focusmain
+for _ in 1 2 3 4 5 6 7 8; do xdotool key ctrl+plus; sleep 0.2; done
+sleep 1
+home
+shot zoom300-window
+# The radio items at three times their design places.
+at 180 303
+at 180 351
+id=$(window Zyklomat)
+sleep 0.8
+frame "$id" "message at 300 %"
+shot zoom300-message
+press Zyklomat Return
+id=$(window "Anzahl der Erzeugenden von UG:")
+sleep 0.5
+shot zoom300-input
+answer "Anzahl der Erzeugenden von UG:" 1
+answer "1-te Erzeugende der UG eingeben:" 1
+press Information alt+n
+press Information alt+n
+
 echo "stderr of the program:"
 cat "$out/stderr.txt"
