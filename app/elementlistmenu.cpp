@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "app/elementlistview.h"
+#include "platform/qt/clipboardcopy.h"
 #include "platform/qt/savefile.h"
 
 ElementListMenu::ElementListMenu(ElementListView *view) : QObject(view), view_(view) {
@@ -36,7 +37,7 @@ QString ElementListMenu::CopyText() const {
 }
 
 void ElementListMenu::Copy() const {
-    if (elementCount() > 0) QApplication::clipboard()->setText(CopyText());
+    if (elementCount() > 0) CopyToClipboard(CopyText(), QStringLiteral("Element-Liste"));
 }
 
 QString ElementListMenu::SaveTo(const QString &path) const {

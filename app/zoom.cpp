@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProxyStyle>
+#include <QRadioButton>
 #include <QSettings>
 #include <QWidget>
 #include <algorithm>
@@ -15,6 +17,23 @@ namespace {
 int scaled(int value, double factor) { return static_cast<int>(std::lround(value * factor)); }
 
 }  // namespace
+
+// The radio buttons' circles and the gap beside them, as large as their text.
+class ZoomedIndicators : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    double factor = 1.0;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_RadioButtonLabelSpacing: return scaled(value, factor);
+        default: return value;
+        }
+    }
+};
 
 Zoom::Zoom(QWidget *area, QObject *parent) : QObject(parent), area_(area), areaMinimum_(area->minimumSize()) {
     // Placed by hand: the area's own controls and the items of a group box
@@ -31,6 +50,9 @@ Zoom::Zoom(QWidget *area, QObject *parent) : QObject(parent), area_(area), areaM
         if (w->testAttribute(Qt::WA_SetFont)) d.fontPixels = std::max(w->font().pixelSize(), 0);
         if (d.placed || d.fontPixels > 0) design_ << d;
     }
+    indicators_ = new ZoomedIndicators();
+    indicators_->setParent(this);
+    for (QRadioButton *radio : area->findChildren<QRadioButton *>()) radio->setStyle(indicators_);
 }
 
 void Zoom::SetPercent(int percent) {
@@ -65,6 +87,8 @@ void Zoom::apply() {
             d.widget->setGeometry(QRect(at, QSize(scaled(d.geometry.width(), f), scaled(d.geometry.height(), f))));
         }
     }
+    indicators_->factor = f;
+    for (QRadioButton *radio : area_->findChildren<QRadioButton *>()) radio->update();
     area_->setMinimumSize(scaled(areaMinimum_.width(), f), scaled(areaMinimum_.height(), f));
     emit Changed(f);
 }

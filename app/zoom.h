@@ -13,6 +13,7 @@ class QAction;
 class QSettings;
 class QWidget;
 class TForm1;
+class ZoomedIndicators;
 
 class Zoom : public QObject {
     Q_OBJECT
@@ -59,6 +60,7 @@ private:
     QSize areaMinimum_;
     QList<Design> design_;
     int percent_ = kNormal;
+    ZoomedIndicators *indicators_ = nullptr;
     QSettings *settings_ = nullptr;
     QAction *larger_ = nullptr;
     QAction *smaller_ = nullptr;

@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 
+#include "app/statusnote.h"
 #include "app/tform1.h"
 #include "app/zoom.h"
 #include "desk/latticewiring.h"
 #include "desk/librarywiring.h"
+#include "desk/manualwiring.h"
 #include "desk/picturewiring.h"
 #include "desk/structurewiring.h"
 #include "tablewin/tableactions.h"
@@ -16,7 +18,9 @@ Desk::Desk(QSettings *settings)
       library_(std::make_unique<LibraryWiring>(*form_, settings)),
       structure_(std::make_unique<StructureWiring>(*form_)),
       lattice_(std::make_unique<LatticeWiring>(*form_)),
-      pictures_(std::make_unique<PictureWiring>(*form_)) {
+      pictures_(std::make_unique<PictureWiring>(*form_)),
+      manual_(std::make_unique<ManualWiring>(*form_)) {
+    ConfirmCopies(*form_);
     form_->SetTableDecorator(&AddClassNumbers);
     // Closing the main window ends the program, whatever else is open.
     QObject::connect(form_.get(), &TForm1::closed, QCoreApplication::instance(), &QCoreApplication::quit,

@@ -21,7 +21,10 @@ public:
 
     std::optional<QString> AskText(const QString &request) override {
         // Cancel answers the empty text, which the exchange takes as Cancel.
-        return QString::fromStdString(form_.CurrentDialogs().InputBox(request.toStdString(), {}, {}));
+        // The question's first line is the box's title, its explanation the label.
+        const RequestParts parts = SplitRequest(request);
+        return QString::fromStdString(
+            form_.CurrentDialogs().InputBox(parts.title.toStdString(), parts.label.toStdString(), {}));
     }
     std::optional<int> AskChoice(const QString &request, const QStringList &items) override {
         return qt_.AskChoice(request, items);

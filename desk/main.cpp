@@ -6,6 +6,7 @@
 #include "app/tform1.h"
 #include "desk/desk.h"
 #include "librarywin/groupexchange.h"
+#include "platform/qt/progressbars.h"
 #include "platform/qt/translations.h"
 
 int main(int argc, char *argv[]) {
@@ -13,6 +14,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Zyklomat"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/zyklomat.png")));
     InstallQtGerman(application);
+    MakeProgressTextReadable();
     // The user's remembered choices; only the program itself uses them.
     QSettings settings(QStringLiteral("Zyklomat"), QStringLiteral("Zyklomat"));
     Desk desk(&settings);

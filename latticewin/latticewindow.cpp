@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include "graphview/graphview.h"
 #include "lattice/latticegraph.h"
 #include "latticewin/latticemodel.h"
+#include "platform/qt/clipboardcopy.h"
 #include "platform/qt/savefile.h"
 
 namespace {
@@ -299,8 +301,13 @@ void LatticeWindow::fitPicture() {
         if (!fitPending_ || !graphView_->isVisible()) return;
         fitPending_ = false;
         graphView_->zoomToFit(1.0);
-        // Below this the labels cannot be read; the picture scrolls instead.
-        if (graphView_->zoom() < kLeastFitZoom) graphView_->setZoom(kLeastFitZoom);
+        // Below this the labels cannot be read; the picture scrolls instead,
+        // from its top, where G stands (the classes go up by order).
+        if (graphView_->zoom() < kLeastFitZoom) {
+            graphView_->setZoom(kLeastFitZoom);
+            graphView_->verticalScrollBar()->setValue(0);
+            graphView_->ensureVisible(static_cast<int>(graphView_->picture().layout.nodes.size()) - 1);
+        }
     });
 }
 
@@ -347,11 +354,12 @@ void LatticeWindow::TakeClass(int number) {
 }
 
 void LatticeWindow::CopyText() {
-    if (result_) QApplication::clipboard()->setText(TableText(zyk::LatticeTableFormat::Tabs));
+    if (result_) CopyToClipboard(TableText(zyk::LatticeTableFormat::Tabs), QStringLiteral("Untergruppen-Tabelle"));
 }
 
 void LatticeWindow::CopyLatex() {
-    if (result_) QApplication::clipboard()->setText(TableText(zyk::LatticeTableFormat::Latex));
+    if (result_)
+        CopyToClipboard(TableText(zyk::LatticeTableFormat::Latex), QStringLiteral("Untergruppen-Tabelle als LaTeX"));
 }
 
 QString LatticeWindow::SaveTo(const QString &path) const {

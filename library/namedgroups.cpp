@@ -263,10 +263,33 @@ std::optional<Family> FamilyByKey(std::string_view key) {
 
 std::string ParameterQuestion(Family family) {
     const FamilyInfo &info = InfoOf(family);
-    std::string q = "n für " + ShortName({family, -1}) + " eingeben (" + std::to_string(info.minN) + " bis " +
-                    std::to_string(info.maxN);
-    if (family == Family::Dicyclic) q += ", höchstens 99 Punkte";
-    return q + "):";
+    // The first line is the question; the lines after it explain, each ending in an example.
+    const std::string head = "n für " + ShortName({family, -1}) + " eingeben (";
+    const std::string range = head + std::to_string(info.minN) + " bis " + std::to_string(info.maxN) + "):\r";
+    switch (family) {
+    case Family::Cyclic:
+        return range +
+               "C(n) dreht n Punkte auf einem Kreis weiter und hat n Elemente.\r"
+               "Beispiel: n = 6 gibt C(6) mit 6 Elementen.";
+    case Family::Dihedral:
+        return range +
+               "D(n) hat die Ordnung 2n und wirkt auf den n Ecken des regelmäßigen n-Ecks.\r"
+               "Beispiel: n = 4 gibt D(4), die 8 Symmetrien des Quadrats.";
+    case Family::Dicyclic:
+        return head + "ab " + std::to_string(info.minN) +
+               "):\rDic(n) hat die Ordnung 4n. Jedes n von 2 bis 31 geht; ein größeres n nur,\r"
+               "wenn Dic(n) mit höchstens 99 Punkten auskommt (sonst sagt es das Programm).\r"
+               "Beispiel: n = 3 gibt Dic(3) mit 12 Elementen.";
+    case Family::Symmetric:
+        return range +
+               "S(n) besteht aus allen n! Permutationen von n Punkten.\r"
+               "Beispiel: n = 4 gibt S(4) mit 24 Elementen.";
+    case Family::Alternating:
+        return range +
+               "A(n) besteht aus den geraden Permutationen von n Punkten, n!/2 Stück (ab n = 2).\r"
+               "Beispiel: n = 4 gibt A(4) mit 12 Elementen.";
+    default: return range + "Beispiel: n = " + std::to_string(info.minN) + ".";
+    }
 }
 
 std::string ShortName(GroupSpec spec) {

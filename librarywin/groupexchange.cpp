@@ -13,6 +13,7 @@
 #include "library/librarycommand.h"
 #include "librarywin/groupfiles.h"
 #include "librarywin/libraryasker.h"
+#include "platform/qt/clipboardcopy.h"
 
 namespace {
 
@@ -71,11 +72,13 @@ void GroupExchange::ChooseFromLibrary(zyk::Family family) {
 }
 
 void GroupExchange::ChooseProduct() {
-    const std::optional<zyk::Family> first = askFamily(QStringLiteral("Erster Faktor des direkten Produkts:"));
+    const std::optional<zyk::Family> first =
+        askFamily(QStringLiteral("Erster Faktor des direkten Produkts (z. B. C(n) mit n = 2 für C(2) × S(3)):"));
     if (!first) return;
     const std::optional<zyk::GroupSpec> a = askSpec(*first);
     if (!a) return;
-    const std::optional<zyk::Family> second = askFamily(QStringLiteral("Zweiter Faktor des direkten Produkts:"));
+    const std::optional<zyk::Family> second =
+        askFamily(QStringLiteral("Zweiter Faktor des direkten Produkts (z. B. S(n) mit n = 3 für C(2) × S(3)):"));
     if (!second) return;
     const std::optional<zyk::GroupSpec> b = askSpec(*second);
     if (!b) return;
@@ -106,9 +109,11 @@ QString GroupExchange::ClipboardText() const {
     return QGuiApplication::clipboard()->text();
 }
 
-void GroupExchange::SetClipboardText(const QString &text) const {
+void GroupExchange::SetClipboardText(const QString &text, const QString &what) const {
     if (hooks_.writeClipboard)
         hooks_.writeClipboard(text);
+    else if (!what.isEmpty())
+        CopyToClipboard(text, what);
     else
         QGuiApplication::clipboard()->setText(text);
 }
@@ -118,7 +123,7 @@ bool GroupExchange::CopyGap() {
     if (!g) return false;
     const std::optional<std::string> text = zyk::GapGroupText(*g);
     if (!text) return false;
-    SetClipboardText(QString::fromStdString(*text));
+    SetClipboardText(QString::fromStdString(*text), QStringLiteral("GAP-Befehl"));
     return true;
 }
 
@@ -127,7 +132,7 @@ bool GroupExchange::CopySymPy() {
     if (!g) return false;
     const std::optional<std::string> text = zyk::SymPyGroupText(*g);
     if (!text) return false;
-    SetClipboardText(QString::fromStdString(*text));
+    SetClipboardText(QString::fromStdString(*text), QStringLiteral("SymPy-Befehl"));
     return true;
 }
 

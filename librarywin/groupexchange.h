@@ -54,7 +54,7 @@ public:
 
     RecentFiles &Recent() { return recent_; }
     QString ClipboardText() const;
-    void SetClipboardText(const QString &text) const;
+    void SetClipboardText(const QString &text, const QString &what = QString()) const;
 
     // The submenu "Bibliothek": one entry per family, then the product.
     QMenu *BuildLibraryMenu(QWidget *parent);

@@ -10,13 +10,23 @@ const QString kTitle = QStringLiteral("Zyklomat");
 
 }  // namespace
 
+RequestParts SplitRequest(const QString &request) {
+    const qsizetype end = request.indexOf(QLatin1Char('\r'));
+    if (end < 0) return {request, QString()};
+    QString label = request.mid(end + 1);
+    label.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return {request.left(end), label};
+}
+
 QString GroupFileFilter() { return QStringLiteral("Zyklomat-Gruppen (*.zyk);;Alle Dateien (*)"); }
 
 std::optional<QString> QtLibraryAsker::AskText(const QString &request) {
     bool ok = false;
-    // The request stands in the title, as in every input box of the program,
-    // and once more as the label so that a long one is read in full.
-    const QString text = QInputDialog::getText(parent_, request, request, QLineEdit::Normal, QString(), &ok);
+    // The question stands in the title, as in every input box of the program,
+    // and once more with its explanation as the label so that it is read in full.
+    const RequestParts parts = SplitRequest(request);
+    const QString label = parts.label.isEmpty() ? parts.title : parts.title + QLatin1Char('\n') + parts.label;
+    const QString text = QInputDialog::getText(parent_, parts.title, label, QLineEdit::Normal, QString(), &ok);
     if (!ok) return std::nullopt;
     return text;
 }

@@ -11,7 +11,8 @@ class LibraryAsker {
 public:
     virtual ~LibraryAsker() = default;
 
-    // An input box whose title is request; nothing when cancelled.
+    // An input box whose title is request's first line, the lines after it
+    // ("\r" apart) explaining; nothing when cancelled.
     virtual std::optional<QString> AskText(const QString &request) = 0;
     // One of items, by index; nothing when cancelled.
     virtual std::optional<int> AskChoice(const QString &request, const QStringList &items) = 0;
@@ -36,6 +37,12 @@ public:
 private:
     QWidget *parent_;
 };
+
+// A request's first line, and the lines after it joined by "\n".
+struct RequestParts {
+    QString title, label;
+};
+RequestParts SplitRequest(const QString &request);
 
 // The filter of the file dialogs.
 QString GroupFileFilter();

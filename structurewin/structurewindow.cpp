@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/qt/clipboardcopy.h"
 #include "platform/qt/savefile.h"
 #include "structurewin/classtablemodel.h"
 #include "structurewin/structuretexts.h"
@@ -350,11 +351,12 @@ void StructureWindow::showCentraliser(int element) {
 }
 
 void StructureWindow::CopyTable() const {
-    if (shown_.report) QApplication::clipboard()->setText(StructureTabText(*shown_.G, *shown_.report));
+    if (shown_.report) CopyToClipboard(StructureTabText(*shown_.G, *shown_.report), QStringLiteral("Struktur von G"));
 }
 
 void StructureWindow::CopyLatex() const {
-    if (shown_.report) QApplication::clipboard()->setText(StructureLatexText(*shown_.G, *shown_.report));
+    if (shown_.report)
+        CopyToClipboard(StructureLatexText(*shown_.G, *shown_.report), QStringLiteral("Struktur von G als LaTeX"));
 }
 
 QString StructureWindow::SaveTo(const QString &path) const {

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/qt/clipboardcopy.h"
 #include "platform/qt/job.h"
 #include "platform/qt/jobprogress.h"
 #include "platform/qt/savefile.h"
@@ -144,11 +145,7 @@ void TableActions::CopyTable() {
             if (control.Canceled()) return std::nullopt;
             return text;
         },
-        [this](QString text) {
-            QApplication::clipboard()->setText(text);
-            emit copied(QStringLiteral("Tabelle"));
-        },
-        {});
+        [](QString text) { CopyToClipboard(text, QStringLiteral("Tabelle")); }, {});
 }
 
 void TableActions::CopyLatex() {
@@ -160,11 +157,7 @@ void TableActions::CopyLatex() {
             if (control.Canceled()) return std::nullopt;
             return text;
         },
-        [this](QString text) {
-            QApplication::clipboard()->setText(text);
-            emit copied(QStringLiteral("LaTeX"));
-        },
-        {});
+        [](QString text) { CopyToClipboard(text, QStringLiteral("Tabelle als LaTeX")); }, {});
 }
 
 void TableActions::Save(const QString &path) {

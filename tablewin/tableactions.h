@@ -52,8 +52,6 @@ public:
     int Running() const;
 
 signals:
-    // The text is on the clipboard; what: "Tabelle" or "LaTeX".
-    void copied(const QString &what);
     // message: "" when the file was written, else the German reason (the
     // file was then left as it was).
     void saved(const QString &path, const QString &message);

@@ -176,7 +176,7 @@ void TForm2::SetTable(std::shared_ptr<const zyk::OperationTable> table) {
             widest = std::max(widest, PaintBox1_->fontMetrics().horizontalAdvance(QString::number(v)));
     const int n = static_cast<int>(cells.size());
     PaintBox1_->setMinimumSize(
-        movable() ? QSize() : zoomed(TableGeometry::CellsExtent(n, widest, PaintBox1_->fontMetrics().height())));
+        movable() ? QSize(0, 0) : zoomed(TableGeometry::CellsExtent(n, widest, PaintBox1_->fontMetrics().height())));
     placeCells();
     PaintBox1_->update();
 }
@@ -259,8 +259,13 @@ void TForm2::Button1Click() {
 
 void TForm2::showEvent(QShowEvent *event) {
     Button1Click();
-    // Until the window manager has framed the window, its frame is not known.
-    if (pinned()) PlaceFrame(this, QPoint(FrameGeometry(this).left(), frameTop()));
+    // Until the window manager has framed the window, its frame is not known;
+    // a frame that arrives without a move (so without a moveEvent) is checked
+    // once more when the window manager has surely placed it.
+    if (pinned()) {
+        PlaceFrame(this, QPoint(FrameGeometry(this).left(), frameTop()));
+        for (const int ms : {250, 1000}) QTimer::singleShot(ms, this, [this] { keepRules(); });
+    }
     QDialog::showEvent(event);
 }
 

@@ -100,7 +100,9 @@ void SubgroupTask(TaskContext &ctx) {
     ShowListHeadings(view);
     ShowGroupHeader(ctx);
     if (!RequireGroup(ctx)) return;
-    ctx.Message("Achtung !\rVon nun an sind die Permutationen nur noch\rdurch ihr Element-Listen-Nr. einzugeben.");
+    ctx.Message(
+        "Achtung !\rVon nun an sind die Permutationen nur noch\rdurch ihr Element-Listen-Nr. einzugeben.\rZyklen-Texte "
+        "wie ( 1 2 3 ) oder (1,2,3) werden auch angenommen.");
 
     std::vector<int32_t> EUG;
     SubgroupResult ug;

@@ -1,5 +1,6 @@
 #include "platform/qt/qtdialogs.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -7,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 #include <utility>
 
@@ -29,7 +31,27 @@ int TitleBarWidth(const QString &caption) {
     return metrics.horizontalAdvance(caption) + buttons;
 }
 
-int QtDialogs::wait(QDialog &dialog) { return gate_ ? gate_->Wait(dialog) : dialog.exec(); }
+int QtDialogs::wait(QDialog &dialog) {
+    ZoomDialog(dialog, zoom_);
+    return gate_ ? gate_->Wait(dialog) : dialog.exec();
+}
+
+void ZoomDialog(QDialog &dialog, double factor) {
+    if (factor == 1.0) return;
+    // A window does not inherit its owner's font; the dialog's layout grows with this one.
+    QFont font = QApplication::font(&dialog);
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(qRound(font.pixelSize() * factor), 1));
+    else
+        font.setPointSizeF(font.pointSizeF() * factor);
+    dialog.setFont(font);
+    if (auto *box = qobject_cast<QMessageBox *>(&dialog); box && box->icon() != QMessageBox::NoIcon) {
+        const int side = qRound(dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &dialog) * factor);
+        const QStyle::StandardPixmap kind =
+            box->icon() == QMessageBox::Critical ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxInformation;
+        box->setIconPixmap(dialog.style()->standardIcon(kind, nullptr, &dialog).pixmap(side, side));
+    }
+}
 
 std::string QtDialogs::InputBox(const std::string &caption, const std::string &prompt, const std::string &deflt) {
     QInputDialog box(owner_);
@@ -66,7 +88,9 @@ void QtDialogs::ShowMessagePos(const std::string &text, int x, int y) {
 }
 
 void QtDialogs::ShowError(const std::string &text) {
-    QMessageBox::critical(owner_, QStringLiteral("Zyklomat"), DialogText(text));
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Zyklomat"), DialogText(text), QMessageBox::Ok, owner_);
+    ZoomDialog(box, zoom_);
+    box.exec();
 }
 
 void QtDialogs::ShowTableWindow(zyk::OperationTable table) { showTable_(std::move(table)); }

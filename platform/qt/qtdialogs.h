@@ -23,7 +23,7 @@ public:
     void ShowTableWindow(zyk::OperationTable table) override;
     // Questions and messages then wait through gate instead of modally.
     void SetGate(WaitingGate *gate) { gate_ = gate; }
-    // The window's zoom factor: the dialogs' places grow with it.
+    // The window's zoom factor: the dialogs' places, fonts and sizes grow with it.
     void SetZoom(double factor) { zoom_ = factor; }
 
 private:
@@ -35,6 +35,8 @@ private:
     TableWindow showTable_;
 };
 
+// The dialog's font (and a message box's icon) at factor times their size.
+void ZoomDialog(QDialog &dialog, double factor);
 // "\r" breaks a dialog text into lines.
 QString DialogText(const std::string &text);
 // How wide a window must be for a window manager to show caption whole in

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace {
@@ -43,6 +44,20 @@ bool movesFocus(const QEvent *event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
     const int key = static_cast<const QKeyEvent *>(event)->key();
     return key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
+// What a student types into an answer: text, Backspace and Enter. Arrows and
+// paging keys stay with the list they scroll.
+bool typesAnswer(const QEvent *event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    switch (key->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return true;
+    default: return !key->text().isEmpty() && key->text().at(0).isPrint();
+    }
 }
 
 }  // namespace
@@ -86,9 +101,26 @@ bool WaitingGate::eventFilter(QObject *watched, QEvent *event) {
     const QWidget *widget = qobject_cast<QWidget *>(watched);
     if (!widget) return true;  // shortcuts of actions: the window's menus and keys
     if (insideDialog(widget)) return false;
+    if (typesAnswer(event) && handToAnswer(widget, static_cast<QKeyEvent *>(event))) return true;
     if (letThrough(widget))
         return event->type() == QEvent::ContextMenu || event->type() == QEvent::Close ||
                event->type() == QEvent::Drop || movesFocus(event);
     if (event->type() == QEvent::Close) event->ignore();
+    return true;
+}
+
+bool WaitingGate::handToAnswer(const QWidget *widget, QKeyEvent *event) {
+    QDialog *dialog = waiting_.last();
+    const QWidget *owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    if (!owner || widget->window() != owner) return false;
+    auto *answer = dialog->findChild<QLineEdit *>();
+    if (!answer || !answer->isVisible()) return false;
+    // Typing after the list was scrolled answers the question instead of going
+    // nowhere; the box takes the focus so that the next keys go straight there.
+    dialog->activateWindow();
+    answer->setFocus(Qt::OtherFocusReason);
+    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                   static_cast<quint16>(event->count()));
+    QApplication::sendEvent(answer, &copy);
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class QDialog;
+class QKeyEvent;
 class QWidget;
 
 class WaitingGate : public QObject {
@@ -16,7 +17,8 @@ public:
 
     // widget and everything inside it take input while a question waits;
     // keys that would move the focus elsewhere (Tab) and its context menu
-    // stay held back.
+    // stay held back. Text, Backspace and Enter typed anywhere in the asking
+    // window go to the waiting input box.
     void LetThrough(QWidget *widget) { open_ << widget; }
     // Shows dialog and waits until it is closed; its result, as exec() gives it.
     int Wait(QDialog &dialog);
@@ -31,6 +33,8 @@ protected:
 private:
     bool insideDialog(const QWidget *widget) const;
     bool letThrough(const QWidget *widget) const;
+    // Passes a key typed in the asking window to the waiting input box.
+    bool handToAnswer(const QWidget *widget, QKeyEvent *event);
 
     QList<QPointer<QWidget>> open_;
     QList<QDialog *> waiting_;

@@ -141,6 +141,23 @@ TEST(SubgroupTask, NotNormalAndNoToTheTest) {
     EXPECT_EQ(block(t.dialogs.tables[0]), (std::vector<std::vector<int32_t>>{{1, 2}, {2, 1}}));
 }
 
+// The opening message keeps its three lines and adds one that must stay true:
+// both cycle spellings it names are taken as generators.
+TEST(SubgroupTask, OpeningMessageNamesTheCycleTextsThatAreAccepted) {
+    for (const std::string answer : {"( 1 2 3 )", "(1,2,3)"}) {
+        Session s;
+        EnterGroup(s, "3", {"(1 2)", "(1 2 3)"});
+        s.dialogs.answer("1").answer(answer).no().no();
+        RadioButtonClick(s.ctx, 3);
+        ASSERT_FALSE(s.dialogs.messages.empty());
+        EXPECT_EQ(s.dialogs.messages[0],
+                  "Achtung !\rVon nun an sind die Permutationen nur noch\rdurch ihr Element-Listen-Nr. einzugeben.\r"
+                  "Zyklen-Texte wie ( 1 2 3 ) oder (1,2,3) werden auch angenommen.");
+        EXPECT_EQ(s.dialogs.messages.size(), 1u) << answer;  // no refusal
+        EXPECT_EQ(s.view.memo2.size(), 3u) << answer;        // UG = A(3)
+    }
+}
+
 TEST(SubgroupTask, WholeGroupAsksForANewSubgroup) {
     Session s;
     EnterGroup(s, "3", {"(1 2)", "(1 2 3)"});

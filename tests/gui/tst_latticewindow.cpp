@@ -11,7 +11,9 @@
 #include <QJsonDocument>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -227,6 +229,28 @@ private slots:
         QFile svg(dir.filePath("v.svg"));
         QVERIFY(svg.open(QIODevice::ReadOnly));
         QVERIFY(svg.readAll().contains("<svg"));
+    }
+
+    // A lattice too large to fit opens at its top, where G stands, not
+    // scrolled to the middle.
+    void largeLatticeOpensAtG() {
+        LatticeWindow w;
+        w.resize(520, 420);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.findChild<QTabWidget *>()->setCurrentWidget(w.LatticePage());
+        w.SetGroup(Symmetric(5));
+        QVERIFY(waitDone(w));
+        zyk::GraphView *view = w.LatticeView();
+        const auto &classes = w.Result()->lattice.classes;
+        QCOMPARE(classes.back().order, 120);
+        const int top = static_cast<int>(classes.size()) - 1;
+        QTRY_VERIFY(view->zoom() != 1.0);
+        QVERIFY(view->verticalScrollBar()->maximum() > 0);  // it does not fit
+        QVERIFY2(view->viewport()->rect().contains(view->viewportPosOf(top)),
+                 qPrintable(
+                     QStringLiteral("G at %1,%2").arg(view->viewportPosOf(top).x()).arg(view->viewportPosOf(top).y())));
+        w.close();
     }
 
     void tooLargeALatticeIsNotDrawn() {

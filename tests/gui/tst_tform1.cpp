@@ -12,24 +12,29 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <cmath>
 #include <deque>
 
 #include "app/elementlistview.h"
+#include "app/statusnote.h"
 #include "app/tform1.h"
 #include "app/zoom.h"
 #include "platform/qt/placement.h"
+#include "platform/qt/progressbars.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtfonts.h"
 #include "platform/qt/translations.h"
+#include "tablewin/tableactions.h"
 #include "tablewin/tableblock.h"
 #include "tablewin/tablegeometry.h"
 #include "tablewin/tform2.h"
@@ -97,6 +102,12 @@ private slots:
     void scrollRangeEndsWhereTheLastPageBegins();
     void arrowsOntoItemSixDoNotEnd();
     void listWorksWhileAQuestionWaits();
+    void typingAfterScrollingAnswersTheQuestion();
+    void zoomScalesDialogsAndRadioIndicators_data();
+    void zoomScalesDialogsAndRadioIndicators();
+    void everyCopyIsConfirmedInTheStatusLine();
+    void progressTextIsReadableOverTheBar();
+    void noQtWarningsInOrdinaryUse();
     void zoomScalesTheWholeDesk();
     void zoomIsRemembered();
     void tableBlockPagesByWhatIsInView_data();
@@ -952,6 +963,227 @@ void tst_TForm1::listWorksWhileAQuestionWaits() {
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, toForm(Items(form)->button(5)));
     QCOMPARE(form.ItemIndex(), 5);
     form.close();
+}
+
+// The student scrolls the list while task 3 asks, then types the answer
+// without clicking the box: the keys (with Backspace and Enter) answer it,
+// whether the scroll bar or the list itself had the focus.
+void tst_TForm1::typingAfterScrollingAnswersTheQuestion() {
+    TForm1 form;
+    form.resize(1040, 740);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(LabelText(form, 2), QStringLiteral("Permutations-Gruppen"));
+    {
+        DialogAnswerer none(std::deque<QString>{});
+        form.RunGroupWith(5, {"(1 2)", "(1 2 3 4 5)"});
+    }
+    QCOMPARE(form.Workspace().G->OrdG, 120);
+    QScrollBar *bar = ScrollBar1(form);
+    ElementListView *box = PaintBox1(form);
+
+    QStringList typedInto;  // the box's caption, when Enter answered it
+    int scrolled = 0;
+    const auto scrollThenType = [&](QWidget *typist, const QString &keys) {
+        return [&, typist, keys](QWidget *open) {
+            const int before = bar->value();
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                              bar->mapTo(&form, QPoint(bar->width() / 2, bar->height() - 30)));
+            QTest::keyClick(bar, Qt::Key_PageDown);  // paging keys still scroll
+            scrolled += bar->value() > before ? 1 : 0;
+            QTest::keyClicks(typist, keys + QStringLiteral("x"));
+            QTest::keyClick(typist, Qt::Key_Backspace);
+            QTest::keyClick(typist, Qt::Key_Return);
+            if (open->isVisible()) {
+                static_cast<QDialog *>(open)->reject();
+                return;
+            }
+            typedInto << open->windowTitle();
+        };
+    };
+    {
+        DialogAnswerer answerer({DialogAnswerer::Answer(QStringLiteral("OK")), scrollThenType(bar, QStringLiteral("1")),
+                                 scrollThenType(box, QStringLiteral("(1,2,3)")),
+                                 DialogAnswerer::Answer(QStringLiteral("&Nein")),
+                                 DialogAnswerer::Answer(QStringLiteral("&Nein"))});
+        form.SelectItem(3);
+        QVERIFY(answerer.done());
+    }
+    QCOMPARE(scrolled, 2);
+    QCOMPARE(typedInto, (QStringList{QStringLiteral("Anzahl der Erzeugenden von UG:"),
+                                     QStringLiteral("1-te Erzeugende der UG eingeben:")}));
+    QVERIFY(form.Workspace().UG);
+    QCOMPARE(form.Workspace().UG->Order(), 3);
+    const std::vector<int32_t> &generators = form.Workspace().UG->generators;
+    QCOMPARE(generators.size(), size_t{2});
+    QVERIFY(ElemList(form).at(generators[1] - 1).endsWith(QStringLiteral("( 1 2 3 )")));
+    form.close();
+}
+
+void tst_TForm1::zoomScalesDialogsAndRadioIndicators_data() {
+    QTest::addColumn<int>("percent");
+    QTest::newRow("100 %") << 100;
+    QTest::newRow("200 %") << 200;
+    QTest::newRow("300 %") << 300;
+}
+
+// The task dialogs' text and the radio buttons' circles grow with the zoom,
+// measured against the application's own font and style.
+void tst_TForm1::zoomScalesDialogsAndRadioIndicators() {
+    QFETCH(int, percent);
+    const double factor = percent / 100.0;
+    const auto near = [factor](int measured, int designed) {
+        return std::abs(measured - designed * factor) <= 1.0 + 0.05 * designed * factor;
+    };
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(LabelText(form, 2), QStringLiteral("Permutations-Gruppen"));
+    form.ViewZoom()->SetPercent(percent);
+
+    const int indicator = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+    for (QAbstractButton *radio : Items(form)->buttons()) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        const QRect circle = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+        QVERIFY2(near(circle.width(), indicator), qPrintable(QString::number(circle.width())));
+        QVERIFY(radio->rect().contains(circle));
+    }
+
+    const int pixels = QFontInfo(QApplication::font()).pixelSize();
+    int messagePixels = 0, inputPixels = 0;
+    {
+        // Task 3 before any G says so in a message.
+        DialogAnswerer answerer({[&](QWidget *open) {
+            messagePixels = QFontInfo(open->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->font()).pixelSize();
+            static_cast<QDialog *>(open)->accept();
+        }});
+        form.SelectItem(3);
+        QVERIFY(answerer.done());
+    }
+    {
+        DialogAnswerer answerer({[&](QWidget *open) {
+                                     inputPixels = QFontInfo(open->findChild<QLineEdit *>()->font()).pixelSize();
+                                     DialogAnswerer::Answer(QStringLiteral("1"))(open);
+                                 },
+                                 DialogAnswerer::Answer(QStringLiteral("0"))});
+        form.SelectItem(1);
+        QVERIFY(answerer.done());
+    }
+    QVERIFY2(near(messagePixels, pixels), qPrintable(QString::number(messagePixels)));
+    QVERIFY2(near(inputPixels, pixels), qPrintable(QString::number(inputPixels)));
+    form.close();
+}
+
+// Each way of copying says in the main window what went to the clipboard,
+// and the note goes again by itself.
+void tst_TForm1::everyCopyIsConfirmedInTheStatusLine() {
+    TForm1 form;
+    StatusNote *note = ConfirmCopies(form);
+    form.resize(1040, 740);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(LabelText(form, 2), QStringLiteral("Permutations-Gruppen"));
+    {
+        DialogAnswerer none(std::deque<QString>{});
+        form.RunGroupWith(3, {"(1 2)", "(1 2 3)"});
+    }
+    QVERIFY(!note->isVisible());
+    ListMenu(form)->Copy();
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("Element-Liste in die Zwischenablage kopiert"));
+    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("( 1 2 3 )")));
+    QVERIFY(form.rect().contains(note->geometry()));
+    QCOMPARE(note->geometry().bottom(), form.rect().bottom());
+
+    zyk::OperationTable table;
+    table.kind = zyk::OperationTable::Kind::UG;
+    table.order = 2;
+    for (const uint16_t cell : std::initializer_list<uint16_t>{1, 2, 2, 1}) table.cells.push_back(cell);
+    form.TableWindow()->SetTable(table);
+    form.TableWindow()->Actions()->CopyTable();
+    QTRY_COMPARE(note->text(), QStringLiteral("Tabelle in die Zwischenablage kopiert"));
+    form.TableWindow()->Actions()->CopyLatex();
+    QTRY_COMPARE(note->text(), QStringLiteral("Tabelle als LaTeX in die Zwischenablage kopiert"));
+    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("\\begin")));
+    QTRY_VERIFY_WITH_TIMEOUT(!note->isVisible(), StatusNote::kShownMs + 2000);
+    form.close();
+}
+
+namespace {
+
+// Relative luminance and contrast ratio as the WCAG define them.
+double luminance(const QColor &c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double contrast(const QColor &a, const QColor &b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+// The percent text stands over the filled and the empty part of the bar;
+// on both it keeps the contrast that text needs (4.5 : 1), as painted.
+void tst_TForm1::progressTextIsReadableOverTheBar() {
+    MakeProgressTextReadable();
+    QProgressBar bar;
+    bar.setRange(0, 100);
+    bar.setValue(50);
+    bar.resize(300, 24);
+    bar.ensurePolished();  // as on showing: the class's palette comes with the polish
+    const QPalette p = bar.palette();
+    QVERIFY2(contrast(p.color(QPalette::HighlightedText), p.color(QPalette::Highlight)) >= 4.5,
+             qPrintable(p.color(QPalette::HighlightedText).name() + " on " + p.color(QPalette::Highlight).name()));
+    QVERIFY(contrast(p.color(QPalette::Text), p.color(QPalette::Base)) >= 4.5);
+    // The painted fill is that light colour, not the style's own.
+    const QImage shot = bar.grab().toImage();
+    const QColor filled = shot.pixelColor(bar.width() / 10, bar.height() / 2);
+    QVERIFY2(contrast(p.color(QPalette::HighlightedText), filled) >= 4.5, qPrintable(filled.name()));
+}
+
+namespace {
+
+QStringList warnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &text) {
+    // What the test platform itself says about its limits is not the program's.
+    if (type >= QtWarningMsg && !text.startsWith(QStringLiteral("This plugin does not support")) &&
+        !text.contains(QStringLiteral("XDG_RUNTIME_DIR")))
+        warnings << text;
+}
+
+}  // namespace
+
+// Task 1, task 3 with the tables of UG and G/UG (the latter larger than one
+// block), zoom: Qt has nothing to warn about on the terminal.
+void tst_TForm1::noQtWarningsInOrdinaryUse() {
+    warnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler(keepWarning);
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE(LabelText(form, 2), QStringLiteral("Permutations-Gruppen"));
+        {
+            DialogAnswerer none(std::deque<QString>{});
+            form.RunGroupWith(5, {"(1 2)", "(1 2 3 4 5)"});
+        }
+        const auto back = [](QWidget *open) { static_cast<QDialog *>(open)->reject(); };
+        for (int round = 0; round < 2; ++round) {
+            DialogAnswerer answerer({DialogAnswerer::Answer(QStringLiteral("OK")),
+                                     DialogAnswerer::Answer(QStringLiteral("&Ja")),
+                                     DialogAnswerer::Answer(QStringLiteral("&Ja")), back,
+                                     DialogAnswerer::Answer(QStringLiteral("&Ja")), back});
+            form.RunSubgroupWith({1});
+            QVERIFY(answerer.done());
+            form.ViewZoom()->Larger();
+        }
+        form.close();
+    }
+    qInstallMessageHandler(before);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
 void tst_TForm1::tableWindowKeepsEveryCellReachable_data() {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <regex>
+#include <string>
 
 #include "library/generatorreader.h"
 #include "library/namedgroups.h"
@@ -417,6 +419,39 @@ TEST(LibraryGroups, ProductUpToTheLimitsIsBuilt) {
     EXPECT_EQ(wide.group->group.degree, 99);
 }
 
+std::string firstLine(const std::string &text) { return text.substr(0, text.find('\r')); }
+
+// Every question ends in an example "n = k gibt X ... N Elementen/Symmetrien";
+// the group built for k must be X and have N elements by its closure.
+TEST(LibraryFamilies, QuestionsNameAnExampleThatHolds) {
+    const std::regex example(R"(Beispiel: n = (\d+) gibt (\S+?),? (?:mit|die) (\d+) (?:Elementen|Symmetrien))");
+    for (const FamilyInfo &info : Families()) {
+        if (!info.hasParameter) continue;
+        const std::string q = ParameterQuestion(info.family);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(q, m, example)) << q;
+        const GroupSpec spec{info.family, std::stoi(m[1].str())};
+        EXPECT_EQ(ShortName(spec), m[2].str());
+        EXPECT_EQ(groupOrder(built(spec)), std::stoll(m[3].str())) << q;
+        EXPECT_EQ(q.find("1262"), std::string::npos) << q;
+    }
+    const std::string d = ParameterQuestion(Family::Dihedral);
+    EXPECT_NE(d.find("Ordnung 2n"), std::string::npos) << d;
+    EXPECT_NE(d.find("n Ecken"), std::string::npos) << d;
+}
+
+// What the Dic(n) question promises: every n from 2 to 31 is built, and the
+// first that is not (32 needs 128 points) is refused for its points.
+TEST(LibraryFamilies, DicyclicQuestionTellsTheTruthAboutItsRange) {
+    const std::string q = ParameterQuestion(Family::Dicyclic);
+    ASSERT_NE(q.find("Jedes n von 2 bis 31 geht"), std::string::npos) << q;
+    ASSERT_NE(q.find("höchstens 99 Punkten"), std::string::npos) << q;
+    for (int32_t n = 2; n <= 31; ++n) EXPECT_TRUE(BuildNamedGroup({Family::Dicyclic, n}).ok()) << n;
+    const LibraryResult r = BuildNamedGroup({Family::Dicyclic, 32});
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error.kind, LibraryErrorKind::DegreeTooLarge);
+}
+
 TEST(LibraryFamilies, KeysAndQuestions) {
     for (const char *key :
          {"C", "D", "V", "Q", "Dic", "S", "A", "tetrahedron", "cube", "dodecahedron", "K4edges", "K5edges"}) {
@@ -426,8 +461,8 @@ TEST(LibraryFamilies, KeysAndQuestions) {
     }
     EXPECT_FALSE(FamilyByKey("c"));
     EXPECT_FALSE(FamilyByKey("product"));
-    EXPECT_EQ(ParameterQuestion(Family::Dihedral), "n für D(n) eingeben (3 bis 99):");
-    EXPECT_EQ(ParameterQuestion(Family::Dicyclic), "n für Dic(n) eingeben (2 bis 1262, höchstens 99 Punkte):");
+    EXPECT_EQ(firstLine(ParameterQuestion(Family::Dihedral)), "n für D(n) eingeben (3 bis 99):");
+    EXPECT_EQ(firstLine(ParameterQuestion(Family::Dicyclic)), "n für Dic(n) eingeben (ab 2):");
     EXPECT_EQ(BuildNamedGroup({Family::Dihedral, 5}).group->group.name, "Diedergruppe D(5)");
     EXPECT_EQ(BuildNamedGroup({Family::Cube}).group->group.name, "Drehgruppe des Würfels (6 Flächen)");
 }

@@ -159,7 +159,7 @@ void tst_LibraryWin::libraryEntryAsksItsParameter_data() {
     QTest::newRow("cancel") << "Diedergruppe D(n) …" << QStringList{""} << QStringList{d} << ""
                             << "";
     QTest::newRow("Dic 32") << "Dizyklische Gruppe Dic(n) …" << QStringList{"32"}
-                            << QStringList{"n für Dic(n) eingeben (2 bis 1262, höchstens 99 Punkte):"} << ""
+                            << QStringList{"n für Dic(n) eingeben (ab 2):"} << ""
                             << "Dic(32) bräuchte 128 Punkte;\rder Grad darf höchstens 99 sein.\rFür Dic(n) muss n "
                                "zwischen 2 und 1262 liegen und der Grad höchstens 99 bleiben !";
     QTest::newRow("V") << "Kleinsche Vierergruppe V(4)" << QStringList{} << QStringList{}
@@ -184,7 +184,9 @@ void tst_LibraryWin::libraryEntryAsksItsParameter() {
     QAction *action = actionNamed(exchange.BuildLibraryMenu(&parent), entry);
     QVERIFY(action);
     action->trigger();
-    QCOMPARE(asker.requests, requests);
+    QStringList titles;
+    for (const QString &r : asker.requests) titles << SplitRequest(r).title;
+    QCOMPARE(titles, requests);
     QCOMPARE(asker.messages, message.isEmpty() ? QStringList() : QStringList{message});
     if (entered.isEmpty()) {
         QVERIFY(w.entered.empty());
@@ -205,8 +207,10 @@ void tst_LibraryWin::productAsksBothFactors() {
     QCOMPARE(w.entered.size(), size_t{1});
     QCOMPARE(w.entered[0], zyk::BuildProduct({zyk::Family::Symmetric, 3}, {zyk::Family::Cyclic, 2}).group->group);
     QCOMPARE(asker.requests.size(), 4);
-    QVERIFY(asker.requests[0].startsWith("Erster Faktor des direkten Produkts: [Zyklische Gruppe C(n)|"));
-    QCOMPARE(asker.requests[1], "n für S(n) eingeben (1 bis 7):");
+    QVERIFY(
+        asker.requests[0].startsWith("Erster Faktor des direkten Produkts (z. B. C(n) mit n = 2 für C(2) × S(3)): "
+                                     "[Zyklische Gruppe C(n)|"));
+    QCOMPARE(SplitRequest(asker.requests[1]).title, "n für S(n) eingeben (1 bis 7):");
 
     // Too many elements: the message, and nothing entered.
     asker.choices = {5, 5};

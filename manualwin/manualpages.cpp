@@ -1,0 +1,115 @@
+#include "manualwin/manualpages.h"
+
+namespace {
+
+// Written as a student reads it: what each entry does, then one example to
+// follow step by step.
+std::vector<ManualPage> makePages() {
+    std::vector<ManualPage> pages;
+    pages.push_back({QStringLiteral("Datei"), QStringLiteral(R"(
+<p>Im Menü <b>Datei</b> wird eine Gruppe G als kleine Textdatei gespeichert und wieder geöffnet.</p>
+<ul>
+<li><b>Gruppe öffnen …</b> (Strg+O) liest eine Datei mit der Endung <tt>.zyk</tt> und gibt ihre Gruppe
+wie in Teil-Aufgabe 1 ein.</li>
+<li><b>Gruppe speichern unter …</b> (Strg+S) schreibt den Grad und die Erzeugenden der jetzigen Gruppe G in eine
+Datei.</li>
+<li><b>Zuletzt geöffnet</b> nennt die letzten Dateien; ein Klick öffnet eine davon wieder.</li>
+<li><b>Beenden</b> (Strg+Q) beendet das Programm.</li>
+</ul>
+<p>Auch <tt>zyklomat DATEI.zyk</tt> öffnet eine Datei gleich beim Start.</p>
+<h3>Beispiel: S(4) als Datei</h3>
+<p>Eine Datei mit diesem Text (mit einem Editor geschrieben oder mit „Gruppe speichern unter …“) ist die
+symmetrische Gruppe S(4):</p>
+<pre>
+# Zyklomat-Gruppe 1
+Name: S(4) aus dem Handbuch
+Grad: 4
+( 1 2 3 4 )
+( 1 2 )
+</pre>
+<p>Die erste Zeile sagt, dass es eine Zyklomat-Datei ist, die Zeile <tt>Name:</tt> darf fehlen, dann folgen der
+Grad und je Zeile eine Erzeugende in Zyklenschreibweise. „Gruppe öffnen …“ mit dieser Datei zeigt in der
+Element-Liste alle 24 Elemente von S(4).</p>
+)")});
+    pages.push_back({QStringLiteral("Gruppe"), QStringLiteral(R"(
+<p>Im Menü <b>Gruppe</b> kommt eine Gruppe G ohne Tippen in das Programm, oder sie geht als Befehl für ein
+anderes Programm hinaus.</p>
+<ul>
+<li><b>Bibliothek</b>: bekannte Gruppen zum Auswählen, z. B. die zyklische Gruppe C(n), die Diedergruppe D(n),
+die Kleinsche Vierergruppe V(4), die Quaternionengruppe Q(8), die dizyklische Gruppe Dic(n), S(n), A(n), die
+Drehgruppen von Tetraeder, Würfel und Dodekaeder und direkte Produkte zweier Gruppen. Wo ein n gebraucht wird,
+fragt das Programm danach und nennt ein Beispiel.</li>
+<li><b>Als GAP-Befehl kopieren</b> und <b>Als SymPy-Befehl kopieren</b> legen G als Befehl für diese
+Programme in die Zwischenablage.</li>
+<li><b>Aus der Zwischenablage …</b> liest eine Gruppe in der Schreibweise von GAP, z. B.
+<tt>Group((1,2),(1,2,3))</tt>.</li>
+</ul>
+<h3>Beispiel: die Diedergruppe D(4)</h3>
+<p>„Gruppe → Bibliothek → Diedergruppe D(n) …“ wählen und <tt>4</tt> eingeben. D(4) sind die 8 Symmetrien
+eines Quadrats auf seinen 4 Ecken: 4 Drehungen und 4 Spiegelungen. Die Element-Liste zeigt danach 8 Elemente;
+Teil-Aufgabe 2 zeigt, dass 5 davon die Ordnung 2 haben und 2 die Ordnung 4.</p>
+)")});
+    pages.push_back({QStringLiteral("Struktur"), QStringLiteral(R"(
+<p>Das Menü <b>Struktur</b> zeigt, wie die Gruppe G gebaut ist. Jedes Fenster rechnet neben dem Hauptfenster
+und folgt einer neuen Gruppe G.</p>
+<ul>
+<li><b>Struktur von G …</b> (Strg+K): die Konjugationsklassen, die Klassengleichung, die Reihen, die
+Invarianten und der Name der Gruppe.</li>
+<li><b>Untergruppen von G …</b> (Strg+U): alle Untergruppen bis auf Konjugation und ihr Verband; ein
+Doppelklick übernimmt eine Untergruppe als UG in Teil-Aufgabe 3.</li>
+<li><b>Tafel von G nach Nebenklassen …</b>: die Operationstafel von G, nach den Nebenklassen der UG geordnet.</li>
+<li><b>Zyklengraph von G …</b> und <b>Cayley-Graph von G …</b>: die Gruppe als Bild.</li>
+</ul>
+<h3>Beispiel: S(4)</h3>
+<p>Zuerst S(4) eingeben, z. B. mit „Gruppe → Bibliothek → Symmetrische Gruppe S(n) …“ und <tt>4</tt>.</p>
+<ol>
+<li><b>Klassen:</b> „Struktur von G …“ zeigt 5 Konjugationsklassen mit 1, 3, 6, 6 und 8 Elementen;
+die Klassengleichung lautet 24 = 1 + 3 + 6 + 6 + 8. Elemente derselben Klasse haben denselben Zyklentyp.</li>
+<li><b>Untergruppen:</b> „Untergruppen von G …“ zeigt die 30 Untergruppen von S(4) in 11 Klassen
+konjugierter Untergruppen. Ein Doppelklick auf A(4) macht A(4) zur UG von Teil-Aufgabe 3.</li>
+<li><b>Nebenklassen-Tafel:</b> Mit UG = A(4) zeigt „Tafel von G nach Nebenklassen …“ die Tafel in 2 × 2
+Blöcken zu je 12 × 12 Feldern: A(4) ist ein Normalteiler, jeder Block enthält nur Elemente einer
+Nebenklasse, und die Blöcke bilden die Tafel der Faktorgruppe mit 2 Elementen.</li>
+</ol>
+)")});
+    pages.push_back({QStringLiteral("Ansicht"), QStringLiteral(R"(
+<p>Das Menü <b>Ansicht</b> macht das ganze Fenster mit seiner Schrift, den Orten der Fragen und dem
+Tafel-Fenster größer oder kleiner, in Schritten von 25 % zwischen 75 % und 300 %. Die Wahl bleibt bis zum
+nächsten Start.</p>
+<ul>
+<li><b>Größer</b> (Strg++) und <b>Kleiner</b> (Strg+-) gehen einen Schritt weiter.</li>
+<li><b>Normalgröße</b> (Strg+0) kehrt zu 100 % zurück.</li>
+</ul>
+<h3>Beispiel: für den Beamer</h3>
+<p>Dreimal Strg++ drücken: aus 100 % werden 125 %, 150 % und 175 %. Die Element-Liste, die Fragen und ihre
+Schrift sind jetzt 1,75-mal so groß. Strg+0 stellt wieder 100 % ein. Auch dieses Handbuch wird mit Strg++
+und Strg+- in seinem eigenen Fenster größer und kleiner.</p>
+)")});
+    pages.push_back({QStringLiteral("Hilfe"), QStringLiteral(R"(
+<ul>
+<li><b>Hinweise</b> zeigt den Hilfetext von Teil-Aufgabe 0: wie Permutationen eingegeben werden.</li>
+<li><b>Handbuch …</b> öffnet dieses Handbuch. Es bleibt neben dem Hauptfenster offen, während weiter
+gerechnet wird, lässt sich blättern, vergrößern (Strg++, Strg+-) und drucken.</li>
+<li><b>Über Zyklomat</b> nennt die Version des Programms.</li>
+</ul>
+<h3>Beispiel: eine Seite nachschlagen</h3>
+<p>„Hilfe → Handbuch …“ wählen, links „Struktur“ anklicken und das Beispiel mit S(4) Schritt für Schritt im
+Hauptfenster nachmachen; das Handbuch bleibt dabei offen. „Drucken …“ gibt alle Seiten auf Papier oder in
+eine PDF-Datei aus.</p>
+)")});
+    return pages;
+}
+
+}  // namespace
+
+const std::vector<ManualPage> &ManualPages() {
+    static const std::vector<ManualPage> pages = makePages();
+    return pages;
+}
+
+QString ManualAsOneDocument() {
+    QString html;
+    for (const ManualPage &page : ManualPages())
+        html += QStringLiteral("<h2>%1</h2>").arg(page.title.toHtmlEscaped()) + page.html;
+    return html;
+}
