@@ -5,7 +5,7 @@
 #include "maps/automorphisms.h"
 #include "maps/isomorphism.h"
 #include "testkit/groups.h"
-#include "tests/maps/mapgroups.h"
+#include "testkit/mapgroups.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "library/generatorreader.h"
 
+#include "group/cyclemessages.h"
 #include "notation/brackets.h"
 #include "notation/cycleparser.h"
-#include "tasks/cyclemessages.h"
 
 namespace zyk {
 

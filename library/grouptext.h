@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "group/workspace.h"
+
 namespace zyk {
 
-inline constexpr int32_t kLibraryMaxDegree = 99;   // points have at most two digits
-inline constexpr int64_t kLibraryMaxOrder = 5050;  // the element table's reach
+// The program's limits, defined once with the element table.
+inline constexpr int32_t kLibraryMaxDegree = kMaxDegree;
+inline constexpr int64_t kLibraryMaxOrder = kMaxElem - 1;
 inline constexpr int32_t kLibraryMaxGenerators = 99;
 
 using Images = std::vector<int32_t>;

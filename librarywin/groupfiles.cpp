@@ -1,9 +1,10 @@
 #include "librarywin/groupfiles.h"
 
+#include "platform/qt/savefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -64,22 +65,10 @@ QString GroupFileReadText(const QString &path, const GroupFileRead &read) {
 
 QString WriteGroupToFile(const QString &path, const zyk::GroupText &group) {
     const std::string text = zyk::FormatGroupFile(group);
-    QSaveFile file(path);
-    const bool opened = file.open(QIODevice::WriteOnly);
-    if (opened && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-        file.commit())
-        return QString();
-    file.cancelWriting();
-    const QFileInfo folder(QFileInfo(path).absolutePath());
-    QString reason;
-    if (!folder.exists())
-        reason = QStringLiteral("Den Ordner %1 gibt es nicht.").arg(shown(folder.filePath()));
-    else if (QFileInfo(path).isDir())
-        reason = QStringLiteral("Unter diesem Namen steht ein Ordner.");
-    else if (!opened)
-        reason = QStringLiteral("In diesen Ordner darf nicht geschrieben werden.");
-    else
-        reason = QStringLiteral("Beim Schreiben ist ein Fehler aufgetreten (ist der Datenträger voll?).");
+    const QString reason = WriteAtomically(path, [&text](QIODevice &file) {
+        return file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+    });
+    if (reason.isEmpty()) return QString();
     return QStringLiteral(
                "Die Gruppe konnte nicht in\r%1\rgespeichert werden.\r%2\rEine vorhandene Datei bleibt, wie sie war.")
         .arg(shown(path), reason);

@@ -2,11 +2,11 @@
 
 #include "group/analysis.h"
 #include "group/closure.h"
+#include "group/cyclemessages.h"
 #include "notation/brackets.h"
 #include "notation/commanotation.h"
 #include "notation/conversions.h"
 #include "notation/cycleparser.h"
-#include "tasks/cyclemessages.h"
 #include "tasks/elementanswer.h"
 
 namespace zyk {

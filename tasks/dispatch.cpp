@@ -1,7 +1,7 @@
 #include "tasks/dispatch.h"
 
+#include "group/cyclemessages.h"
 #include "platform/stopwatch.h"
-#include "tasks/cyclemessages.h"
 #include "tasks/hints.h"
 #include "tasks/inputgroup.h"
 #include "tasks/operationstask.h"

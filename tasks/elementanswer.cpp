@@ -1,9 +1,9 @@
 #include "tasks/elementanswer.h"
 
+#include "group/cyclemessages.h"
 #include "notation/brackets.h"
 #include "notation/commanotation.h"
 #include "notation/cycleparser.h"
-#include "tasks/cyclemessages.h"
 
 namespace zyk {
 

@@ -2,6 +2,7 @@
 
 #include "group/analysis.h"
 #include "group/closure.h"
+#include "group/cyclemessages.h"
 #include "group/duration.h"
 #include "group/elementlist.h"
 #include "notation/brackets.h"
@@ -9,7 +10,6 @@
 #include "notation/cycleformat.h"
 #include "notation/cycleparser.h"
 #include "platform/stopwatch.h"
-#include "tasks/cyclemessages.h"
 #include "tasks/headings.h"
 
 namespace zyk {

@@ -14,19 +14,26 @@ QString reason(const QString &path, bool opened) {
     if (!folder.exists())
         return QStringLiteral("Den Ordner %1 gibt es nicht.").arg(QDir::toNativeSeparators(folder.filePath()));
     if (!folder.isDir()) return QStringLiteral("%1 ist kein Ordner.").arg(QDir::toNativeSeparators(folder.filePath()));
+    if (QFileInfo(path).isDir()) return QStringLiteral("Unter diesem Namen steht ein Ordner.");
     if (!opened) return QStringLiteral("In diesen Ordner darf nicht geschrieben werden.");
     return QStringLiteral("Beim Schreiben ist ein Fehler aufgetreten (ist der Datenträger voll?).");
 }
 
 }  // namespace
 
-QString SaveAtomically(const QString &path, const std::function<bool(QIODevice &)> &write) {
+QString WriteAtomically(const QString &path, const std::function<bool(QIODevice &)> &write) {
     QSaveFile file(path);
     bool opened = file.open(QIODevice::WriteOnly);
     if (opened && write(file) && file.commit()) return QString();
     file.cancelWriting();
+    return reason(path, opened);
+}
+
+QString SaveAtomically(const QString &path, const std::function<bool(QIODevice &)> &write) {
+    const QString why = WriteAtomically(path, write);
+    if (why.isEmpty()) return QString();
     return QStringLiteral("Die Datei\n%1\nkonnte nicht gespeichert werden.\n%2")
-        .arg(QDir::toNativeSeparators(path), reason(path, opened));
+        .arg(QDir::toNativeSeparators(path), why);
 }
 
 QString FileSuffix(const QString &path) { return QFileInfo(path).suffix().toLower(); }

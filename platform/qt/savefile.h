@@ -11,6 +11,9 @@ class QWidget;
 // Returns "" on success, else a German message for the user; the target is
 // then untouched and no temporary file is left.
 QString SaveAtomically(const QString &path, const std::function<bool(QIODevice &)> &write);
+// The same write; "" on success, else only the German reason (for a
+// message of the caller's own).
+QString WriteAtomically(const QString &path, const std::function<bool(QIODevice &)> &write);
 
 // The extension of path in lower case, without the dot.
 QString FileSuffix(const QString &path);

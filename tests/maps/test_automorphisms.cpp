@@ -5,7 +5,7 @@
 
 #include "maps/automorphisms.h"
 #include "maps/homomorphism.h"
-#include "tests/maps/mapgroups.h"
+#include "testkit/mapgroups.h"
 
 namespace zyk {
 namespace {

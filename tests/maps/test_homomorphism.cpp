@@ -7,7 +7,7 @@
 #include <random>
 
 #include "maps/homomorphism.h"
-#include "tests/maps/mapgroups.h"
+#include "testkit/mapgroups.h"
 
 namespace zyk {
 namespace {

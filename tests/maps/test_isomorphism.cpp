@@ -5,7 +5,7 @@
 
 #include "maps/homomorphism.h"
 #include "maps/isomorphism.h"
-#include "tests/maps/mapgroups.h"
+#include "testkit/mapgroups.h"
 
 namespace zyk {
 namespace {

@@ -1,4 +1,4 @@
-#include "tasks/cyclemessages.h"
+#include "group/cyclemessages.h"
 
 #include "group/workspace.h"
 
