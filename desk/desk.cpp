@@ -4,6 +4,7 @@
 #include "app/zoom.h"
 #include "desk/latticewiring.h"
 #include "desk/librarywiring.h"
+#include "desk/mapswiring.h"
 #include "desk/picturewiring.h"
 #include "desk/structurewiring.h"
 #include "tablewin/tableactions.h"
@@ -14,7 +15,8 @@ Desk::Desk(QSettings *settings)
       library_(std::make_unique<LibraryWiring>(*form_, settings)),
       structure_(std::make_unique<StructureWiring>(*form_)),
       lattice_(std::make_unique<LatticeWiring>(*form_)),
-      pictures_(std::make_unique<PictureWiring>(*form_)) {
+      pictures_(std::make_unique<PictureWiring>(*form_)),
+      maps_(std::make_unique<MapsWiring>(*form_)) {
     form_->SetTableDecorator(&AddClassNumbers);
     if (settings) {
         form_->TableWindow()->Actions()->SetSettings(settings);

@@ -6,6 +6,7 @@
 class GroupExchange;
 class LatticeWiring;
 class LibraryWiring;
+class MapsWiring;
 class PictureWiring;
 class QSettings;
 class StructureWiring;
@@ -24,6 +25,7 @@ public:
     StructureWiring &Structure() const { return *structure_; }
     LatticeWiring &Lattice() const { return *lattice_; }
     PictureWiring &Pictures() const { return *pictures_; }
+    MapsWiring &Maps() const { return *maps_; }
 
 private:
     // Declared first, destroyed last: the features let go of it before.
@@ -32,4 +34,5 @@ private:
     std::unique_ptr<StructureWiring> structure_;
     std::unique_ptr<LatticeWiring> lattice_;
     std::unique_ptr<PictureWiring> pictures_;
+    std::unique_ptr<MapsWiring> maps_;
 };

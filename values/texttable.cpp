@@ -10,16 +10,37 @@ namespace {
 
 // UTF-8 signs and what LaTeX makes of them.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 27> kSigns{{
-    {"×", "$\\times$"},      {"⋊", "$\\rtimes$"},  {"≅", "$\\cong$"},      {"▷", "$\\triangleright$"},
-    {"⊴", "$\\trianglelefteq$"}, {"⟨", "$\\langle$"}, {"⟩", "$\\rangle$"}, {"·", "$\\cdot$"},
-    {"⁻", "$^{-}$"},         {"¹", "$^{1}$"},       {"²", "$^{2}$"},         {"³", "$^{3}$"},
-    {"⁴", "$^{4}$"},         {"⁵", "$^{5}$"},       {"⁶", "$^{6}$"},         {"⁷", "$^{7}$"},
-    {"⁸", "$^{8}$"},         {"⁹", "$^{9}$"},       {"⁰", "$^{0}$"},         {"…", "\\dots{}"},
-    {"–", "--"},             {"′", "$'$"},          {"≠", "$\\neq$"},        {"φ", "$\\varphi$"},
-    {"∩", "$\\cap$"},        {"≡", "$\\equiv$"},    {"∣", "$\\mid$"},
+    {"×", "$\\times$"},
+    {"⋊", "$\\rtimes$"},
+    {"≅", "$\\cong$"},
+    {"▷", "$\\triangleright$"},
+    {"⊴", "$\\trianglelefteq$"},
+    {"⟨", "$\\langle$"},
+    {"⟩", "$\\rangle$"},
+    {"·", "$\\cdot$"},
+    {"⁻", "$^{-}$"},
+    {"¹", "$^{1}$"},
+    {"²", "$^{2}$"},
+    {"³", "$^{3}$"},
+    {"⁴", "$^{4}$"},
+    {"⁵", "$^{5}$"},
+    {"⁶", "$^{6}$"},
+    {"⁷", "$^{7}$"},
+    {"⁸", "$^{8}$"},
+    {"⁹", "$^{9}$"},
+    {"⁰", "$^{0}$"},
+    {"…", "\\dots{}"},
+    {"–", "--"},
+    {"′", "$'$"},
+    {"≠", "$\\neq$"},
+    {"φ", "$\\varphi$"},
+    {"∩", "$\\cap$"},
+    {"≡", "$\\equiv$"},
+    {"∣", "$\\mid$"},
 }};
 
-std::string joined(const std::vector<std::string> &cells, std::string_view separator, std::string (*cell)(std::string_view)) {
+std::string joined(const std::vector<std::string> &cells, std::string_view separator,
+                   std::string (*cell)(std::string_view)) {
     std::string out;
     for (size_t k = 0; k < cells.size(); ++k) {
         if (k > 0) out += separator;
@@ -54,7 +75,10 @@ std::string LatexEscape(std::string_view text) {
         case '#':
         case '_':
         case '{':
-        case '}': out += '\\'; out += c; break;
+        case '}':
+            out += '\\';
+            out += c;
+            break;
         case '\\': out += "\\textbackslash{}"; break;
         case '^': out += "\\textasciicircum{}"; break;
         case '~': out += "\\textasciitilde{}"; break;

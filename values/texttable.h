@@ -13,7 +13,7 @@ struct TextTable {
     std::string caption;             // a LaTeX comment above the tabular; "" for none
     std::vector<std::string> heads;  // empty: no head row
     std::vector<std::vector<std::string>> rows;
-    std::string columns;             // the tabular's column spec; "" gives "l" for every column
+    std::string columns;  // the tabular's column spec; "" gives "l" for every column
 };
 
 std::string TabText(const TextTable &table);
