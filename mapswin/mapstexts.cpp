@@ -78,8 +78,8 @@ std::vector<std::string> InnerLines(const zyk::BaseGroup &G, int32_t g) {
     for (size_t i = 0; i < G.GenRow.size(); ++i) {
         const int32_t x = G.GenRow[i];
         lines.push_back(zyk::GeneratorLetter(static_cast<int32_t>(i) + 1) + " = " + std::to_string(x) + "  ↦  g⁻¹" +
-                        zyk::GeneratorLetter(static_cast<int32_t>(i) + 1) + "g = " + std::to_string(map[at(x)]) +
-                        " " + G.ElemHPD[at(map[at(x)])]);
+                        zyk::GeneratorLetter(static_cast<int32_t>(i) + 1) + "g = " + std::to_string(map[at(x)]) + " " +
+                        G.ElemHPD[at(map[at(x)])]);
     }
     constexpr int32_t kWholeMapUpTo = 120;
     if (G.OrdG <= kWholeMapUpTo) {

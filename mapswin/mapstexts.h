@@ -45,8 +45,7 @@ struct HomResult {
 HomResult ComputeHomomorphism(const HomRequest &request, const zyk::StopCheck &stop = {});
 
 // "a ↦ 5 (1 2 3)" for every generator.
-std::vector<std::string> MapLines(const zyk::BaseGroup &G, const zyk::BaseGroup &H,
-                                  const std::vector<int32_t> &images);
+std::vector<std::string> MapLines(const zyk::BaseGroup &G, const zyk::BaseGroup &H, const std::vector<int32_t> &images);
 // The H number list "1, 4, 9" (all of it).
 std::string NumberList(const std::vector<int32_t> &numbers);
 // The lines of H's element list: number, order, cycle text.

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "maps/secondgroup.h"
 #include "platform/qt/jobprogress.h"
 #include "platform/qt/savefile.h"
 #include "structure/subgroups.h"
@@ -101,9 +102,7 @@ std::string describe(const zyk::BaseGroup &G, const char *letter) {
     return G.GenRow.empty() ? std::string(letter) + ":  |" + letter + "| = 1" : text;
 }
 
-int clampInt(int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, 0, std::numeric_limits<int>::max()));
-}
+int clampInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, std::numeric_limits<int>::max())); }
 
 zyk::ProgressReport progressOf(JobControl &control) {
     return [&control](int64_t done, int64_t total) {
@@ -256,8 +255,14 @@ MapsWindow::MapsWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     connect(&homJob_, &JobBase::delivered, this, &MapsWindow::homDone);
     connect(&isoJob_, &JobBase::delivered, this, &MapsWindow::isoDone);
     connect(&autJob_, &JobBase::delivered, this, &MapsWindow::autDone);
-    connect(&isoJob_, &JobBase::ended, this, [this] { isoButton_->setEnabled(G_ && H_); });
-    connect(&autJob_, &JobBase::ended, this, [this] { autButton_->setEnabled(G_ != nullptr); });
+    connect(&isoJob_, &JobBase::ended, this, [this] {
+        isoButton_->setEnabled(G_ && H_);
+        if (G_ && H_ && !iso_) isoText_->setText(QStringLiteral("Die Suche wurde abgebrochen."));
+    });
+    connect(&autJob_, &JobBase::ended, this, [this] {
+        autButton_->setEnabled(G_ != nullptr);
+        if (G_ && !aut_) autText_->setText(QStringLiteral("Das Zählen wurde abgebrochen."));
+    });
     SetGroups(nullptr, nullptr);
 }
 
@@ -299,7 +304,8 @@ void MapsWindow::SetGroups(std::shared_ptr<const zyk::BaseGroup> G, std::shared_
         innerElement_ = 0;
     }
     QStringList lines;
-    lines << (G_ ? q(describe(*G_, "G")) : QStringLiteral("Noch keine Gruppe G: Bitte zuerst mit Aufgabe 1 eine Gruppe G erzeugen."));
+    lines << (G_ ? q(describe(*G_, "G"))
+                 : QStringLiteral("Noch keine Gruppe G: Bitte zuerst mit Aufgabe 1 eine Gruppe G erzeugen."));
     lines << (H_ ? q(describe(*H_, "H")) : QStringLiteral("Noch keine zweite Gruppe H: Gruppe → Zweite Gruppe H."));
     groups_->setText(lines.join(QLatin1Char('\n')));
     if (newG) rebuildInputs();
@@ -321,8 +327,7 @@ void MapsWindow::SetGroups(std::shared_ptr<const zyk::BaseGroup> G, std::shared_
 }
 
 void MapsWindow::rebuildInputs() {
-    for (QLineEdit *edit : imageEdits_) delete edit;
-    imageEdits_.clear();
+    imageEdits_.clear();  // the layout owns them
     while (QLayoutItem *item = inputGrid_->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -331,8 +336,8 @@ void MapsWindow::rebuildInputs() {
     for (size_t i = 0; i < G_->GenRow.size(); ++i) {
         const int32_t g = G_->GenRow[i];
         const int row = static_cast<int>(i);
-        auto *label = new QLabel(q(zyk::GeneratorLetter(row + 1) + " = " + std::to_string(g) + "  " +
-                                   G_->ElemHPD[at(g)] + "   ↦"));
+        auto *label = new QLabel(
+            q(zyk::GeneratorLetter(row + 1) + " = " + std::to_string(g) + "  " + G_->ElemHPD[at(g)] + "   ↦"));
         auto *edit = new QLineEdit;
         edit->setObjectName(QStringLiteral("image%1").arg(row + 1));
         edit->setPlaceholderText(QStringLiteral("Nr. in H oder Zyklen"));
@@ -423,10 +428,11 @@ void MapsWindow::showHom() {
     }
     verdict_->setText(QStringLiteral("φ ist ein Homomorphismus."));
     const QString kName = hom_->kernelName.empty() ? QString() : QStringLiteral(", ker φ ≅ ") + q(hom_->kernelName);
-    kernel_->setText(QStringLiteral("Kern ker φ (Nummern in G): %1\n|ker φ| = %2%3, ein Normalteiler von G ⊴")
-                         .arg(q(NumberList(h.kernel)))
-                         .arg(h.kernel.size())
-                         .arg(kName));
+    kernel_->setText(
+        QStringLiteral("Kern ker φ (Nummern in G): %1\n|ker φ| = %2%3;  ker φ ⊴ G (Normalteiler, wie jeder Kern)")
+            .arg(q(NumberList(h.kernel)))
+            .arg(h.kernel.size())
+            .arg(kName));
     const QString iName = hom_->imageName.empty() ? QString() : QStringLiteral(", im φ ≅ ") + q(hom_->imageName);
     image_->setText(QStringLiteral("Bild im φ (Nummern in H): %1\n|im φ| = %2%3")
                         .arg(q(NumberList(h.image)))
@@ -500,7 +506,8 @@ void MapsWindow::isoDone() {
 void MapsWindow::showIso() {
     takeIso_->setEnabled(iso_ && iso_->isomorphic);
     if (!iso_) {
-        if (!isoJob_.Running()) isoText_->setText(G_ && H_ ? QString() : QStringLiteral("G und H werden beide gebraucht."));
+        if (!isoJob_.Running())
+            isoText_->setText(G_ && H_ ? QString() : QStringLiteral("G und H werden beide gebraucht."));
         return;
     }
     if (!iso_->isomorphic) {
@@ -552,8 +559,10 @@ void MapsWindow::showAut() {
     const QString atLeast = a.complete ? QString() : QStringLiteral(" (mindestens)");
     QString text = QStringLiteral("|Aut(G)| = %1%2\n|Inn(G)| = |G/Z(G)| = %3\n|Out(G)| = |Aut(G)| / |Inn(G)| = %4%5")
                        .arg(q(a.order.get_str()), atLeast, q(a.inner.get_str()), q(a.outer.get_str()), atLeast);
-    if (!a.complete) text += QStringLiteral("\n") + message(a.reason);
-    else if (a.list.empty()) text += QStringLiteral("\nDie Liste der Automorphismen wird bis |Aut(G)| = 1000 gezeigt.");
+    if (!a.complete)
+        text += QStringLiteral("\n") + message(a.reason);
+    else if (a.list.empty())
+        text += QStringLiteral("\nDie Liste der Automorphismen wird bis |Aut(G)| = 1000 gezeigt.");
     autText_->setText(text);
     QStringList lines;
     for (size_t i = 0; i < a.list.size(); ++i) {

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -126,8 +127,8 @@ private slots:
         QTest::addColumn<QStringList>("images");
         QTest::addColumn<bool>("homomorphism");
         // S(4) onto S(3) by its action on the three ways to pair 1..4.
-        QTest::newRow("S4 onto S3") << 4 << QStringList{"(1 2)", "(1 2 3 4)"} << 3
-                                    << QStringList{"(1 2)", "(1 2 3)"} << QStringList{"(2 3)", "(1 3)"} << true;
+        QTest::newRow("S4 onto S3") << 4 << QStringList{"(1 2)", "(1 2 3 4)"} << 3 << QStringList{"(1 2)", "(1 2 3)"}
+                                    << QStringList{"(2 3)", "(1 3)"} << true;
         QTest::newRow("S4 sign") << 4 << QStringList{"(1 2)", "(1 2 3 4)"} << 2 << QStringList{"(1 2)"}
                                  << QStringList{"(1 2)", "(1 2)"} << true;
         // Transpositions to 1 leave the 4-cycle no image but 1.
@@ -137,8 +138,8 @@ private slots:
                                     << QStringList{"(1,3,2)"} << true;
         QTest::newRow("C6 into C4") << 6 << QStringList{"(1 2 3 4 5 6)"} << 4 << QStringList{"(1 2 3 4)"}
                                     << QStringList{"(1 2 3 4)"} << false;
-        QTest::newRow("D4 onto C2xC2") << 4 << QStringList{"(1 2 3 4)", "(1 3)"} << 4
-                                       << QStringList{"(1 2)", "(3 4)"} << QStringList{"(1 2)", "(3 4)"} << true;
+        QTest::newRow("D4 onto C2xC2") << 4 << QStringList{"(1 2 3 4)", "(1 3)"} << 4 << QStringList{"(1 2)", "(3 4)"}
+                                       << QStringList{"(1 2)", "(3 4)"} << true;
     }
     void typedHomomorphismsMatchTheDirectMap() {
         QFETCH(int, degreeG);
@@ -195,8 +196,8 @@ private slots:
         const auto &reps = w->Hom()->hom.cosetImages;
         for (int i = 0; i < left->rowCount(); ++i)
             for (int j = 0; j < left->columnCount(); ++j) {
-                const int32_t product = zyk::testing::mulIn(G, reps[static_cast<size_t>(i)].first,
-                                                            reps[static_cast<size_t>(j)].first);
+                const int32_t product =
+                    zyk::testing::mulIn(G, reps[static_cast<size_t>(i)].first, reps[static_cast<size_t>(j)].first);
                 const QString cell = left->item(i, j)->text();
                 const int32_t rep = cell.left(cell.indexOf(QStringLiteral("·"))).toInt();
                 // product and rep lie in one coset: rep^-1 · product is in the kernel.
@@ -274,6 +275,7 @@ private slots:
         TForm1 &form = desk->Form();
         zyk::testing::QueuedDialogs dialogs;
         form.SetDialogs(&dialogs);
+        dialogs.no();  // go on past 1000 elements
         form.RunGroupWith(7, {"(1 2)", "(1 2 3 4 5 6 7)"});
         QVERIFY(desk->Maps().SetSecond(7, {"(1 5)", "(1 3 5 7 2 4 6)"}));
         MapsWindow *w = desk->Maps().Window();
