@@ -36,7 +36,7 @@ MapsWiring::MapsWiring(TForm1 &form) : form_(form), asker_(std::make_unique<Wind
 
     QMenu *gruppe = form.Menu(MainMenu::Gruppe);
     gruppe->addSeparator();
-    QMenu *second = gruppe->addMenu(QStringLiteral("&Zweite Gruppe H"));
+    QMenu *second = gruppe->addMenu(QStringLiteral("Zweite Gruppe &H"));
     second->setObjectName(QStringLiteral("menuSecondGroup"));
     QMenu *library = exchange_->BuildLibraryMenu(second);
     second->addMenu(library);
@@ -106,6 +106,7 @@ MapsWindow *MapsWiring::Open() {
     window_->show();
     window_->raise();
     window_->activateWindow();
+    window_->FocusInputs();
     return window_;
 }
 

@@ -125,17 +125,18 @@ MapsWindow::MapsWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     auto *hLayout = new QVBoxLayout(hBox);
     hLayout->addWidget(hList_);
     hList_->setMinimumWidth(220);
+    hList_->setTabStopDistance(hList_->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
 
     // The homomorphism.
     inputs_ = new QWidget;
     inputGrid_ = new QGridLayout(inputs_);
     inputGrid_->setContentsMargins(0, 0, 0, 0);
-    check_ = button(QStringLiteral("Prüfen"), "check");
+    check_ = button(QStringLiteral("&Prüfen"), "check");
     verdict_ = textLabel("verdict");
     kernel_ = textLabel("kernel");
     image_ = textLabel("image");
     properties_ = textLabel("properties");
-    takeKernel_ = button(QStringLiteral("Kern als UG übernehmen"), "takeKernel");
+    takeKernel_ = button(QStringLiteral("&Kern als UG übernehmen"), "takeKernel");
     auto *homBox = new QGroupBox(QStringLiteral("Homomorphismus φ: G → H durch die Bilder der Erzeugenden"));
     auto *homLayout = new QVBoxLayout(homBox);
     homLayout->addWidget(new QLabel(QStringLiteral("Bild jeder Erzeugenden: eine Nummer von H oder ein Zyklentext")));
@@ -172,9 +173,9 @@ MapsWindow::MapsWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     theoremLayout->addLayout(tables);
 
     // G ≅ H.
-    isoButton_ = button(QStringLiteral("Ist G ≅ H?"), "testIsomorphism");
+    isoButton_ = button(QStringLiteral("&Ist G ≅ H?"), "testIsomorphism");
     isoText_ = textLabel("isomorphism");
-    takeIso_ = button(QStringLiteral("Als φ übernehmen"), "takeIsomorphism");
+    takeIso_ = button(QStringLiteral("Als φ ü&bernehmen"), "takeIsomorphism");
     auto *isoBox = new QGroupBox(QStringLiteral("Isomorphie G ≅ H"));
     auto *isoLayout = new QVBoxLayout(isoBox);
     auto *isoRow = new QHBoxLayout;
@@ -185,7 +186,7 @@ MapsWindow::MapsWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     isoLayout->addWidget(isoText_);
 
     // Aut(G).
-    autButton_ = button(QStringLiteral("Automorphismen zählen"), "countAutomorphisms");
+    autButton_ = button(QStringLiteral("&Automorphismen zählen"), "countAutomorphisms");
     autText_ = textLabel("automorphisms");
     innerSpin_ = new QSpinBox;
     innerSpin_->setObjectName(QStringLiteral("innerElement"));
@@ -224,14 +225,14 @@ MapsWindow::MapsWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     contentLayout->addWidget(isoBox);
     contentLayout->addWidget(autBox);
     contentLayout->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    scroll_ = new QScrollArea;
+    scroll_->setWidget(content);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
 
     auto *middle = new QHBoxLayout;
     middle->addWidget(hBox, 1);
-    middle->addWidget(scroll, 3);
+    middle->addWidget(scroll_, 3);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(groups_);
     layout->addLayout(middle, 1);
@@ -347,6 +348,10 @@ void MapsWindow::rebuildInputs() {
         imageEdits_.push_back(edit);
     }
     inputGrid_->setColumnStretch(1, 1);
+}
+
+void MapsWindow::FocusInputs() {
+    if (!imageEdits_.empty() && H_) imageEdits_.front()->setFocus();
 }
 
 void MapsWindow::showH() {
@@ -501,6 +506,7 @@ void MapsWindow::isoDone() {
     iso_ = std::make_shared<const zyk::IsomorphismResult>(std::move(answer->result));
     isoButton_->setEnabled(true);
     showIso();
+    scroll_->ensureWidgetVisible(isoText_);
 }
 
 void MapsWindow::showIso() {
@@ -547,6 +553,7 @@ void MapsWindow::autDone() {
     aut_ = std::make_shared<const zyk::AutomorphismReport>(std::move(answer->result));
     autButton_->setEnabled(true);
     showAut();
+    scroll_->ensureWidgetVisible(autText_);
 }
 
 void MapsWindow::showAut() {

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QTableWidget;
 
@@ -31,6 +32,8 @@ public:
     const std::shared_ptr<const zyk::BaseGroup> &G() const { return G_; }
     const std::shared_ptr<const zyk::BaseGroup> &H() const { return H_; }
 
+    // The first image input takes the keys.
+    void FocusInputs();
     // Fills the image inputs (H numbers or cycle texts) and checks them;
     // returns the German message of an input H cannot read, else "".
     QString SetImages(const QStringList &texts);
@@ -92,6 +95,7 @@ private:
     Job<MapsPair, zyk::IsomorphismResult> isoJob_;
     Job<zyk::BaseGroup, zyk::AutomorphismReport> autJob_;
 
+    QScrollArea *scroll_;
     QLabel *groups_;
     QPlainTextEdit *hList_;
     QGridLayout *inputGrid_;
