@@ -9,6 +9,7 @@
 #include "librarywin/groupexchange.h"
 #include "mapswin/mapswindow.h"
 #include "mapswin/seconddialog.h"
+#include "platform/qt/jobprogress.h"
 #include "platform/qt/placement.h"
 
 namespace {
@@ -48,6 +49,10 @@ MapsWiring::MapsWiring(TForm1 &form) : form_(form), asker_(std::make_unique<Wind
     form.AddMenuAction(
         MainMenu::Struktur, QStringLiteral("&Abbildungen …"), "actionAbbildungen", [this] { Open(); },
         QKeySequence(Qt::CTRL | Qt::Key_H));
+    // Only the build of now delivers; a new one drops the one before.
+    connect(&build_, &JobBase::delivered, this, [this] {
+        if (auto answer = build_.Take()) take(std::move(answer->result));
+    });
     connect(&form, &TForm1::groupChanged, this, [this](std::shared_ptr<const zyk::BaseGroup> G) {
         if (window_ && window_->isVisible()) window_->SetGroups(std::move(G), H_);
     });
@@ -66,8 +71,14 @@ bool MapsWiring::take(zyk::SecondGroup second) {
     return true;
 }
 
-bool MapsWiring::SetSecond(int32_t degree, const std::vector<std::string> &generators) {
-    return take(zyk::BuildSecondGroup(degree, generators));
+void MapsWiring::SetSecond(int32_t degree, const std::vector<std::string> &generators) {
+    build_.Start(std::make_shared<const SecondInput>(SecondInput{degree, generators}),
+                 [](const SecondInput &in, JobControl &control) -> std::optional<zyk::SecondGroup> {
+                     zyk::SecondGroup built = zyk::BuildSecondGroup(in.degree, in.generators);
+                     if (control.Canceled()) return std::nullopt;
+                     return built;
+                 });
+    ShowJobProgress(build_, &form_, QStringLiteral("Zweite Gruppe H"), QStringLiteral("H wird erzeugt …"));
 }
 
 bool MapsWiring::SetSecondSame() {

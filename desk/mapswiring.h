@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "maps/secondgroup.h"
+#include "platform/qt/job.h"
 
 class GroupExchange;
 class MapsWindow;
@@ -20,10 +21,11 @@ public:
     explicit MapsWiring(TForm1 &form);
     ~MapsWiring() override;
 
-    // H from a degree and generator texts as typed; false (and the German
-    // message shown) when refused.
-    bool SetSecond(int32_t degree, const std::vector<std::string> &generators);
-    // "H = G".
+    // H from a degree and generator texts as typed, built as a job; when it
+    // is refused, H stays and the German message is shown.
+    void SetSecond(int32_t degree, const std::vector<std::string> &generators);
+    bool Building() const { return build_.Running(); }
+    // "H = G"; false without G.
     bool SetSecondSame();
     // The library, files and clipboard, as for G, but into H.
     GroupExchange &Exchange() { return *exchange_; }
@@ -36,6 +38,12 @@ public:
     // The window if it was ever opened, else null.
     MapsWindow *Window() const;
 
+    // What H is built from.
+    struct SecondInput {
+        int32_t degree = 0;
+        std::vector<std::string> generators;
+    };
+
 private:
     bool take(zyk::SecondGroup second);
 
@@ -45,4 +53,5 @@ private:
     std::shared_ptr<const zyk::BaseGroup> H_;
     QPointer<MapsWindow> window_;
     QPointer<SecondGroupDialog> dialog_;
+    Job<SecondInput, zyk::SecondGroup> build_;
 };

@@ -58,6 +58,14 @@ DirectMap directMap(const zyk::BaseGroup &G, const zyk::BaseGroup &H, const std:
     return d;
 }
 
+// H built as the menu builds it, waited for; true when H is new.
+bool second(Desk &desk, int32_t degree, const std::vector<std::string> &generators) {
+    const auto before = desk.Maps().Second();
+    desk.Maps().SetSecond(degree, generators);
+    if (!QTest::qWaitFor([&] { return !desk.Maps().Building(); }, 60000)) return false;
+    return desk.Maps().Second() != before;
+}
+
 }  // namespace
 
 class tst_MapsWiring : public QObject {
@@ -79,7 +87,7 @@ private slots:
         QVERIFY(form.Menu(MainMenu::Struktur)->actions().contains(action));
 
         form.RunGroupWith(4, {"(1 2)", "(1 2 3 4)"});
-        QVERIFY(desk.Maps().SetSecond(3, {"(1,2)", "(1 2 3)"}));
+        QVERIFY(second(desk, 3, {"(1,2)", "(1 2 3)"}));
         MapsWindow *w = desk.Maps().Window();
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->parentWidget(), &form);
@@ -100,7 +108,7 @@ private slots:
 
         // H refused: the message of task 1, H stays.
         const auto H = desk.Maps().Second();
-        QVERIFY(!desk.Maps().SetSecond(3, {"(1 2 4)"}));
+        QVERIFY(!second(desk, 3, {"(1 2 4)"}));
         QCOMPARE(dialogs.messages.size(), size_t{1});
         QCOMPARE(desk.Maps().Second(), H);
         QCOMPARE(w->H(), H);
@@ -158,7 +166,7 @@ private slots:
             return v;
         };
         form.RunGroupWith(degreeG, strings(generatorsG));
-        QVERIFY(desk.Maps().SetSecond(degreeH, strings(generatorsH)));
+        QVERIFY(second(desk, degreeH, strings(generatorsH)));
         MapsWindow *w = desk.Maps().Window();
         const QList<QLineEdit *> inputs = imageInputs(*w);
         QCOMPARE(inputs.size(), images.size());
@@ -213,7 +221,7 @@ private slots:
         zyk::testing::QueuedDialogs dialogs;
         form.SetDialogs(&dialogs);
         form.RunGroupWith(3, {"(1 2 3)"});
-        QVERIFY(desk.Maps().SetSecond(3, {"(1 2 3)"}));
+        QVERIFY(second(desk, 3, {"(1 2 3)"}));
         MapsWindow *w = desk.Maps().Window();
         QVERIFY(w->SetImages({"7"}).contains(QStringLiteral("gibt es in H nicht")));
         QVERIFY(!w->SetImages({"(1 2)"}).isEmpty());  // not in H
@@ -229,7 +237,7 @@ private slots:
         form.SetDialogs(&dialogs);
         form.RunGroupWith(4, {"(1 2)", "(1 2 3 4)"});
         // The rotations of a cube on its faces.
-        QVERIFY(desk.Maps().SetSecond(6, {"(2 3 5 4)", "(1 3 6 4)"}));
+        QVERIFY(second(desk, 6, {"(2 3 5 4)", "(1 3 6 4)"}));
         MapsWindow *w = desk.Maps().Window();
         w->TestIsomorphism();
         QVERIFY(waitDone(*w));
@@ -242,7 +250,7 @@ private slots:
         QCOMPARE(direct.image.size(), size_t{24});
 
         // Not isomorphic: a German reason, nothing to take.
-        QVERIFY(desk.Maps().SetSecond(4, {"(1 2 3 4)", "(1 2)(3 4)"}));  // D(4)
+        QVERIFY(second(desk, 4, {"(1 2 3 4)", "(1 2)(3 4)"}));  // D(4)
         w->TestIsomorphism();
         QVERIFY(waitDone(*w));
         QVERIFY(w->Isomorphism() && !w->Isomorphism()->isomorphic);
@@ -277,7 +285,7 @@ private slots:
         form.SetDialogs(&dialogs);
         dialogs.no();  // go on past 1000 elements
         form.RunGroupWith(7, {"(1 2)", "(1 2 3 4 5 6 7)"});
-        QVERIFY(desk->Maps().SetSecond(7, {"(1 5)", "(1 3 5 7 2 4 6)"}));
+        QVERIFY(second(*desk, 7, {"(1 5)", "(1 3 5 7 2 4 6)"}));
         MapsWindow *w = desk->Maps().Window();
         w->TestIsomorphism();
         w->CountAutomorphisms();
@@ -295,7 +303,7 @@ private slots:
         zyk::testing::QueuedDialogs dialogs;
         form.SetDialogs(&dialogs);
         form.RunGroupWith(4, {"(1 2)", "(1 2 3 4)"});
-        QVERIFY(desk.Maps().SetSecond(3, {"(1 2)", "(1 2 3)"}));
+        QVERIFY(second(desk, 3, {"(1 2)", "(1 2 3)"}));
         MapsWindow *w = desk.Maps().Window();
         QCOMPARE(w->SetImages({"(2 3)", "(1 3)"}), QString());
         QVERIFY(waitDone(*w));
@@ -316,7 +324,7 @@ private slots:
         zyk::testing::QueuedDialogs dialogs;
         form.SetDialogs(&dialogs);
         form.RunGroupWith(4, {"(1 2)", "(1 2 3 4)"});
-        QVERIFY(desk.Maps().SetSecond(2, {"(1 2)"}));
+        QVERIFY(second(desk, 2, {"(1 2)"}));
         MapsWindow *w = desk.Maps().Window();
         QCOMPARE(w->SetImages({"2", "2"}), QString());
         w->CountAutomorphisms();

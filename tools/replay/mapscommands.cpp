@@ -71,6 +71,12 @@ const Registration maps([] {
         } else {
             s.badLine("second " + arg);
         }
+        QElapsedTimer waited;
+        waited.start();
+        while (wiring.Building() && waited.elapsed() < 60000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(1);
+        }
         awaitJobs(wiring.Window());
         return true;
     });
