@@ -102,6 +102,15 @@ std::string describe(const zyk::BaseGroup &G, const char *letter) {
     return G.GenRow.empty() ? std::string(letter) + ":  |" + letter + "| = 1" : text;
 }
 
+// A long list of numbers would make the window a tall column: the label
+// shows the beginning, its tooltip, the copy and the file all of it.
+constexpr size_t kShownNumbers = 60;
+QString shortList(const std::vector<int32_t> &numbers) {
+    if (numbers.size() <= kShownNumbers) return q(NumberList(numbers));
+    const std::vector<int32_t> head(numbers.begin(), numbers.begin() + kShownNumbers);
+    return q(NumberList(head)) + QStringLiteral(", …");
+}
+
 int clampInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, std::numeric_limits<int>::max())); }
 
 zyk::ProgressReport progressOf(JobControl &control) {
@@ -435,14 +444,16 @@ void MapsWindow::showHom() {
     const QString kName = hom_->kernelName.empty() ? QString() : QStringLiteral(", ker φ ≅ ") + q(hom_->kernelName);
     kernel_->setText(
         QStringLiteral("Kern ker φ (Nummern in G): %1\n|ker φ| = %2%3;  ker φ ⊴ G (Normalteiler, wie jeder Kern)")
-            .arg(q(NumberList(h.kernel)))
+            .arg(shortList(h.kernel))
             .arg(h.kernel.size())
             .arg(kName));
     const QString iName = hom_->imageName.empty() ? QString() : QStringLiteral(", im φ ≅ ") + q(hom_->imageName);
     image_->setText(QStringLiteral("Bild im φ (Nummern in H): %1\n|im φ| = %2%3")
-                        .arg(q(NumberList(h.image)))
+                        .arg(shortList(h.image))
                         .arg(h.image.size())
                         .arg(iName));
+    kernel_->setToolTip(h.kernel.size() > kShownNumbers ? q(NumberList(h.kernel)) : QString());
+    image_->setToolTip(h.image.size() > kShownNumbers ? q(NumberList(h.image)) : QString());
     auto yes = [](bool b) { return b ? QStringLiteral("ja") : QStringLiteral("nein"); };
     properties_->setText(QStringLiteral("injektiv: %1    surjektiv: %2    bijektiv: %3")
                              .arg(yes(h.injective), yes(h.surjective), yes(h.bijective())));

@@ -334,7 +334,12 @@ private slots:
         QVERIFY(tab.contains(QStringLiteral("|ker φ|\t12, ≅ A(4)")));
         QVERIFY(tab.contains(QStringLiteral("|Aut(G)|\t24")));
         w->CopyLatex();
-        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("\\begin{tabular}")));
+        const QString latex = QApplication::clipboard()->text();
+        QVERIFY(latex.contains(QStringLiteral("\\begin{tabular}")));
+        // Every sign of the maps in math mode, none left raw.
+        QVERIFY(latex.contains(QStringLiteral("$\\mapsto$")));
+        QVERIFY(latex.contains(QStringLiteral("$\\varphi$")));
+        QVERIFY(!latex.contains(QStringLiteral("↦")) && !latex.contains(QStringLiteral("φ")));
         QTemporaryDir dir;
         const QString csv = dir.filePath(QStringLiteral("maps.csv"));
         QCOMPARE(w->SaveTo(csv), QString());
