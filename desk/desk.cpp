@@ -8,6 +8,7 @@
 #include "desk/latticewiring.h"
 #include "desk/librarywiring.h"
 #include "desk/manualwiring.h"
+#include "desk/mapswiring.h"
 #include "desk/picturewiring.h"
 #include "desk/structurewiring.h"
 #include "tablewin/tableactions.h"
@@ -19,7 +20,8 @@ Desk::Desk(QSettings *settings)
       structure_(std::make_unique<StructureWiring>(*form_)),
       lattice_(std::make_unique<LatticeWiring>(*form_)),
       pictures_(std::make_unique<PictureWiring>(*form_)),
-      manual_(std::make_unique<ManualWiring>(*form_)) {
+      manual_(std::make_unique<ManualWiring>(*form_)),
+      maps_(std::make_unique<MapsWiring>(*form_)) {
     ConfirmCopies(*form_);
     form_->SetTableDecorator(&AddClassNumbers);
     // Closing the main window ends the program, whatever else is open.

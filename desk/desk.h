@@ -7,6 +7,7 @@ class GroupExchange;
 class LatticeWiring;
 class LibraryWiring;
 class ManualWiring;
+class MapsWiring;
 class PictureWiring;
 class QSettings;
 class StructureWiring;
@@ -26,6 +27,7 @@ public:
     LatticeWiring &Lattice() const { return *lattice_; }
     PictureWiring &Pictures() const { return *pictures_; }
     ManualWiring &Manual() const { return *manual_; }
+    MapsWiring &Maps() const { return *maps_; }
 
 private:
     // Declared first, destroyed last: the features let go of it before.
@@ -35,4 +37,5 @@ private:
     std::unique_ptr<LatticeWiring> lattice_;
     std::unique_ptr<PictureWiring> pictures_;
     std::unique_ptr<ManualWiring> manual_;
+    std::unique_ptr<MapsWiring> maps_;
 };

@@ -43,6 +43,8 @@ fragt das Programm danach und nennt ein Beispiel.</li>
 Programme in die Zwischenablage.</li>
 <li><b>Aus der Zwischenablage …</b> liest eine Gruppe in der Schreibweise von GAP, z. B.
 <tt>Group((1,2),(1,2,3))</tt>.</li>
+<li><b>Zweite Gruppe H</b>: eine zweite Gruppe für das Fenster „Abbildungen“, aus der Bibliothek, aus einer
+Datei, eingetippt, aus der Zwischenablage oder als H = G; sie wird nummeriert wie G in Teil-Aufgabe 1.</li>
 </ul>
 <h3>Beispiel: die Diedergruppe D(4)</h3>
 <p>„Gruppe → Bibliothek → Diedergruppe D(n) …“ wählen und <tt>4</tt> eingeben. D(4) sind die 8 Symmetrien
@@ -59,6 +61,10 @@ Invarianten und der Name der Gruppe.</li>
 Doppelklick übernimmt eine Untergruppe als UG in Teil-Aufgabe 3.</li>
 <li><b>Tafel von G nach Nebenklassen …</b>: die Operationstafel von G, nach den Nebenklassen der UG geordnet.</li>
 <li><b>Zyklengraph von G …</b> und <b>Cayley-Graph von G …</b>: die Gruppe als Bild.</li>
+<li><b>Abbildungen …</b> (Strg+H): Homomorphismen von G in die zweite Gruppe H, gegeben durch die Bilder der
+Erzeugenden, mit Kern, Bild und dem Homomorphiesatz G/Kern ≅ Bild; der Test, ob G ≅ H ist, und die
+Automorphismen von G. Beispiel: G = S(4) = ⟨( 1 2 ), ( 1 2 3 4 )⟩ und H = S(3); die Bilder ( 2 3 ) und
+( 1 3 ) ergeben einen Homomorphismus auf H mit dem Kern C(2) × C(2) aus 4 Elementen, und 24 = 4 · 6.</li>
 </ul>
 <h3>Beispiel: S(4)</h3>
 <p>Zuerst S(4) eingeben, z. B. mit „Gruppe → Bibliothek → Symmetrische Gruppe S(n) …“ und <tt>4</tt>.</p>

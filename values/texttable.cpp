@@ -9,7 +9,7 @@ namespace zyk {
 namespace {
 
 // UTF-8 signs and what LaTeX makes of them.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 27> kSigns{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 28> kSigns{{
     {"×", "$\\times$"},
     {"⋊", "$\\rtimes$"},
     {"≅", "$\\cong$"},
@@ -37,6 +37,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 27> kSigns{{
     {"∩", "$\\cap$"},
     {"≡", "$\\equiv$"},
     {"∣", "$\\mid$"},
+    {"↦", "$\\mapsto$"},
 }};
 
 std::string joined(const std::vector<std::string> &cells, std::string_view separator,
