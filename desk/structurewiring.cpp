@@ -61,6 +61,11 @@ StructureWindow *StructureWiring::Open() {
         window_ = new StructureWindow(nullptr, {}, &form_);
         window_->setObjectName(QStringLiteral("StructureWindow"));
         placeBeside(form_, window_);
+        connect(window_, &StructureWindow::takeSubgroup, &form_, [this](const std::vector<int32_t> &generators) {
+            form_.raise();
+            form_.activateWindow();
+            form_.RunSubgroupWith(generators);
+        });
     }
     // A hidden window does not follow G; it catches up when it is opened.
     if (!window_->isVisible()) window_->SetGroup(form_.Workspace().G, ugOf(form_));

@@ -9,12 +9,15 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -67,6 +70,34 @@ QGroupBox *box(const QString &title, QWidget *inside) {
     auto *layout = new QVBoxLayout(group);
     layout->addWidget(inside);
     return group;
+}
+
+// The generators a clickable line takes into task 3.
+constexpr int kGeneratorsRole = Qt::UserRole;
+
+QListWidget *clickableList(const char *name) {
+    auto *list = new QListWidget;
+    list->setObjectName(QString::fromLatin1(name));
+    list->setWordWrap(true);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    return list;
+}
+
+QListWidgetItem *clickableItem(const QString &text, const std::vector<int32_t> &generators) {
+    auto *item = new QListWidgetItem(text);
+    if (!generators.empty()) {
+        item->setData(kGeneratorsRole, QVariant::fromValue(QList<int32_t>(generators.begin(), generators.end())));
+        item->setToolTip(QStringLiteral("Klick: diese Untergruppe als UG in Aufgabe 3 übernehmen"));
+    }
+    return item;
+}
+
+// Nodes in the order ProofLines gives their lines: each node, then its parts.
+void preorder(const zyk::Decomposition &d, std::vector<const zyk::Decomposition *> &out) {
+    out.push_back(&d);
+    for (const zyk::Decomposition &part : d.parts) preorder(part, out);
 }
 
 QLabel *textLabel(const char *name) {
@@ -129,6 +160,11 @@ StructureWindow::StructureWindow(std::shared_ptr<const zyk::BaseGroup> G, std::v
     });
 
     invariants_ = textLabel("invariants");
+    proof_ = clickableList("proof");
+    sylow_ = clickableList("sylow");
+    composition_ = textLabel("compositionSeries");
+    connect(proof_, &QListWidget::itemClicked, this, &StructureWindow::take);
+    connect(sylow_, &QListWidget::itemClicked, this, &StructureWindow::take);
     centraliserTitle_ = textLabel("centraliserTitle");
     centraliserTitle_->setText(QStringLiteral("Eine Zeile der Tabelle wählen: C_G(g) ihres Vertreters g."));
     centraliser_ = new QPlainTextEdit;
@@ -150,14 +186,21 @@ StructureWindow::StructureWindow(std::shared_ptr<const zyk::BaseGroup> G, std::v
     auto *lower = new QWidget;
     auto *lowerLayout = new QHBoxLayout(lower);
     lowerLayout->setContentsMargins(0, 0, 0, 0);
-    lowerLayout->addWidget(box(QStringLiteral("Invarianten"), scrolling(invariants_)), 1);
+    auto *facts = new QTabWidget;
+    facts->setObjectName(QStringLiteral("facts"));
+    facts->addTab(scrolling(invariants_), QStringLiteral("Invarianten"));
+    facts->addTab(sylow_, QStringLiteral("Sylow-Untergruppen"));
+    facts->addTab(scrolling(composition_), QStringLiteral("Kompositionsreihe"));
+    lowerLayout->addWidget(facts, 1);
     lowerLayout->addWidget(right, 1);
 
     auto *splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(box(QStringLiteral("Beweis des Namens (Klick auf eine Zeile: als UG übernehmen)"), proof_));
     splitter->addWidget(table_);
     splitter->addWidget(lower);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 3);
+    splitter->setStretchFactor(2, 2);
 
     copy_ = new QPushButton(QStringLiteral("Kopieren"));
     copy_->setObjectName(QStringLiteral("copyTable"));
@@ -301,6 +344,9 @@ void StructureWindow::showResult() {
         lines << head + QStringLiteral(":  ") + value;
     }
     invariants_->setText(lines.join(QLatin1Char('\n')));
+    showProof();
+    showSylow();
+    showComposition();
     showUg();
     if (pendingElement_ != 0) {
         const int element = pendingElement_;
@@ -328,8 +374,81 @@ void StructureWindow::showUg() {
                                .arg(MembersText(u.centraliser, limit)),
                            QStringLiteral("Konjugierte Untergruppen [G : N_G(UG)] = %1").arg(u.conjugates)};
     };
-    ugText_->setText(lines(kShownInLists).join(QLatin1Char('\n')));
-    ugText_->setToolTip(lines(0).join(QLatin1Char('\n')));
+    // The proof speaks of G; here its root is UG.
+    static const QRegularExpression whole(QStringLiteral("\\bG\\b"));
+    QStringList proof;
+    for (const std::string &line : zyk::ProofLines(u.decomposition))
+        proof << QString::fromStdString(line).replace(whole, QStringLiteral("UG"));
+    const QString why = proof.isEmpty() ? QString() : QStringLiteral("\n\n") + proof.join(QLatin1Char('\n'));
+    ugText_->setText(lines(kShownInLists).join(QLatin1Char('\n')) + why);
+    ugText_->setToolTip(lines(0).join(QLatin1Char('\n')) + why);
+}
+
+void StructureWindow::showProof() {
+    proof_->clear();
+    const zyk::Decomposition &tree = shown_.report->decomposition;
+    std::vector<const zyk::Decomposition *> nodes;
+    preorder(tree, nodes);
+    const std::vector<std::string> lines = zyk::ProofLines(tree);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const zyk::Decomposition *node = i < nodes.size() ? nodes[i] : nullptr;
+        // A factor group G/N is no subgroup of G: its line explains, it takes nothing.
+        const bool subgroup = node && !node->quotient && !node->members.empty();
+        proof_->addItem(
+            clickableItem(QString::fromStdString(lines[i]), subgroup ? node->generators : std::vector<int32_t>{}));
+    }
+    proof_->setVisible(!lines.empty());
+}
+
+void StructureWindow::showSylow() {
+    sylow_->clear();
+    const zyk::StructureReport &r = *shown_.report;
+    if (r.sylow.empty()) sylow_->addItem(QStringLiteral("|G| = 1: keine Primzahl teilt |G|."));
+    for (const zyk::SylowSubgroup &s : r.sylow) {
+        const int32_t index = r.order / s.order;
+        const QString text = QStringLiteral(
+                                 "p = %1:  Ordnung p^a = %2,  n_%1 = %3  (n_%1 ≡ 1 mod %1: %3 = %4 · %1 + 1;  "
+                                 "n_%1 teilt |G|/p^a = %5)\n   P = { %6 } ≅ %7")
+                                 .arg(s.p)
+                                 .arg(s.order)
+                                 .arg(s.count)
+                                 .arg((s.count - 1) / s.p)
+                                 .arg(index)
+                                 .arg(MembersText(s.members, kShownInLists))
+                                 .arg(s.name.empty() ? UnnamedText() : QString::fromStdString(s.name));
+        sylow_->addItem(clickableItem(text, s.generators));
+    }
+}
+
+void StructureWindow::showComposition() {
+    const zyk::CompositionSeries &c = shown_.report->composition;
+    static const QString subscript = QStringLiteral("₀₁₂₃₄₅₆₇₈₉");
+    auto indexed = [&](size_t i) {
+        QString digits;
+        for (const QChar d : QString::number(i)) digits += subscript[d.digitValue()];
+        return QStringLiteral("G") + digits;
+    };
+    QStringList chain;
+    QStringList orders;
+    for (size_t i = 0; i < c.terms.size(); ++i) {
+        chain << indexed(i);
+        orders << QStringLiteral("|%1| = %2").arg(indexed(i)).arg(c.terms[i].order());
+    }
+    QStringList factors;
+    for (size_t i = 0; i < c.factors.size(); ++i)
+        factors << QStringLiteral("%1/%2 ≅ %3").arg(indexed(i), indexed(i + 1), QString::fromStdString(c.factors[i]));
+    composition_->setText(QStringLiteral("G = ") + chain.join(QStringLiteral(" ▷ ")) + QStringLiteral(" = 1\n") +
+                          orders.join(QStringLiteral(",  ")) +
+                          QStringLiteral("\n\nDie einfachen Faktoren von oben:\n") + factors.join(QLatin1Char('\n')) +
+                          QStringLiteral("\n\nJede Kompositionsreihe von G hat dieselben Faktoren, bis auf die "
+                                         "Reihenfolge (Satz von Jordan-Hölder)."));
+}
+
+void StructureWindow::take(QListWidgetItem *item) {
+    const QVariant stored = item ? item->data(kGeneratorsRole) : QVariant();
+    if (!stored.isValid()) return;
+    const auto generators = stored.value<QList<int32_t>>();
+    emit takeSubgroup(std::vector<int32_t>(generators.begin(), generators.end()));
 }
 
 void StructureWindow::showCentraliser(int element) {

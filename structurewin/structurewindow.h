@@ -12,6 +12,8 @@
 
 class ClassTableModel;
 class QLabel;
+class QListWidget;
+class QListWidgetItem;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -63,6 +65,8 @@ public slots:
 signals:
     // The figures of the current G are shown.
     void Computed();
+    // A part of the proof or a Sylow subgroup was clicked: it is to become UG.
+    void takeSubgroup(std::vector<int32_t> generators);
 
 private:
     void start();
@@ -70,6 +74,10 @@ private:
     void showResult();
     void showEmpty(const QString &note);
     void showUg();
+    void showProof();
+    void showSylow();
+    void showComposition();
+    void take(QListWidgetItem *item);
 
     std::shared_ptr<const zyk::BaseGroup> G_;
     std::vector<int32_t> ug_;
@@ -88,6 +96,9 @@ private:
     QTableView *table_;
     ClassTableModel *model_;
     QLabel *invariants_;
+    QListWidget *proof_;
+    QListWidget *sylow_;
+    QLabel *composition_;
     QLabel *centraliserTitle_;
     QPlainTextEdit *centraliser_;
     QLabel *ugText_;

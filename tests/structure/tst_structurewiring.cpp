@@ -1,11 +1,15 @@
 // The structure window at the main window, and the table colours by class.
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <functional>
 
 #include "app/tform1.h"
 #include "desk/desk.h"
@@ -54,6 +58,7 @@ private slots:
     void tableCellsTakeTheColourOfTheirClass();
     void classColoursAreRemembered();
     void everyTextReachableOnTheScreen();
+    void aClickedPartBecomesUG();
 };
 
 void tst_StructureWiring::windowFollowsGAndUG() {
@@ -191,6 +196,64 @@ void tst_StructureWiring::everyTextReachableOnTheScreen() {
                                     .arg(label->height())
                                     .arg(label->heightForWidth(label->width()))));
     }
+}
+
+// A click on a line of the proof or on a Sylow subgroup runs task 3 with
+// exactly that subgroup.
+void tst_StructureWiring::aClickedPartBecomesUG() {
+    Desk desk;
+    TForm1 &form = desk.Form();
+    zyk::testing::QueuedDialogs dialogs;
+    form.SetDialogs(&dialogs);
+    // (C(3) × C(3)) ⋊ C(4): a proof with parts.
+    form.RunGroupWith(9, {"(1 2 3)(4 5 6)(7 8 9)", "(1 4 7)(2 5 8)(3 6 9)", "(2 4 3 7)(5 6 9 8)"});
+    StructureWindow *window = desk.Structure().Open();
+    QVERIFY(awaitFigures(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto ugMembers = [&] {
+        std::vector<int32_t> m(form.Workspace().UG->elements.begin() + 1, form.Workspace().UG->elements.end());
+        std::sort(m.begin(), m.end());
+        return m;
+    };
+    auto click = [&](QListWidget *list, int row) {
+        list->window()->activateWindow();
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    };
+
+    // Every line but the first names a proper subgroup.
+    const zyk::Decomposition tree = window->Result()->report->decomposition;  // a copy: UG brings new figures
+    std::vector<const zyk::Decomposition *> nodes;
+    std::function<void(const zyk::Decomposition &)> walk = [&](const zyk::Decomposition &d) {
+        nodes.push_back(&d);
+        for (const auto &part : d.parts) walk(part);
+    };
+    walk(tree);
+    auto *proof = window->findChild<QListWidget *>(QStringLiteral("proof"));
+    QVERIFY(proof);
+    QCOMPARE(proof->count(), static_cast<int>(nodes.size()));
+    int taken = 0;
+    for (int row = 1; row < proof->count(); ++row) {
+        const zyk::Decomposition &node = *nodes[static_cast<size_t>(row)];
+        if (node.quotient) continue;
+        dialogs.no().no();  // normal test, UG table
+        click(proof, row);
+        QTRY_VERIFY(form.Workspace().UG && form.Workspace().UG->Order() == static_cast<int32_t>(node.members.size()));
+        QCOMPARE(ugMembers(), node.members);
+        ++taken;
+        if (window->isVisible()) QVERIFY(awaitFigures(window));
+    }
+    QVERIFY(taken >= 1);
+
+    // The Sylow 2-subgroup, a C(4).
+    window->findChild<QTabWidget *>(QStringLiteral("facts"))->setCurrentIndex(1);
+    auto *sylow = window->findChild<QListWidget *>(QStringLiteral("sylow"));
+    QVERIFY(sylow && sylow->isVisible());
+    dialogs.no().no();
+    click(sylow, 0);
+    QTRY_VERIFY(form.Workspace().UG && form.Workspace().UG->Order() == 4);
+    QCOMPARE(ugMembers(), window->Result()->report->sylow.front().members);
+    QVERIFY(dialogs.answers.empty());
 }
 
 QTEST_MAIN(tst_StructureWiring)
