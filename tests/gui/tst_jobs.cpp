@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -170,6 +171,13 @@ private slots:
                 zyk::PictureWindow *picture = desk.Pictures().CayleyGraphWindow();
                 picture->drawAnyway();
                 QVERIFY(picture->busy());
+                // Into the layout, which cannot be interrupted.
+                QVERIFY(QTest::qWaitFor(
+                    [&] {
+                        auto *bar = picture->findChild<QProgressBar *>();
+                        return bar && bar->value() >= 1;
+                    },
+                    30000));
                 window = picture;
             }
             QVERIFY2(window, which);
