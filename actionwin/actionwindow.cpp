@@ -323,8 +323,8 @@ void ActionWindow::finished() {
     progressDelay_->stop();
     progressRow_->hide();
     shown_ = std::move(answer->result);
-    actingGroup_ = std::make_shared<const zyk::Subgroup>(request_->ugActs ? zyk::SubgroupOf(*G_, ug_)
-                                                                          : zyk::WholeGroup(*G_));
+    actingGroup_ =
+        std::make_shared<const zyk::Subgroup>(request_->ugActs ? zyk::SubgroupOf(*G_, ug_) : zyk::WholeGroup(*G_));
     showResult();
     emit Computed();
 }
@@ -355,8 +355,12 @@ void ActionWindow::showResult() {
     for (const zyk::Orbit &orbit : r.orbits) {
         QStringList carriers;
         for (size_t i = 0; i < orbit.points.size(); ++i)
-            carriers << QStringLiteral("%1→%2: Nr. %3").arg(orbit.points[0]).arg(orbit.points[i]).arg(orbit.transversal[i]);
-        lines << QStringLiteral("Bahn %1 (Länge %2): %3").arg(number++).arg(orbit.points.size()).arg(pointsText(orbit.points));
+            carriers
+                << QStringLiteral("%1→%2: Nr. %3").arg(orbit.points[0]).arg(orbit.points[i]).arg(orbit.transversal[i]);
+        lines << QStringLiteral("Bahn %1 (Länge %2): %3")
+                     .arg(number++)
+                     .arg(orbit.points.size())
+                     .arg(pointsText(orbit.points));
         lines << QStringLiteral("    Transversale: ") + carriers.join(QStringLiteral(", "));
     }
     lines << (r.fixedPoints.empty() ? QStringLiteral("Keine Fixpunkte.")
@@ -367,7 +371,8 @@ void ActionWindow::showResult() {
     for (const zyk::BlockSystem &system : r.blockSystems) {
         QStringList blocks;
         for (const auto &block : system) blocks << pointsText(block);
-        systems << QStringLiteral("Blöcke der Größe %1: ").arg(system.front().size()) + blocks.join(QStringLiteral(" "));
+        systems << QStringLiteral("Blöcke der Größe %1: ").arg(system.front().size()) +
+                       blocks.join(QStringLiteral(" "));
     }
     if (systems.isEmpty())
         systems << (r.kind.transitive ? QStringLiteral("Nur die trivialen Blocksysteme: %1 wirkt primitiv.").arg(group)
@@ -406,8 +411,8 @@ zyk::TextTable ActionWindow::BurnsideTextTable() const {
     table.columns = "rrlr";
     if (!shown_.report) return table;
     for (const zyk::BurnsideRow &row : shown_.report->burnside.rows)
-        table.rows.push_back({std::to_string(row.rep), std::to_string(row.size), zyk::CycleTypeText(row),
-                              std::to_string(row.fixed)});
+        table.rows.push_back(
+            {std::to_string(row.rep), std::to_string(row.size), zyk::CycleTypeText(row), std::to_string(row.fixed)});
     return table;
 }
 
@@ -416,9 +421,8 @@ void ActionWindow::ShowStabiliser(int32_t point) {
     const zyk::BaseGroup &G = *shown_.G;
     const QString group = ugActs_ ? QStringLiteral("UG") : QStringLiteral("G");
     if (point < 1 || point > G.PGrad) {
-        stabiliserText_->setText(QStringLiteral("Einen Punkt %1 gibt es nicht: Die Punkte sind 1 bis %2.")
-                                     .arg(point)
-                                     .arg(G.PGrad));
+        stabiliserText_->setText(
+            QStringLiteral("Einen Punkt %1 gibt es nicht: Die Punkte sind 1 bis %2.").arg(point).arg(G.PGrad));
         return;
     }
     {
@@ -469,8 +473,7 @@ bool ActionWindow::CountWeights(const QString &text) {
         bool ok = false;
         const int value = part.trimmed().toInt(&ok);
         if (!ok) {
-            countText_->setText(
-                QStringLiteral("„%1“ ist keine Liste von Anzahlen wie „2,2,2“.").arg(text.trimmed()));
+            countText_->setText(QStringLiteral("„%1“ ist keine Liste von Anzahlen wie „2,2,2“.").arg(text.trimmed()));
             return false;
         }
         counts.push_back(value);
@@ -523,19 +526,22 @@ void ActionWindow::inducedFinished() {
 void ActionWindow::showInduced() {
     const zyk::InducedAction &a = induced_->action;
     QStringList lines;
-    lines << (induced_->k == 0 ? QStringLiteral("G auf den %1 Nebenklassen von UG").arg(a.degree)
-                               : QStringLiteral("G auf den %1 Teilmengen mit %2 Punkten").arg(a.degree).arg(induced_->k));
+    lines << (induced_->k == 0
+                  ? QStringLiteral("G auf den %1 Nebenklassen von UG").arg(a.degree)
+                  : QStringLiteral("G auf den %1 Teilmengen mit %2 Punkten").arg(a.degree).arg(induced_->k));
     lines << QStringLiteral("Kern, Ordnung %1: %2").arg(a.kernel.size()).arg(MembersText(a.kernel, kShownInLists));
     lines << QStringLiteral("Bild: Ordnung %1, Grad %2").arg(a.imageOrder).arg(a.degree);
     for (size_t i = 0; i < a.generators.size(); ++i)
-        lines << QStringLiteral("    Nr. %1 ↦ %2").arg(a.generators[i]).arg(QString::fromStdString(a.generatorTexts[i]));
+        lines
+            << QStringLiteral("    Nr. %1 ↦ %2").arg(a.generators[i]).arg(QString::fromStdString(a.generatorTexts[i]));
     if (!a.takeable()) lines << QStringLiteral("Mehr als 99 Punkte: Das Bild kann nicht als G übernommen werden.");
     inducedText_->setText(lines.join(QLatin1Char('\n')));
     takeInduced_->setEnabled(a.takeable());
 }
 
 void ActionWindow::CopyTable() const {
-    if (shown_.report) CopyToClipboard(QString::fromStdString(zyk::TabText(BurnsideTextTable())), QStringLiteral("Burnside-Tabelle"));
+    if (shown_.report)
+        CopyToClipboard(QString::fromStdString(zyk::TabText(BurnsideTextTable())), QStringLiteral("Burnside-Tabelle"));
 }
 
 void ActionWindow::CopyLatex() const {

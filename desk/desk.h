@@ -3,6 +3,7 @@
 // Features reach the main window through its accessors and signals only.
 #include <memory>
 
+class ActionWiring;
 class GroupExchange;
 class LatticeWiring;
 class LibraryWiring;
@@ -26,6 +27,7 @@ public:
     LatticeWiring &Lattice() const { return *lattice_; }
     PictureWiring &Pictures() const { return *pictures_; }
     ManualWiring &Manual() const { return *manual_; }
+    ActionWiring &Action() const { return *action_; }
 
 private:
     // Declared first, destroyed last: the features let go of it before.
@@ -35,4 +37,5 @@ private:
     std::unique_ptr<LatticeWiring> lattice_;
     std::unique_ptr<PictureWiring> pictures_;
     std::unique_ptr<ManualWiring> manual_;
+    std::unique_ptr<ActionWiring> action_;
 };

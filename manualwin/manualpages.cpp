@@ -59,6 +59,9 @@ Invarianten und der Name der Gruppe.</li>
 Doppelklick übernimmt eine Untergruppe als UG in Teil-Aufgabe 3.</li>
 <li><b>Tafel von G nach Nebenklassen …</b>: die Operationstafel von G, nach den Nebenklassen der UG geordnet.</li>
 <li><b>Zyklengraph von G …</b> und <b>Cayley-Graph von G …</b>: die Gruppe als Bild.</li>
+<li><b>Bahnen und Zählen …</b> (Strg+B): Bahnen, Stabilisatoren, Blöcke und die Wirkung auf Nebenklassen und
+Teilmengen; Färbungen bis auf Symmetrie. Beispiel: Mit S(4) auf den 6 Paaren (Teilmengen mit k = 2, „Als neues G
+übernehmen“) gibt „Färbungen zählen“ mit 2 Farben die 11 Graphen auf 4 Ecken.</li>
 </ul>
 <h3>Beispiel: S(4)</h3>
 <p>Zuerst S(4) eingeben, z. B. mit „Gruppe → Bibliothek → Symmetrische Gruppe S(n) …“ und <tt>4</tt>.</p>

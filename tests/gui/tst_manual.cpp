@@ -70,7 +70,6 @@ private slots:
         // No page promises a window the menus do not have.
         for (const ManualPage &page : ManualPages()) {
             QVERIFY(!page.html.contains(QStringLiteral("Abbildungen")));
-            QVERIFY(!page.html.contains(QStringLiteral("Bahnen und Zählen")));
         }
     }
 
