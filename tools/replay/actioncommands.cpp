@@ -83,10 +83,10 @@ QJsonObject actionJson(const ActionWindow &window) {
                                  {QStringLiteral("exponents"), numbers(term.exponents)}});
     out[QStringLiteral("cycleIndex")] = index;
     if (const auto &c = window.ShownColourings())
-        out[QStringLiteral("colourings")] =
-            QJsonObject{{QStringLiteral("colours"), c->colours},
-                        {QStringLiteral("weights"), c->weights.empty() ? QJsonValue() : QJsonValue(numbers(c->weights))},
-                        {QStringLiteral("count"), QString::fromStdString(c->count)}};
+        out[QStringLiteral("colourings")] = QJsonObject{
+            {QStringLiteral("colours"), c->colours},
+            {QStringLiteral("weights"), c->weights.empty() ? QJsonValue() : QJsonValue(numbers(c->weights))},
+            {QStringLiteral("count"), QString::fromStdString(c->count)}};
     else
         out[QStringLiteral("colourings")] = QJsonValue::Null;
     const auto &induced = window.ShownInduced();
@@ -114,8 +114,7 @@ const Registration actions([] {
     });
     AddCommand(Where::Main, "stabiliser", [](Session &s, const std::string &arg) {
         int32_t point = 0;
-        if (!oneNumber(arg, point) || point < 1 || point > s.form.Workspace().G->PGrad)
-            s.badLine("stabiliser " + arg);
+        if (!oneNumber(arg, point) || point < 1 || point > s.form.Workspace().G->PGrad) s.badLine("stabiliser " + arg);
         opened(s)->ShowStabiliser(point);
         return true;
     });
