@@ -5,6 +5,7 @@
 #include "app/statusnote.h"
 #include "app/tform1.h"
 #include "app/zoom.h"
+#include "desk/actionwiring.h"
 #include "desk/latticewiring.h"
 #include "desk/librarywiring.h"
 #include "desk/manualwiring.h"
@@ -21,7 +22,8 @@ Desk::Desk(QSettings *settings)
       lattice_(std::make_unique<LatticeWiring>(*form_)),
       pictures_(std::make_unique<PictureWiring>(*form_)),
       manual_(std::make_unique<ManualWiring>(*form_)),
-      maps_(std::make_unique<MapsWiring>(*form_)) {
+      maps_(std::make_unique<MapsWiring>(*form_)),
+      action_(std::make_unique<ActionWiring>(*form_)) {
     ConfirmCopies(*form_);
     form_->SetTableDecorator(&AddClassNumbers);
     // Closing the main window ends the program, whatever else is open.

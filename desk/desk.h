@@ -3,6 +3,7 @@
 // Features reach the main window through its accessors and signals only.
 #include <memory>
 
+class ActionWiring;
 class GroupExchange;
 class LatticeWiring;
 class LibraryWiring;
@@ -28,6 +29,7 @@ public:
     PictureWiring &Pictures() const { return *pictures_; }
     ManualWiring &Manual() const { return *manual_; }
     MapsWiring &Maps() const { return *maps_; }
+    ActionWiring &Action() const { return *action_; }
 
 private:
     // Declared first, destroyed last: the features let go of it before.
@@ -38,4 +40,5 @@ private:
     std::unique_ptr<PictureWiring> pictures_;
     std::unique_ptr<ManualWiring> manual_;
     std::unique_ptr<MapsWiring> maps_;
+    std::unique_ptr<ActionWiring> action_;
 };

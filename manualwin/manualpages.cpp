@@ -65,6 +65,9 @@ Doppelklick übernimmt eine Untergruppe als UG in Teil-Aufgabe 3.</li>
 Erzeugenden, mit Kern, Bild und dem Homomorphiesatz G/Kern ≅ Bild; der Test, ob G ≅ H ist, und die
 Automorphismen von G. Beispiel: G = S(4) = ⟨( 1 2 ), ( 1 2 3 4 )⟩ und H = S(3); die Bilder ( 2 3 ) und
 ( 1 3 ) ergeben einen Homomorphismus auf H mit dem Kern C(2) × C(2) aus 4 Elementen, und 24 = 4 · 6.</li>
+<li><b>Bahnen und Zählen …</b> (Strg+B): Bahnen, Stabilisatoren, Blöcke und die Wirkung auf Nebenklassen und
+Teilmengen; Färbungen bis auf Symmetrie. Beispiel: Mit S(4) auf den 6 Paaren (Teilmengen mit k = 2, „Als neues G
+übernehmen“) gibt „Färbungen zählen“ mit 2 Farben die 11 Graphen auf 4 Ecken.</li>
 </ul>
 <h3>Beispiel: S(4)</h3>
 <p>Zuerst S(4) eingeben, z. B. mit „Gruppe → Bibliothek → Symmetrische Gruppe S(n) …“ und <tt>4</tt>.</p>

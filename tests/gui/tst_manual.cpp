@@ -67,10 +67,6 @@ private slots:
                          qPrintable(menu->title() + ": " + entry->text()));
             }
         }
-        // No page promises a window the menus do not have.
-        for (const ManualPage &page : ManualPages()) {
-            QVERIFY(!page.html.contains(QStringLiteral("Bahnen und Zählen")));
-        }
     }
 
     void opensBesideTheMainWindow() {

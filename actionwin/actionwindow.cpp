@@ -1,0 +1,578 @@
+#include "actionwin/actionwindow.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "action/counting.h"
+#include "platform/qt/clipboardcopy.h"
+#include "platform/qt/savefile.h"
+#include "structure/classes.h"
+#include "structure/naming.h"
+#include "structurewin/structuretexts.h"
+
+namespace {
+
+const QString kFilters = QStringLiteral("CSV-Datei (*.csv);;LaTeX-Datei (*.tex);;Textdatei (*.txt)");
+constexpr int32_t kMaxColours = 99;
+constexpr int kShownInLists = 24;
+
+const QString kHelp = QStringLiteral(
+    "Beispiele: Halsketten mit n Perlen zählt C(n), Armbänder D(n); die Drehgruppe des Würfels auf seinen 6 "
+    "Flächen gibt mit 3 Farben 57 Färbungen, mit 2 Farben 10; S(4) auf den 6 Kanten von K4 (Teilmengen mit k = 2) "
+    "gibt mit 2 Farben die 11 Graphen auf 4 Ecken. Alle diese Gruppen stehen in der Bibliothek.");
+
+std::optional<ActionResult> computeAction(const ActionRequest &request, JobControl &control) {
+    control.SetRange(0, 0);
+    const zyk::BaseGroup &G = *request.G;
+    const zyk::Subgroup H = request.ugActs ? zyk::SubgroupOf(G, request.ug) : zyk::WholeGroup(G);
+    auto report = std::make_shared<const zyk::ActionReport>(zyk::AnalyseAction(G, H, control.StopCheck()));
+    if (control.Canceled()) return std::nullopt;
+    return ActionResult{request.G, std::move(report)};
+}
+
+std::optional<InducedResult> computeInduced(const InducedRequest &request, JobControl &control) {
+    control.SetRange(0, 0);
+    InducedResult result;
+    result.k = request.k;
+    if (request.k == 0) {
+        result.action = zyk::ActionOnCosets(*request.G, request.ug);
+    } else {
+        result.action = zyk::ActionOnSubsets(*request.G, request.k, control.StopCheck());
+    }
+    if (control.Canceled() || result.action.degree == 0) return std::nullopt;
+    return result;
+}
+
+QString pointsText(const std::vector<int32_t> &points) {
+    QStringList parts;
+    for (int32_t p : points) parts << QString::number(p);
+    return QStringLiteral("{") + parts.join(QStringLiteral(", ")) + QStringLiteral("}");
+}
+
+QLabel *textLabel(const char *name) {
+    auto *label = new QLabel;
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QPlainTextEdit *textPane(const char *name) {
+    auto *pane = new QPlainTextEdit;
+    pane->setObjectName(QString::fromLatin1(name));
+    pane->setReadOnly(true);
+    return pane;
+}
+
+QGroupBox *box(const QString &title, QLayout *inside) {
+    auto *group = new QGroupBox(title);
+    group->setLayout(inside);
+    return group;
+}
+
+QPushButton *button(const QString &text, const char *name) {
+    auto *b = new QPushButton(text);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+}  // namespace
+
+ActionWindow::ActionWindow(std::shared_ptr<const zyk::BaseGroup> G, std::vector<int32_t> ug, QWidget *parent)
+    : QWidget(parent, Qt::Window) {
+    setWindowTitle(QStringLiteral("Bahnen und Zählen"));
+    setObjectName(QStringLiteral("actionWindow"));
+
+    note_ = textLabel("note");
+    progress_ = new QProgressBar;
+    progress_->setObjectName(QStringLiteral("progress"));
+    cancel_ = button(QStringLiteral("Abbrechen"), "cancel");
+    progressRow_ = new QWidget;
+    auto *progressLayout = new QHBoxLayout(progressRow_);
+    progressLayout->setContentsMargins(0, 0, 0, 0);
+    progressLayout->addWidget(new QLabel(QStringLiteral("Die Wirkung auf den Punkten wird berechnet …")));
+    progressLayout->addWidget(progress_, 1);
+    progressLayout->addWidget(cancel_);
+    progressRow_->hide();
+    progressDelay_ = new QTimer(this);
+    progressDelay_->setSingleShot(true);
+    progressDelay_->setInterval(150);  // short computations show no bar at all
+    connect(progressDelay_, &QTimer::timeout, progressRow_, &QWidget::show);
+    connect(cancel_, &QPushButton::clicked, this, &ActionWindow::Cancel);
+
+    ugActsBox_ = new QCheckBox(QStringLiteral("UG statt G wirken lassen"));
+    ugActsBox_->setObjectName(QStringLiteral("ugActs"));
+    connect(ugActsBox_, &QCheckBox::toggled, this, &ActionWindow::SetUgActs);
+    kind_ = textLabel("kind");
+    orbits_ = textPane("orbits");
+    blocks_ = textPane("blocks");
+    auto *orbitsLayout = new QVBoxLayout;
+    orbitsLayout->addWidget(ugActsBox_);
+    orbitsLayout->addWidget(kind_);
+    orbitsLayout->addWidget(orbits_, 2);
+    orbitsLayout->addWidget(new QLabel(QStringLiteral("Blocksysteme:")));
+    orbitsLayout->addWidget(blocks_, 1);
+
+    point_ = new QSpinBox;
+    point_->setObjectName(QStringLiteral("point"));
+    point_->setRange(1, 1);
+    auto *showStabiliser = button(QStringLiteral("Stabilisator"), "showStabiliser");
+    connect(showStabiliser, &QPushButton::clicked, this, [this] { ShowStabiliser(point_->value()); });
+    takeStabiliser_ = button(QStringLiteral("Als UG übernehmen"), "takeStabiliser");
+    takeStabiliser_->setEnabled(false);
+    connect(takeStabiliser_, &QPushButton::clicked, this, [this] {
+        if (!G_ || stabiliser_.empty()) return;
+        emit takeSubgroup(zyk::SubgroupOf(*G_, stabiliser_).generators);
+    });
+    stabiliserText_ = textLabel("stabiliserText");
+    auto *stabiliserRow = new QHBoxLayout;
+    stabiliserRow->addWidget(new QLabel(QStringLiteral("Punkt:")));
+    stabiliserRow->addWidget(point_);
+    stabiliserRow->addWidget(showStabiliser);
+    stabiliserRow->addWidget(takeStabiliser_);
+    stabiliserRow->addStretch(1);
+    auto *stabiliserLayout = new QVBoxLayout;
+    stabiliserLayout->addLayout(stabiliserRow);
+    stabiliserLayout->addWidget(stabiliserText_);
+
+    cosetButton_ = button(QStringLiteral("Wirkung auf den Nebenklassen von UG"), "cosetAction");
+    connect(cosetButton_, &QPushButton::clicked, this, [this] { StartInduced(0); });
+    subsetK_ = new QSpinBox;
+    subsetK_->setObjectName(QStringLiteral("subsetK"));
+    subsetK_->setRange(1, 3);
+    subsetK_->setValue(2);
+    auto *subsetButton = button(QStringLiteral("Wirkung auf den k-Teilmengen"), "subsetAction");
+    connect(subsetButton, &QPushButton::clicked, this, [this] { StartInduced(subsetK_->value()); });
+    takeInduced_ = button(QStringLiteral("Als neues G übernehmen"), "takeInduced");
+    takeInduced_->setEnabled(false);
+    connect(takeInduced_, &QPushButton::clicked, this, [this] {
+        if (induced_ && induced_->action.takeable())
+            emit takeGroup(induced_->action.degree, induced_->action.generatorTexts);
+    });
+    inducedText_ = textLabel("inducedText");
+    auto *inducedRow = new QHBoxLayout;
+    inducedRow->addWidget(cosetButton_);
+    inducedRow->addWidget(new QLabel(QStringLiteral("k =")));
+    inducedRow->addWidget(subsetK_);
+    inducedRow->addWidget(subsetButton);
+    inducedRow->addWidget(takeInduced_);
+    inducedRow->addStretch(1);
+    auto *inducedLayout = new QVBoxLayout;
+    inducedLayout->addLayout(inducedRow);
+    inducedLayout->addWidget(inducedText_);
+
+    burnside_ = new QTableWidget;
+    burnside_->setObjectName(QStringLiteral("burnsideTable"));
+    burnside_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    burnside_->verticalHeader()->hide();
+    burnside_->horizontalHeader()->setStretchLastSection(true);
+    burnsideSum_ = textLabel("burnsideSum");
+    cycleIndex_ = textPane("cycleIndex");
+    cycleIndex_->setMaximumHeight(70);
+    colours_ = new QSpinBox;
+    colours_->setObjectName(QStringLiteral("colours"));
+    colours_->setRange(0, kMaxColours);
+    colours_->setValue(2);
+    auto *countButton = button(QStringLiteral("Färbungen zählen"), "countColours");
+    connect(countButton, &QPushButton::clicked, this, [this] { CountColours(colours_->value()); });
+    weights_ = new QLineEdit;
+    weights_->setObjectName(QStringLiteral("weights"));
+    weights_->setPlaceholderText(QStringLiteral("2,2,2"));
+    auto *weightsButton = button(QStringLiteral("Mit Anzahlen zählen"), "countWeights");
+    connect(weightsButton, &QPushButton::clicked, this, [this] { CountWeights(weights_->text()); });
+    connect(weights_, &QLineEdit::returnPressed, this, [this] { CountWeights(weights_->text()); });
+    countText_ = textLabel("countText");
+    auto *countRow = new QHBoxLayout;
+    countRow->addWidget(new QLabel(QStringLiteral("Farben:")));
+    countRow->addWidget(colours_);
+    countRow->addWidget(countButton);
+    countRow->addWidget(new QLabel(QStringLiteral("Anzahl je Farbe:")));
+    countRow->addWidget(weights_, 1);
+    countRow->addWidget(weightsButton);
+    auto *help = textLabel("help");
+    help->setText(kHelp);
+    auto *countLayout = new QVBoxLayout;
+    countLayout->addWidget(burnside_, 2);
+    countLayout->addWidget(burnsideSum_);
+    countLayout->addWidget(new QLabel(QStringLiteral("Zyklenzeiger Z:")));
+    countLayout->addWidget(cycleIndex_);
+    countLayout->addLayout(countRow);
+    countLayout->addWidget(countText_);
+    countLayout->addWidget(help);
+
+    auto *copy = button(QStringLiteral("Kopieren"), "copyTable");
+    auto *copyLatex = button(QStringLiteral("Als LaTeX kopieren"), "copyLatex");
+    auto *save = button(QStringLiteral("Speichern unter …"), "saveAs");
+    connect(copy, &QPushButton::clicked, this, &ActionWindow::CopyTable);
+    connect(copyLatex, &QPushButton::clicked, this, &ActionWindow::CopyLatex);
+    connect(save, &QPushButton::clicked, this, &ActionWindow::SaveAs);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(copy);
+    buttons->addWidget(copyLatex);
+    buttons->addWidget(save);
+    buttons->addStretch(1);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(box(QStringLiteral("Bahnen"), orbitsLayout), 2);
+    left->addWidget(box(QStringLiteral("Stabilisator eines Punktes"), stabiliserLayout));
+    left->addWidget(box(QStringLiteral("Andere Wirkungen"), inducedLayout));
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addWidget(box(QStringLiteral("Zählen bis auf Symmetrie"), countLayout), 1);
+
+    content_ = new QWidget;
+    auto *contentLayout = new QVBoxLayout(content_);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addLayout(columns, 1);
+    contentLayout->addLayout(buttons);
+
+    auto *layout = new QVBoxLayout(this);
+    note_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(note_, 1);
+    layout->addWidget(progressRow_);
+    layout->addWidget(content_, 1);
+    resize(980, 700);
+
+    connect(&job_, &JobBase::delivered, this, &ActionWindow::finished);
+    connect(&job_, &JobBase::rangeChanged, progress_, &QProgressBar::setRange);
+    connect(&job_, &JobBase::valueChanged, progress_, &QProgressBar::setValue);
+    connect(&inducedJob_, &JobBase::delivered, this, &ActionWindow::inducedFinished);
+    SetGroup(std::move(G), std::move(ug));
+}
+
+// A worker still running owns its G and finishes alone.
+ActionWindow::~ActionWindow() = default;
+
+bool ActionWindow::IsComputing() const { return job_.Running(); }
+bool ActionWindow::IsInducing() const { return inducedJob_.Running(); }
+
+void ActionWindow::SetGroup(std::shared_ptr<const zyk::BaseGroup> G, std::vector<int32_t> ug) {
+    G_ = std::move(G);
+    ug_ = std::move(ug);
+    shown_ = {};
+    actingGroup_.reset();
+    stabiliser_.clear();
+    stabiliserPoint_ = 0;
+    colourings_.reset();
+    induced_.reset();
+    inducedRequest_.reset();
+    inducedJob_.Cancel();
+    if (ug_.empty()) ugActs_ = false;
+    {
+        const QSignalBlocker block(ugActsBox_);
+        ugActsBox_->setChecked(ugActs_);
+    }
+    ugActsBox_->setEnabled(!ug_.empty());
+    cosetButton_->setEnabled(!ug_.empty());
+    if (!G_ || !G_->Exists()) {
+        request_.reset();
+        job_.Cancel();
+        showEmpty(QStringLiteral("Noch keine Gruppe G: Bitte zuerst mit Aufgabe 1 eine Gruppe G erzeugen."));
+        return;
+    }
+    start();
+}
+
+void ActionWindow::SetSubgroup(std::vector<int32_t> ug) { SetGroup(G_, std::move(ug)); }
+
+void ActionWindow::SetUgActs(bool ugActs) {
+    if (ug_.empty()) ugActs = false;
+    if (ugActs == ugActs_) return;
+    ugActs_ = ugActs;
+    SetGroup(G_, ug_);
+}
+
+void ActionWindow::start() {
+    note_->hide();
+    content_->hide();
+    progress_->setRange(0, 0);
+    progressDelay_->start();
+    request_ = std::make_shared<const ActionRequest>(ActionRequest{G_, ug_, ugActs_});
+    job_.Start(request_, &computeAction);
+}
+
+void ActionWindow::Cancel() {
+    inducedRequest_.reset();
+    inducedJob_.Cancel();
+    if (!job_.Running()) return;
+    request_.reset();
+    job_.Cancel();
+    showEmpty(QStringLiteral("Die Berechnung wurde abgebrochen. Ein neues G (Aufgabe 1) startet sie wieder."));
+}
+
+void ActionWindow::finished() {
+    auto answer = job_.Take();
+    // Only the answer to the request of now is shown.
+    if (!answer || answer->input != request_) return;
+    progressDelay_->stop();
+    progressRow_->hide();
+    shown_ = std::move(answer->result);
+    actingGroup_ =
+        std::make_shared<const zyk::Subgroup>(request_->ugActs ? zyk::SubgroupOf(*G_, ug_) : zyk::WholeGroup(*G_));
+    showResult();
+    emit Computed();
+}
+
+void ActionWindow::showEmpty(const QString &note) {
+    progressDelay_->stop();
+    progressRow_->hide();
+    content_->hide();
+    note_->setText(note);
+    note_->show();
+}
+
+QString ActionWindow::KindText() const {
+    return shown_.report ? QString::fromStdString(zyk::ActionKindText(*shown_.report)) : QString();
+}
+
+QString ActionWindow::CountText() const { return countText_->text(); }
+
+void ActionWindow::showResult() {
+    const zyk::ActionReport &r = *shown_.report;
+    const QString group = ugActs_ ? QStringLiteral("UG") : QStringLiteral("G");
+    note_->hide();
+    content_->show();
+    kind_->setText(group + QStringLiteral(": ") + KindText());
+
+    QStringList lines;
+    int number = 1;
+    for (const zyk::Orbit &orbit : r.orbits) {
+        QStringList carriers;
+        for (size_t i = 0; i < orbit.points.size(); ++i)
+            carriers
+                << QStringLiteral("%1→%2: Nr. %3").arg(orbit.points[0]).arg(orbit.points[i]).arg(orbit.transversal[i]);
+        lines << QStringLiteral("Bahn %1 (Länge %2): %3")
+                     .arg(number++)
+                     .arg(orbit.points.size())
+                     .arg(pointsText(orbit.points));
+        lines << QStringLiteral("    Transversale: ") + carriers.join(QStringLiteral(", "));
+    }
+    lines << (r.fixedPoints.empty() ? QStringLiteral("Keine Fixpunkte.")
+                                    : QStringLiteral("Fixpunkte: ") + MembersText(r.fixedPoints));
+    orbits_->setPlainText(lines.join(QLatin1Char('\n')));
+
+    QStringList systems;
+    for (const zyk::BlockSystem &system : r.blockSystems) {
+        QStringList blocks;
+        for (const auto &block : system) blocks << pointsText(block);
+        systems << QStringLiteral("Blöcke der Größe %1: ").arg(system.front().size()) +
+                       blocks.join(QStringLiteral(" "));
+    }
+    if (systems.isEmpty())
+        systems << (r.kind.transitive ? QStringLiteral("Nur die trivialen Blocksysteme: %1 wirkt primitiv.").arg(group)
+                                      : QStringLiteral("%1 wirkt nicht transitiv.").arg(group));
+    blocks_->setPlainText(systems.join(QLatin1Char('\n')));
+
+    point_->setRange(1, std::max(1, shown_.G->PGrad));
+    stabiliserText_->setText(QStringLiteral("Einen Punkt wählen: seinen Stabilisator in %1.").arg(group));
+    takeStabiliser_->setEnabled(false);
+
+    const zyk::TextTable table = BurnsideTextTable();
+    burnside_->clear();
+    burnside_->setColumnCount(static_cast<int>(table.heads.size()));
+    burnside_->setRowCount(static_cast<int>(table.rows.size()));
+    QStringList heads;
+    for (const auto &head : table.heads) heads << QString::fromStdString(head);
+    burnside_->setHorizontalHeaderLabels(heads);
+    for (size_t row = 0; row < table.rows.size(); ++row)
+        for (size_t column = 0; column < table.rows[row].size(); ++column)
+            burnside_->setItem(static_cast<int>(row), static_cast<int>(column),
+                               new QTableWidgetItem(QString::fromStdString(table.rows[row][column])));
+    burnside_->resizeColumnsToContents();
+    burnsideSum_->setText(QString::fromStdString(zyk::BurnsideText(r.burnside)));
+    cycleIndex_->setPlainText(QStringLiteral("Z(%1) = ").arg(group) +
+                              QString::fromStdString(zyk::CycleIndexText(r.cycleIndex)));
+    countText_->clear();
+    inducedText_->setText(ug_.empty() ? QStringLiteral("Die Wirkung auf den Nebenklassen braucht ein UG (Aufgabe 3).")
+                                      : QString());
+    takeInduced_->setEnabled(false);
+}
+
+zyk::TextTable ActionWindow::BurnsideTextTable() const {
+    zyk::TextTable table;
+    table.caption = "Burnside-Tabelle";
+    table.heads = {"Vertreter", "Klassengröße", "Zyklentyp", "Fixpunkte"};
+    table.columns = "rrlr";
+    if (!shown_.report) return table;
+    for (const zyk::BurnsideRow &row : shown_.report->burnside.rows)
+        table.rows.push_back(
+            {std::to_string(row.rep), std::to_string(row.size), zyk::CycleTypeText(row), std::to_string(row.fixed)});
+    return table;
+}
+
+void ActionWindow::ShowStabiliser(int32_t point) {
+    if (!shown_.report || !actingGroup_) return;
+    const zyk::BaseGroup &G = *shown_.G;
+    const QString group = ugActs_ ? QStringLiteral("UG") : QStringLiteral("G");
+    if (point < 1 || point > G.PGrad) {
+        stabiliserText_->setText(
+            QStringLiteral("Einen Punkt %1 gibt es nicht: Die Punkte sind 1 bis %2.").arg(point).arg(G.PGrad));
+        return;
+    }
+    {
+        const QSignalBlocker block(point_);
+        point_->setValue(point);
+    }
+    stabiliserPoint_ = point;
+    stabiliser_ = zyk::PointStabiliser(G, *actingGroup_, point);
+    size_t orbit = 0;
+    for (const zyk::Orbit &o : shown_.report->orbits)
+        if (std::binary_search(o.points.begin(), o.points.end(), point)) orbit = o.points.size();
+    const zyk::Subgroup stabiliser = zyk::SubgroupOf(G, stabiliser_);
+    const QString name = NameText(zyk::NameGroup(G, stabiliser));
+    QStringList lines;
+    lines << QStringLiteral("Stabilisator von %1 in %2, Ordnung %3: %4")
+                 .arg(point)
+                 .arg(group)
+                 .arg(stabiliser_.size())
+                 .arg(MembersText(stabiliser_, kShownInLists));
+    lines << (name.isEmpty() ? UnnamedText() : QStringLiteral("Stabilisator ≅ ") + name);
+    lines << QString::fromStdString(
+        zyk::OrbitStabiliserText(group.toStdString(), shown_.report->order, orbit, stabiliser_.size()));
+    stabiliserText_->setText(lines.join(QLatin1Char('\n')));
+    stabiliserText_->setToolTip(MembersText(stabiliser_));
+    takeStabiliser_->setEnabled(true);
+}
+
+bool ActionWindow::CountColours(int32_t colours) {
+    if (!shown_.report) return false;
+    if (colours < 0 || colours > kMaxColours) {
+        countText_->setText(QStringLiteral("Die Anzahl der Farben muss zwischen 0 und %1 liegen.").arg(kMaxColours));
+        return false;
+    }
+    {
+        const QSignalBlocker block(colours_);
+        colours_->setValue(colours);
+    }
+    const mpz_class count = zyk::CountColourings(shown_.report->cycleIndex, colours);
+    colourings_ = Colourings{colours, {}, count.get_str()};
+    countText_->setText(QString::fromStdString(zyk::ColouringText(shown_.report->burnside, colours)));
+    return true;
+}
+
+bool ActionWindow::CountWeights(const QString &text) {
+    if (!shown_.report) return false;
+    std::vector<int32_t> counts;
+    for (const QString &part : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int value = part.trimmed().toInt(&ok);
+        if (!ok) {
+            countText_->setText(QStringLiteral("„%1“ ist keine Liste von Anzahlen wie „2,2,2“.").arg(text.trimmed()));
+            return false;
+        }
+        counts.push_back(value);
+    }
+    const zyk::WeightedCount count = zyk::CountWithWeights(shown_.report->cycleIndex, counts);
+    if (count.error == zyk::WeightsError::Negative) {
+        countText_->setText(QStringLiteral("Eine Anzahl ist kleiner als 0."));
+        return false;
+    }
+    if (count.error == zyk::WeightsError::WrongSum) {
+        countText_->setText(
+            QStringLiteral("Die Anzahlen müssen zusammen %1 ergeben, die Zahl der Punkte.").arg(shown_.G->PGrad));
+        return false;
+    }
+    {
+        const QSignalBlocker block(weights_);
+        weights_->setText(text.trimmed());
+    }
+    colourings_ = Colourings{static_cast<int32_t>(counts.size()), counts, count.count.get_str()};
+    countText_->setText(QString::fromStdString(zyk::WeightsText(counts, count)));
+    return true;
+}
+
+bool ActionWindow::StartInduced(int32_t k) {
+    if (!shown_.report) return false;
+    if (k == 0 && ug_.empty()) {
+        inducedText_->setText(QStringLiteral("Die Wirkung auf den Nebenklassen braucht ein UG (Aufgabe 3)."));
+        return false;
+    }
+    if (k < 0 || k > 3 || k > shown_.G->PGrad) {
+        inducedText_->setText(QStringLiteral("k muss zwischen 1 und %1 liegen.").arg(std::min(3, shown_.G->PGrad)));
+        return false;
+    }
+    induced_.reset();
+    takeInduced_->setEnabled(false);
+    inducedText_->setText(QStringLiteral("Wird berechnet …"));
+    inducedRequest_ = std::make_shared<const InducedRequest>(InducedRequest{G_, ug_, k});
+    inducedJob_.Start(inducedRequest_, &computeInduced);
+    return true;
+}
+
+void ActionWindow::inducedFinished() {
+    auto answer = inducedJob_.Take();
+    if (!answer || answer->input != inducedRequest_) return;
+    induced_ = std::move(answer->result);
+    showInduced();
+    emit InducedComputed();
+}
+
+void ActionWindow::showInduced() {
+    const zyk::InducedAction &a = induced_->action;
+    QStringList lines;
+    lines << (induced_->k == 0
+                  ? QStringLiteral("G auf den %1 Nebenklassen von UG").arg(a.degree)
+                  : QStringLiteral("G auf den %1 Teilmengen mit %2 Punkten").arg(a.degree).arg(induced_->k));
+    lines << QStringLiteral("Kern, Ordnung %1: %2").arg(a.kernel.size()).arg(MembersText(a.kernel, kShownInLists));
+    lines << QStringLiteral("Bild: Ordnung %1, Grad %2").arg(a.imageOrder).arg(a.degree);
+    for (size_t i = 0; i < a.generators.size(); ++i)
+        lines
+            << QStringLiteral("    Nr. %1 ↦ %2").arg(a.generators[i]).arg(QString::fromStdString(a.generatorTexts[i]));
+    if (!a.takeable()) lines << QStringLiteral("Mehr als 99 Punkte: Das Bild kann nicht als G übernommen werden.");
+    inducedText_->setText(lines.join(QLatin1Char('\n')));
+    takeInduced_->setEnabled(a.takeable());
+}
+
+void ActionWindow::CopyTable() const {
+    if (shown_.report)
+        CopyToClipboard(QString::fromStdString(zyk::TabText(BurnsideTextTable())), QStringLiteral("Burnside-Tabelle"));
+}
+
+void ActionWindow::CopyLatex() const {
+    if (shown_.report)
+        CopyToClipboard(QString::fromStdString(zyk::LatexText(BurnsideTextTable())),
+                        QStringLiteral("Burnside-Tabelle als LaTeX"));
+}
+
+QString ActionWindow::SaveTo(const QString &path) const {
+    if (!shown_.report) return QStringLiteral("Es gibt noch nichts zu speichern.");
+    const QString suffix = FileSuffix(path);
+    std::string text;
+    if (suffix == QLatin1String("csv"))
+        text = zyk::CsvText(BurnsideTextTable());
+    else if (suffix == QLatin1String("tex"))
+        text = zyk::LatexText(BurnsideTextTable());
+    else if (suffix == QLatin1String("txt"))
+        text = zyk::TabText(BurnsideTextTable());
+    else
+        return QStringLiteral(
+                   "Die Datei\n%1\nwurde nicht gespeichert: Die Burnside-Tabelle kann nur als .csv, .tex oder .txt "
+                   "gespeichert werden.")
+            .arg(QDir::toNativeSeparators(path));
+    return SaveText(path, QString::fromStdString(text));
+}
+
+void ActionWindow::SaveAs() {
+    if (!shown_.report) return;
+    const QString path = AskSavePath(this, QStringLiteral("Burnside-Tabelle speichern unter"),
+                                     QDir::home().filePath(QStringLiteral("Burnside.csv")), kFilters);
+    if (path.isEmpty()) return;
+    const QString message = SaveTo(path);
+    if (!message.isEmpty()) QMessageBox::warning(this, QStringLiteral("Zyklomat"), message);
+}

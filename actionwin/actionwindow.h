@@ -1,0 +1,154 @@
+#pragma once
+// The window "Bahnen und Zählen": G (or UG) acting on the points, a point's
+// stabiliser, the action on UG's cosets and on k-subsets, and counting
+// colourings up to symmetry. Handed G as an unchangeable snapshot, it
+// computes in workers, so that nothing holds up the main window.
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "action/induced.h"
+#include "action/report.h"
+#include "platform/qt/job.h"
+#include "values/texttable.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class QTimer;
+
+// What the window asks about: one G, UG's element numbers (maybe none) and
+// whether UG rather than G acts.
+struct ActionRequest {
+    std::shared_ptr<const zyk::BaseGroup> G;
+    std::vector<int32_t> ug;
+    bool ugActs = false;
+};
+
+struct ActionResult {
+    std::shared_ptr<const zyk::BaseGroup> G;
+    std::shared_ptr<const zyk::ActionReport> report;
+};
+
+// The action on UG's cosets (k = 0) or on the k-subsets.
+struct InducedRequest {
+    std::shared_ptr<const zyk::BaseGroup> G;
+    std::vector<int32_t> ug;
+    int32_t k = 0;
+};
+
+struct InducedResult {
+    int32_t k = 0;
+    zyk::InducedAction action;
+};
+
+class ActionWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ActionWindow(std::shared_ptr<const zyk::BaseGroup> G = nullptr, std::vector<int32_t> ug = {},
+                          QWidget *parent = nullptr);
+    ~ActionWindow() override;
+
+    // What is shown now: null while computing, after a stop or without G.
+    const ActionResult *Result() const { return shown_.report ? &shown_ : nullptr; }
+    bool IsComputing() const;
+    bool IsInducing() const;
+    // The stabiliser shown (its point and elements), if any.
+    int32_t StabiliserPoint() const { return stabiliserPoint_; }
+    const std::vector<int32_t> &Stabiliser() const { return stabiliser_; }
+    // The colourings shown last: colours, weights (empty: none) and the count.
+    struct Colourings {
+        int32_t colours = 0;
+        std::vector<int32_t> weights;
+        std::string count;
+    };
+    const std::optional<Colourings> &ShownColourings() const { return colourings_; }
+    // The induced action shown last, if any (k = 0: on the cosets).
+    const std::optional<InducedResult> &ShownInduced() const { return induced_; }
+    QString KindText() const;
+    QString CountText() const;
+    // The Burnside table as the copies and saves write it.
+    zyk::TextTable BurnsideTextTable() const;
+    // Writes the Burnside table as .csv, .tex or .txt; the German message of a failure, empty on success.
+    QString SaveTo(const QString &path) const;
+
+public slots:
+    void SetGroup(std::shared_ptr<const zyk::BaseGroup> G, std::vector<int32_t> ug = {});
+    void SetSubgroup(std::vector<int32_t> ug);
+    // UG rather than G acts (when there is a UG).
+    void SetUgActs(bool ugActs);
+    void ShowStabiliser(int32_t point);
+    // Colourings with k colours; false (and a note) when k is out of range.
+    bool CountColours(int32_t colours);
+    // Colourings with these counts of each colour ("2,2,2"); false and a note on an error.
+    bool CountWeights(const QString &text);
+    // The action on UG's cosets (k = 0) or on the k-subsets (1 <= k <= 3), in a worker.
+    bool StartInduced(int32_t k);
+    void CopyTable() const;
+    void CopyLatex() const;
+    void SaveAs();
+    void Cancel();
+
+signals:
+    // The figures of the current G are shown.
+    void Computed();
+    void InducedComputed();
+    // "Als UG übernehmen": task 3 with these generators.
+    void takeSubgroup(std::vector<int32_t> generators);
+    // "Als neues G übernehmen": task 1 with this degree and generator texts.
+    void takeGroup(int32_t degree, std::vector<std::string> generators);
+
+private:
+    void start();
+    void finished();
+    void inducedFinished();
+    void showResult();
+    void showEmpty(const QString &note);
+    void showInduced();
+
+    std::shared_ptr<const zyk::BaseGroup> G_;
+    std::vector<int32_t> ug_;
+    bool ugActs_ = false;
+    ActionResult shown_;
+    std::shared_ptr<const zyk::Subgroup> actingGroup_;
+    std::shared_ptr<const ActionRequest> request_;
+    Job<ActionRequest, ActionResult> job_;
+    std::shared_ptr<const InducedRequest> inducedRequest_;
+    Job<InducedRequest, InducedResult> inducedJob_;
+    std::optional<InducedResult> induced_;
+    int32_t stabiliserPoint_ = 0;
+    std::vector<int32_t> stabiliser_;
+    std::optional<Colourings> colourings_;
+
+    QTimer *progressDelay_;
+    QWidget *progressRow_;
+    QProgressBar *progress_;
+    QPushButton *cancel_;
+    QLabel *note_;
+    QWidget *content_;
+    QCheckBox *ugActsBox_;
+    QLabel *kind_;
+    QPlainTextEdit *orbits_;
+    QPlainTextEdit *blocks_;
+    QSpinBox *point_;
+    QLabel *stabiliserText_;
+    QPushButton *takeStabiliser_;
+    QTableWidget *burnside_;
+    QLabel *burnsideSum_;
+    QPlainTextEdit *cycleIndex_;
+    QSpinBox *colours_;
+    QLineEdit *weights_;
+    QLabel *countText_;
+    QSpinBox *subsetK_;
+    QPushButton *cosetButton_;
+    QLabel *inducedText_;
+    QPushButton *takeInduced_;
+};

@@ -1,0 +1,211 @@
+// The window "Bahnen und Zählen" through its widgets: it follows G and UG,
+// drops a stale answer, closes during a job at once, counts as brute force
+// and the published tables do, and its stabiliser becomes UG in task 3.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QtTest>
+#include <algorithm>
+#include <set>
+
+#include "actionwin/actionwindow.h"
+#include "app/tform1.h"
+#include "desk/actionwiring.h"
+#include "desk/desk.h"
+#include "testkit/fakes.h"
+#include "testkit/groups.h"
+
+namespace {
+
+using namespace zyk::testing;
+
+bool waitDone(const ActionWindow &w) {
+    return QTest::qWaitFor([&] { return !w.IsComputing() && w.Result(); }, 30000);
+}
+
+// The rotations of the cube on its faces 1..6 (opposite faces 1-6, 2-4, 3-5).
+std::shared_ptr<zyk::BaseGroup> cube() { return MakeGroup(6, {{{2, 3, 4, 5}}, {{1, 2, 6, 4}}}); }
+
+// Orbits of G on the colourings of its points with k colours, by listing
+// every colouring and marking its images: nothing of the cycle index.
+int64_t bruteForceOrbits(const zyk::BaseGroup &G, int32_t k) {
+    const int32_t n = G.PGrad;
+    int64_t all = 1;
+    for (int32_t i = 0; i < n; ++i) all *= k;
+    std::vector<bool> seen(static_cast<size_t>(all), false);
+    auto code = [&](const std::vector<int32_t> &c) {
+        int64_t x = 0;
+        for (int32_t i = 1; i <= n; ++i) x = x * k + c[static_cast<size_t>(i)];
+        return x;
+    };
+    int64_t orbits = 0;
+    std::vector<int32_t> colouring(static_cast<size_t>(n) + 1, 0);
+    for (int64_t x = 0; x < all; ++x) {
+        int64_t rest = x;
+        for (int32_t i = n; i >= 1; --i) {
+            colouring[static_cast<size_t>(i)] = static_cast<int32_t>(rest % k);
+            rest /= k;
+        }
+        if (seen[static_cast<size_t>(x)]) continue;
+        ++orbits;
+        for (int32_t g = 1; g <= G.OrdG; ++g) {
+            std::vector<int32_t> image(colouring.size(), 0);
+            for (int32_t p = 1; p <= n; ++p)
+                image[static_cast<size_t>(G.ElemPerm.Row(g)[p])] = colouring[static_cast<size_t>(p)];
+            seen[static_cast<size_t>(code(image))] = true;
+        }
+    }
+    return orbits;
+}
+
+}  // namespace
+
+class tst_ActionWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void countsTheClassicExamples_data() {
+        QTest::addColumn<std::shared_ptr<zyk::BaseGroup>>("G");
+        QTest::addColumn<int>("colours");
+        QTest::addColumn<QString>("count");
+        // Published: the cube's faces, necklaces and bracelets with 6 beads.
+        QTest::newRow("cube, 3 colours") << cube() << 3 << QStringLiteral("57");
+        QTest::newRow("cube, 2 colours") << cube() << 2 << QStringLiteral("10");
+        QTest::newRow("necklaces C(6), 2") << Cyclic(6) << 2 << QStringLiteral("14");
+        QTest::newRow("bracelets D(6), 2") << Dihedral(6) << 2 << QStringLiteral("13");
+        QTest::newRow("bracelets D(5), 3") << Dihedral(5) << 3 << QStringLiteral("39");
+    }
+    void countsTheClassicExamples() {
+        QFETCH(std::shared_ptr<zyk::BaseGroup>, G);
+        QFETCH(int, colours);
+        QFETCH(QString, count);
+        ActionWindow w(G);
+        QVERIFY(waitDone(w));
+        w.findChild<QSpinBox *>(QStringLiteral("colours"))->setValue(colours);
+        w.findChild<QPushButton *>(QStringLiteral("countColours"))->click();
+        QVERIFY(w.ShownColourings());
+        QCOMPARE(QString::fromStdString(w.ShownColourings()->count), count);
+        QVERIFY(w.CountText().endsWith(QStringLiteral("= ") + count));
+        QCOMPARE(w.ShownColourings()->count, std::to_string(bruteForceOrbits(*G, colours)));
+    }
+
+    void countsWithWeightsAndRefusesBadOnes() {
+        ActionWindow w(cube());
+        QVERIFY(waitDone(w));
+        auto *weights = w.findChild<QLineEdit *>(QStringLiteral("weights"));
+        auto *count = w.findChild<QPushButton *>(QStringLiteral("countWeights"));
+        weights->setText(QStringLiteral("2,2,2"));  // two faces of each of three colours: 6 cubes
+        count->click();
+        QCOMPARE(w.ShownColourings()->count, std::string("6"));
+        QCOMPARE(w.ShownColourings()->weights, (std::vector<int32_t>{2, 2, 2}));
+        weights->setText(QStringLiteral("2,2"));
+        count->click();
+        QVERIFY(w.CountText().contains(QStringLiteral("zusammen 6")));
+        weights->setText(QStringLiteral("2,x,4"));
+        count->click();
+        QVERIFY(w.CountText().contains(QStringLiteral("keine Liste")));
+        QCOMPARE(w.ShownColourings()->count, std::string("6"));  // the last good count stays
+    }
+
+    void followsGAndUg() {
+        ActionWindow w(Symmetric(4));
+        QVERIFY(waitDone(w));
+        QCOMPARE(w.Result()->report->orbits.size(), size_t{1});
+        QCOMPARE(w.Result()->report->kind.transitivity, 4);
+        auto *ugActs = w.findChild<QCheckBox *>(QStringLiteral("ugActs"));
+        QVERIFY(!ugActs->isEnabled());
+
+        // UG = the stabiliser of 4: its orbits are {1, 2, 3} and {4}.
+        auto G = Symmetric(4);
+        w.SetGroup(G);
+        QVERIFY(waitDone(w));
+        w.ShowStabiliser(4);
+        const std::vector<int32_t> stabiliser = w.Stabiliser();
+        QCOMPARE(stabiliser.size(), size_t{6});
+        for (int32_t g : stabiliser) QCOMPARE(G->ElemPerm.Row(g)[4], 4);
+        w.SetSubgroup(stabiliser);
+        QVERIFY(waitDone(w));
+        QVERIFY(ugActs->isEnabled());
+        ugActs->setChecked(true);
+        QVERIFY(waitDone(w));
+        const auto &orbits = w.Result()->report->orbits;
+        QCOMPARE(orbits.size(), size_t{2});
+        QCOMPARE(orbits[0].points, (std::vector<int32_t>{1, 2, 3}));
+        QCOMPARE(orbits[1].points, (std::vector<int32_t>{4}));
+
+        // The cosets of S(3) in S(4): 4 of them, faithful, image S(4) again.
+        w.findChild<QPushButton *>(QStringLiteral("cosetAction"))->click();
+        QVERIFY(QTest::qWaitFor([&] { return w.ShownInduced().has_value(); }, 30000));
+        QCOMPARE(w.ShownInduced()->action.degree, 4);
+        QCOMPARE(w.ShownInduced()->action.imageOrder, int64_t{24});
+        QCOMPARE(w.ShownInduced()->action.kernel, (std::vector<int32_t>{1}));
+    }
+
+    void dropsTheAnswerForAnOldG() {
+        ActionWindow w(Symmetric(6));
+        QSignalSpy computed(&w, &ActionWindow::Computed);
+        QVERIFY(w.IsComputing());
+        auto C5 = Cyclic(5);
+        w.SetGroup(C5);
+        QVERIFY(waitDone(w));
+        QCOMPARE(w.Result()->G, std::shared_ptr<const zyk::BaseGroup>(C5));
+        QCOMPARE(w.Result()->report->order, 5);
+        QTest::qWait(200);  // S(6)'s worker, if it ever answers, must not replace C(5)'s figures
+        QCOMPARE(computed.count(), 1);
+        QCOMPARE(w.Result()->report->order, 5);
+    }
+
+    void closingDuringAJobDoesNotWait() {
+        auto *w = new ActionWindow(Symmetric(6));
+        w->show();
+        QVERIFY(w->IsComputing());
+        delete w;  // the worker owns its snapshot and finishes alone
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void menuEntryFollowsGAndTheStabiliserBecomesUg() {
+        Desk desk;
+        TForm1 &form = desk.Form();
+        QueuedDialogs dialogs;
+        form.SetDialogs(&dialogs);
+        auto *action = form.findChild<QAction *>(QStringLiteral("actionBahnen"));
+        QVERIFY(action);
+        QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+        QVERIFY(form.Menu(MainMenu::Struktur)->actions().contains(action));
+
+        form.RunGroupWith(4, {"(1 2 3 4)", "(1 2)"});
+        action->trigger();
+        ActionWindow *w = desk.Action().Window();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->parentWidget(), &form);
+        QVERIFY(waitDone(*w));
+        QCOMPARE(w->Result()->report->order, 24);
+
+        w->findChild<QSpinBox *>(QStringLiteral("point"))->setValue(4);
+        w->findChild<QPushButton *>(QStringLiteral("showStabiliser"))->click();
+        auto *take = w->findChild<QPushButton *>(QStringLiteral("takeStabiliser"));
+        QVERIFY(take->isEnabled());
+        dialogs.no().no();  // normal test, UG table
+        take->click();
+        QVERIFY(form.Workspace().UG);
+        QCOMPARE(form.Workspace().UG->Order(), 6);
+        // The window follows the new UG: the coset action is there to ask for.
+        QVERIFY(waitDone(*w));
+        QVERIFY(w->findChild<QPushButton *>(QStringLiteral("cosetAction"))->isEnabled());
+
+        form.RunGroupWith(5, {"(1 2 3 4 5)"});
+        QVERIFY(waitDone(*w));
+        QCOMPARE(w->Result()->report->order, 5);
+        QCOMPARE(w->Result()->G, form.Workspace().G);
+    }
+};
+
+QTEST_MAIN(tst_ActionWindow)
+#include "tst_actionwindow.moc"
