@@ -71,7 +71,7 @@ CosetAction ActionOnCosets(const BaseGroup &G, const std::vector<int32_t> &subgr
 }
 
 CosetAction ActionOnCosets(const MadeSubgroup &UG) {
-    return ActionOnCosets(*UG.G, std::vector<int32_t>(UG.elements.begin() + 1, UG.elements.end()));
+    return ActionOnCosets(*UG.G, UG.Members());
 }
 
 std::vector<int32_t> CosetPermutation(const BaseGroup &G, const CosetAction &action, int32_t g) {

@@ -1,38 +1,8 @@
 #include "desk/actionwiring.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "actionwin/actionwindow.h"
 #include "app/tform1.h"
 #include "platform/qt/placement.h"
-
-namespace {
-
-// UG's element numbers; task 3's list starts at slot 1.
-std::vector<int32_t> members(const zyk::MadeSubgroup &UG) {
-    return UG.elements.size() > 1 ? std::vector<int32_t>(UG.elements.begin() + 1, UG.elements.end())
-                                  : std::vector<int32_t>{};
-}
-
-std::vector<int32_t> ugOf(const TForm1 &form) {
-    const auto &UG = form.Workspace().UG;
-    return UG ? members(*UG) : std::vector<int32_t>{};
-}
-
-// Right of the main window if there is room, else at the screen's right edge.
-void placeBeside(TForm1 &form, ActionWindow *window) {
-    const QRect main = FrameGeometry(&form);
-    const QScreen *screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen->availableGeometry();
-    window->resize(window->size().boundedTo(available.size() - FrameExtra(window)));
-    const QSize frame = window->size() + FrameExtra(window);
-    QPoint topLeft(main.right() + 1, main.top());
-    if (topLeft.x() + frame.width() > available.right() + 1) topLeft.setX(available.right() + 1 - frame.width());
-    PlaceFrame(window, KeptOnScreen(topLeft, frame, available));
-}
-
-}  // namespace
 
 ActionWiring::ActionWiring(TForm1 &form) : form_(form) {
     form.AddMenuAction(
@@ -42,7 +12,7 @@ ActionWiring::ActionWiring(TForm1 &form) : form_(form) {
         if (window_ && window_->isVisible()) window_->SetGroup(std::move(G));
     });
     connect(&form, &TForm1::subgroupChanged, this, [this](const zyk::MadeSubgroup &UG) {
-        if (window_ && window_->isVisible()) window_->SetGroup(UG.G, members(UG));
+        if (window_ && window_->isVisible()) window_->SetGroup(UG.G, UG.Members());
     });
 }
 
@@ -56,10 +26,10 @@ ActionWindow *ActionWiring::Open() {
                 [this](int32_t degree, const std::vector<std::string> &generators) {
                     form_.RunGroupWith(degree, generators);
                 });
-        placeBeside(form_, window_);
+        PlaceBeside(&form_, window_);
     }
     // A hidden window does not follow G; it catches up when it is opened.
-    if (!window_->isVisible()) window_->SetGroup(form_.Workspace().G, ugOf(form_));
+    if (!window_->isVisible()) window_->SetGroup(form_.Workspace().G, form_.Workspace().UgMembers());
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -1,8 +1,6 @@
 #include "desk/mapswiring.h"
 
-#include <QGuiApplication>
 #include <QMenu>
-#include <QScreen>
 
 #include "app/tform1.h"
 #include "desk/windowasker.h"
@@ -11,22 +9,6 @@
 #include "mapswin/seconddialog.h"
 #include "platform/qt/jobprogress.h"
 #include "platform/qt/placement.h"
-
-namespace {
-
-// Right of the main window if there is room, else at the screen's right edge.
-void placeBeside(TForm1 &form, QWidget *window) {
-    const QRect main = FrameGeometry(&form);
-    const QScreen *screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen->availableGeometry();
-    window->resize(window->size().boundedTo(available.size() - FrameExtra(window)));
-    const QSize frame = window->size() + FrameExtra(window);
-    QPoint topLeft(main.right() + 1, main.top());
-    if (topLeft.x() + frame.width() > available.right() + 1) topLeft.setX(available.right() + 1 - frame.width());
-    PlaceFrame(window, KeptOnScreen(topLeft, frame, available));
-}
-
-}  // namespace
 
 MapsWiring::MapsWiring(TForm1 &form) : form_(form), asker_(std::make_unique<WindowAsker>(form)) {
     GroupExchange::Hooks hooks;
@@ -110,7 +92,7 @@ MapsWindow *MapsWiring::Open() {
         window_->setObjectName(QStringLiteral("MapsWindow"));
         connect(window_, &MapsWindow::kernelTaken, this,
                 [this](const std::vector<int32_t> &generators) { form_.RunSubgroupWith(generators); });
-        placeBeside(form_, window_);
+        PlaceBeside(&form_, window_);
     }
     // A hidden window does not follow G; it catches up when it is opened.
     window_->SetGroups(form_.Workspace().G, H_);

@@ -47,6 +47,11 @@ struct MadeSubgroup {
     std::vector<int32_t> generators;
 
     int32_t Order() const { return elements.empty() ? 0 : static_cast<int32_t>(elements.size()) - 1; }
+    // The element numbers without the unused slot 0, as windows take them.
+    std::vector<int32_t> Members() const {
+        return elements.size() > 1 ? std::vector<int32_t>(elements.begin() + 1, elements.end())
+                                   : std::vector<int32_t>{};
+    }
 };
 
 // What outlives a task: the base group and the last subgroup. Everything
@@ -66,6 +71,9 @@ struct Workspace {
         UG.reset();
         if (onGroupChanged) onGroupChanged();
     }
+    // UG's element numbers, none before task 3 made one.
+    std::vector<int32_t> UgMembers() const { return UG ? UG->Members() : std::vector<int32_t>{}; }
+
     void SetSubgroup(MadeSubgroup subgroup) {
         UG = std::move(subgroup);
         if (onSubgroupChanged) onSubgroupChanged();

@@ -1,6 +1,7 @@
 #include "platform/qt/placement.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -110,4 +111,15 @@ void PlaceFrame(QWidget *window, QPoint topLeft) {
         window->removeEventFilter(placer);
         delete placer;
     }
+}
+
+void PlaceBeside(const QWidget *anchor, QWidget *window) {
+    const QRect main = FrameGeometry(anchor);
+    const QScreen *screen = anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    window->resize(window->size().boundedTo(available.size() - FrameExtra(window)));
+    const QSize frame = window->size() + FrameExtra(window);
+    QPoint topLeft(main.right() + 1, main.top());
+    if (topLeft.x() + frame.width() > available.right() + 1) topLeft.setX(available.right() + 1 - frame.width());
+    PlaceFrame(window, KeptOnScreen(topLeft, frame, available));
 }

@@ -24,3 +24,7 @@ QRect FrameGeometry(const QWidget *window);
 void MoveFrame(QWidget *window, QPoint topLeft);
 // What the frame adds to the client size; a guess while it is not known.
 QSize FrameExtra(const QWidget *window);
+
+// A new window right of anchor if there is room, else at the screen's right
+// edge; on a small or strongly scaled screen it gives up size, not reach.
+void PlaceBeside(const QWidget *anchor, QWidget *window);
