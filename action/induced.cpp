@@ -70,9 +70,7 @@ CosetAction ActionOnCosets(const BaseGroup &G, const std::vector<int32_t> &subgr
     return a;
 }
 
-CosetAction ActionOnCosets(const MadeSubgroup &UG) {
-    return ActionOnCosets(*UG.G, UG.Members());
-}
+CosetAction ActionOnCosets(const MadeSubgroup &UG) { return ActionOnCosets(*UG.G, UG.Members()); }
 
 std::vector<int32_t> CosetPermutation(const BaseGroup &G, const CosetAction &action, int32_t g) {
     std::vector<int32_t> images(static_cast<size_t>(action.degree) + 1, 0);
