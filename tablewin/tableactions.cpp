@@ -274,6 +274,11 @@ void TableActions::Print() {
     dialog.setWindowTitle(QStringLiteral("Operations-Tafel drucken"));
     if (dialog.exec() != QDialog::Accepted) return;
     if (!AskBeforePrinting(form_, PrintPageCount(*printer, table->order))) return;
+    PrintTo(std::move(printer));
+}
+
+void TableActions::PrintTo(std::shared_ptr<QPrinter> printer) {
+    if (!block_->Table()) return;
     const std::optional<PrintInto> into = printIntoTemporary(*printer);
     if (!into) {
         QMessageBox::warning(form_, QStringLiteral("Zyklomat"),

@@ -5,12 +5,14 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "values/optable.h"
 
 class JobControl;
 class QAction;
+class QPrinter;
 class QSettings;
 class QWidget;
 class TableBlock;
@@ -47,7 +49,11 @@ public:
     void Save(const QString &path);
     // Asks for a file name, saves, and shows a failure.
     void SaveAs();
+    // Asks for the printer and, above 20 pages, whether to go on; then PrintTo.
     void Print();
+    // Prints the table shown now on printer; into a file only when every
+    // page is done, so a cancelled print leaves nothing behind.
+    void PrintTo(std::shared_ptr<QPrinter> printer);
     // Copies, saves and prints still running.
     int Running() const;
 

@@ -195,8 +195,7 @@ void TableBlock::SetColorsByClass(bool on) {
 }
 
 void TableBlock::PlaceStrip() {
-    // Above the two thin strips along the bottom edge.
-    strip_->setGeometry(0, form_->height() - 12 - stripHeight_, form_->width(), stripHeight_);
+    strip_->setGeometry(0, form_->height() - stripBottom_ - stripHeight_, form_->width(), stripHeight_);
 }
 
 void TableBlock::afterChange() {

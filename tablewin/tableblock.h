@@ -80,6 +80,11 @@ public:
     void PlaceStrip();
     int StripHeight() const { return stripHeight_; }
     void SetStripHeight(int height) { stripHeight_ = height; }
+    // How far above the form's bottom edge the status line ends.
+    void SetStripBottom(int gap) {
+        stripBottom_ = gap;
+        PlaceStrip();
+    }
     // Moves by a wheel turn (Shift: sideways); false outside a larger table,
     // where the wheel is left to whoever holds the box.
     bool Wheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers);
@@ -104,6 +109,7 @@ private:
     int top_ = 1;
     int left_ = 1;
     int stripHeight_ = kStripHeight;
+    int stripBottom_ = 12;  // the two thin strips along the bottom edge
     int rowsInView_ = kCells;
     int columnsInView_ = kCells;
     bool colors_ = false;

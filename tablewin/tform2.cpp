@@ -24,7 +24,7 @@
 namespace {
 constexpr int kStatusBars = 12;  // the two strips along the bottom edge
 constexpr int kCellArea = 40;    // the cells start this far below the top
-constexpr int kNote = 40;        // two lines of a table's note under the cells
+constexpr int kNote = 40;        // the least room of a table's note under the cells
 }  // namespace
 
 // The cells: painted, and asked about by tooltip, wheel and right click.
@@ -123,9 +123,15 @@ void TForm2::placeCells() {
     // never covers the last row.
     const int strip = movable() ? block_->StripHeight() : 0;
     const int top = zoomed(kCellArea);
-    const int note = Note_->isVisibleTo(this) ? zoomed(kNote) : 0;
+    // Every line of the note keeps its room: it wraps to more lines in a
+    // narrow or zoomed window, and the cells give way (up to half the window).
+    const int note = Note_->isVisibleTo(this) ? std::min(std::max(zoomed(kNote), Note_->heightForWidth(width()) + 4),
+                                                         std::max(height() / 2, zoomed(kNote)))
+                                              : 0;
     CellArea_->setGeometry(0, top, width(), std::max(height() - top - kStatusBars - strip - note, 0));
     Note_->setGeometry(0, height() - kStatusBars - note, width(), note);
+    // The status line goes between the cells and the note, never over it.
+    block_->SetStripBottom(kStatusBars + note);
     // A movable block reaches every cell by moving, with no scrolling
     // besides: it shows the rows and columns that fit whole.
     const Qt::ScrollBarPolicy bars = movable() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;

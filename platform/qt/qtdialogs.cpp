@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,6 +51,20 @@ void ZoomDialog(QDialog &dialog, double factor) {
         const QStyle::StandardPixmap kind =
             box->icon() == QMessageBox::Critical ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxInformation;
         box->setIconPixmap(dialog.style()->standardIcon(kind, nullptr, &dialog).pixmap(side, side));
+    }
+    // A message box wraps at a width fixed in pixels; zoomed, its lines
+    // keep their breaks as far as the screen has room.
+    if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
+        if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+            const QFontMetrics metrics(font);
+            int widest = 0;
+            for (const QString &line : box->text().split(QLatin1Char('\n')))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            const QScreen *screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
+            const int room = screen->availableGeometry().width() * 9 / 10 - FrameExtra(&dialog).width() -
+                             qRound(64 * factor);  // icon and margins
+            label->setMinimumWidth(std::clamp(widest + 2, 0, std::max(room, 0)));
+        }
     }
 }
 

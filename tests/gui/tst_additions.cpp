@@ -162,6 +162,10 @@ private slots:
     void printingSplitsALargeTable();
     void printingAsksAboveTwentyPagesAndStops();
     void longExportShowsProgressAndCancels();
+    void cancelledPrintLeavesNoFile_data();
+    void cancelledPrintLeavesNoFile();
+    void noteKeepsItsLines_data();
+    void noteKeepsItsLines();
     void listCopyAndSave_data();
     void listCopyAndSave();
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
@@ -783,6 +787,110 @@ void tst_Additions::longExportShowsProgressAndCancels() {
     poll.stop();
     QVERIFY2(shown, "no progress dialog while copying");
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("vorher"));
+    form.Button1()->click();
+}
+
+// Clicks "Abbrechen" on the first progress dialog that form shows.
+class ProgressCanceller : public QObject {
+public:
+    explicit ProgressCanceller(QWidget *form) {
+        connect(&poll_, &QTimer::timeout, this, [this, form] {
+            for (QProgressDialog *progress : form->findChildren<QProgressDialog *>()) {
+                if (!progress->isVisible()) continue;
+                for (QPushButton *button : progress->findChildren<QPushButton *>())
+                    if (button->text() == QLatin1String("Abbrechen")) {
+                        shown = true;
+                        poll_.stop();
+                        button->click();
+                    }
+            }
+        });
+        poll_.start(20);
+    }
+    bool shown = false;
+
+private:
+    QTimer poll_;
+};
+
+void tst_Additions::cancelledPrintLeavesNoFile_data() {
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("new file") << false;
+    QTest::newRow("file of that name") << true;
+}
+
+// A print into a file that is cancelled after some pages leaves no file,
+// and a file of that name as it was.
+void tst_Additions::cancelledPrintLeavesNoFile() {
+    QFETCH(bool, existing);
+    OperationTable t;
+    t.kind = OperationTable::Kind::UG;
+    t.order = 3000;
+    t.cells.assign(static_cast<size_t>(t.order) * static_cast<size_t>(t.order), 1234);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tafel.pdf"));
+    if (existing) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("alt");
+    }
+    TForm2 form;
+    form.SetTable(t);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    QSignalSpy printed(form.Actions(), &TableActions::printed);
+    ProgressCanceller canceller(&form);
+    form.Actions()->PrintTo(printer);
+    QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 20000);
+    QVERIFY2(canceller.shown, "no progress dialog while printing");
+    QCOMPARE(printed.at(0).at(0).toInt(), -1);
+    // The worker stops at its next page and removes its temporary file.
+    const QStringList left{existing ? QStringList{QStringLiteral("tafel.pdf")} : QStringList{}};
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(dir.path()).entryList(QDir::Files), left, 20000);
+    if (existing) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("alt"));
+    }
+    form.Button1()->click();
+}
+
+void tst_Additions::noteKeepsItsLines_data() {
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("200 %") << 2.0;
+    QTest::newRow("300 %") << 3.0;
+}
+
+// The coset table's note below the cells: after the block was moved, the
+// status line stands between cells and note and covers none of its lines.
+void tst_Additions::noteKeepsItsLines() {
+    QFETCH(double, zoom);
+    OperationTable t = ::table("S5");
+    t.note =
+        "Zeilen und Spalten nach Linksnebenklassen r·UG geordnet (r·UG mit r·u in der Reihenfolge von UG), "
+        "jede Zelle in der Farbe der Nebenklasse ihres Elements.\n"
+        "UG ist Normalteiler: jeder Block hat eine Farbe, die Blöcke bilden die Tafel von G/UG.";
+    TForm2 form;
+    form.SetZoom(zoom);
+    form.SetTable(t);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    for (QKeyCombination key : {QKeyCombination(Qt::CTRL | Qt::Key_End), QKeyCombination(Qt::Key_PageUp)})
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+    QLabel *strip = form.Block()->StatusStrip();
+    auto *note = form.findChild<QLabel *>(QStringLiteral("Note"));
+    QVERIFY(note && note->isVisible());
+    QTRY_VERIFY(strip->isVisible());
+    const QRect noteRect = note->geometry();
+    QVERIFY2(!strip->geometry().intersects(noteRect), "the status line covers the note");
+    QVERIFY2(noteRect.height() >= note->heightForWidth(noteRect.width()), "the note's last line is cut off");
+    QVERIFY(noteRect.bottom() < form.height() - 12 + 1);
+    const QWidget *cells = form.PaintBox1()->parentWidget()->parentWidget();  // the scroll area
+    QVERIFY(cells->geometry().bottom() < strip->geometry().top());
     form.Button1()->click();
 }
 

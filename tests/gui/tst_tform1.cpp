@@ -1052,10 +1052,17 @@ void tst_TForm1::zoomScalesDialogsAndRadioIndicators() {
 
     const int pixels = QFontInfo(QApplication::font()).pixelSize();
     int messagePixels = 0, inputPixels = 0;
+    bool linesKept = false;
     {
         // Task 3 before any G says so in a message.
         DialogAnswerer answerer({[&](QWidget *open) {
-            messagePixels = QFontInfo(open->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->font()).pixelSize();
+            const auto *label = open->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            messagePixels = QFontInfo(label->font()).pixelSize();
+            // Where the screen has room, no line breaks where the text does not.
+            int widest = 0;
+            for (const QString &line : label->text().split(QLatin1Char('\n')))
+                widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+            linesKept = label->width() >= std::min(widest, open->screen()->availableGeometry().width() / 2);
             static_cast<QDialog *>(open)->accept();
         }});
         form.SelectItem(3);
@@ -1071,6 +1078,7 @@ void tst_TForm1::zoomScalesDialogsAndRadioIndicators() {
         QVERIFY(answerer.done());
     }
     QVERIFY2(near(messagePixels, pixels), qPrintable(QString::number(messagePixels)));
+    QVERIFY(linesKept);
     QVERIFY2(near(inputPixels, pixels), qPrintable(QString::number(inputPixels)));
     form.close();
 }
