@@ -20,6 +20,7 @@
 
 #include "action/counting.h"
 #include "platform/qt/clipboardcopy.h"
+#include "platform/qt/placement.h"
 #include "platform/qt/savefile.h"
 #include "structure/classes.h"
 #include "structure/naming.h"
@@ -95,7 +96,7 @@ QPushButton *button(const QString &text, const char *name) {
 }  // namespace
 
 ActionWindow::ActionWindow(std::shared_ptr<const zyk::BaseGroup> G, std::vector<int32_t> ug, QWidget *parent)
-    : QWidget(parent, Qt::Window) {
+    : QWidget(parent, kFeatureWindow) {
     setWindowTitle(QStringLiteral("Bahnen und Zählen"));
     setObjectName(QStringLiteral("actionWindow"));
 

@@ -22,6 +22,7 @@
 #include "lattice/latticegraph.h"
 #include "latticewin/latticemodel.h"
 #include "platform/qt/clipboardcopy.h"
+#include "platform/qt/placement.h"
 #include "platform/qt/savefile.h"
 
 namespace {
@@ -79,7 +80,7 @@ std::optional<LatticeAnswer> computeLattice(const LatticeRequest &request, JobCo
 
 }  // namespace
 
-LatticeWindow::LatticeWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
+LatticeWindow::LatticeWindow(QWidget *parent) : QWidget(parent, kFeatureWindow) {
     setWindowTitle(QStringLiteral("Untergruppen von G"));
     summary_ = new QLabel(this);
     summary_->setWordWrap(true);

@@ -12,8 +12,9 @@
 #include <algorithm>
 
 #include "manualwin/manualpages.h"
+#include "platform/qt/placement.h"
 
-ManualWindow::ManualWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
+ManualWindow::ManualWindow(QWidget *parent) : QWidget(parent, kFeatureWindow) {
     setWindowTitle(QStringLiteral("Zyklomat – Handbuch"));
     pages_ = new QListWidget(this);
     for (const ManualPage &page : ManualPages()) pages_->addItem(page.title);

@@ -22,6 +22,7 @@
 
 #include "maps/secondgroup.h"
 #include "platform/qt/jobprogress.h"
+#include "platform/qt/placement.h"
 #include "platform/qt/savefile.h"
 #include "structure/subgroups.h"
 #include "tablewin/tablecolors.h"
@@ -124,7 +125,7 @@ zyk::ProgressReport progressOf(JobControl &control) {
 
 }  // namespace
 
-MapsWindow::MapsWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
+MapsWindow::MapsWindow(QWidget *parent) : QWidget(parent, kFeatureWindow) {
     setWindowTitle(QStringLiteral("Abbildungen"));
     setObjectName(QStringLiteral("mapsWindow"));
 

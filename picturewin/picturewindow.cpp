@@ -8,12 +8,13 @@
 #include <QVBoxLayout>
 
 #include "picturewin/picturejobs.h"
+#include "platform/qt/placement.h"
 
 namespace zyk {
 
 PictureWindow::PictureWindow(const QString &title, const QString &what, const QString &intro, Work work,
                              QWidget *parent)
-    : QWidget(parent, Qt::Window), what_(what), intro_(intro), work_(std::move(work)) {
+    : QWidget(parent, kFeatureWindow), what_(what), intro_(intro), work_(std::move(work)) {
     setWindowTitle(title);
     auto *layout = new QVBoxLayout(this);
     notice_ = new QLabel(this);

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/clipboardcopy.h"
+#include "platform/qt/placement.h"
 #include "platform/qt/savefile.h"
 #include "structurewin/classtablemodel.h"
 #include "structurewin/structuretexts.h"
@@ -112,7 +113,7 @@ QLabel *textLabel(const char *name) {
 }  // namespace
 
 StructureWindow::StructureWindow(std::shared_ptr<const zyk::BaseGroup> G, std::vector<int32_t> ug, QWidget *parent)
-    : QWidget(parent, Qt::Window) {
+    : QWidget(parent, kFeatureWindow) {
     setWindowTitle(QStringLiteral("Struktur von G"));
     setObjectName(QStringLiteral("structureWindow"));
 

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <Qt>
 
 class QWidget;
 
@@ -28,3 +29,10 @@ QSize FrameExtra(const QWidget *window);
 // A new window right of anchor if there is room, else at the screen's right
 // edge; on a small or strongly scaled screen it gives up size, not reach.
 void PlaceBeside(const QWidget *anchor, QWidget *window);
+
+// A feature window of the main window: its own frame with every button,
+// never modal, and kept above its owner. The X11 window managers keep only
+// dialogs and tool windows above their owner (WM_TRANSIENT_FOR), not plain
+// windows, so it is a dialog in type only.
+inline constexpr Qt::WindowFlags kFeatureWindow = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;

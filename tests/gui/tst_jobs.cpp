@@ -9,16 +9,23 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QWindow>
 #include <QtTest>
 #include <atomic>
 #include <memory>
 
+#include "actionwin/actionwindow.h"
 #include "app/tform1.h"
+#include "desk/actionwiring.h"
 #include "desk/desk.h"
 #include "desk/latticewiring.h"
+#include "desk/manualwiring.h"
+#include "desk/mapswiring.h"
 #include "desk/picturewiring.h"
 #include "desk/structurewiring.h"
 #include "latticewin/latticewindow.h"
+#include "manualwin/manualwindow.h"
+#include "mapswin/mapswindow.h"
 #include "picturewin/picturewindow.h"
 #include "platform/qt/job.h"
 #include "structurewin/structurewindow.h"
@@ -204,6 +211,39 @@ private slots:
         QCOMPARE(computed.count(), 1);
         QCOMPARE(window.Result()->G, std::shared_ptr<const zyk::BaseGroup>(D9));
         QThreadPool::globalInstance()->waitForDone();
+    }
+
+    // Every feature window belongs to the main window and is of a type that
+    // X11 window managers keep above its owner (WM_TRANSIENT_FOR is written
+    // only for dialogs, tools and the like, not for plain windows), so a
+    // click into the maximised main window does not bury it.
+    void featureWindowsStayAboveTheMainWindow() {
+        Desk desk;
+        TForm1 &form = desk.Form();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Workspace().SetGroup(zyk::testing::Symmetric(4));
+        desk.Pictures().OpenCosetTable();
+        desk.Pictures().OpenCycleGraph();
+        desk.Pictures().OpenCayleyGraph();
+        const std::vector<std::pair<const char *, QWidget *>> windows{
+            {"structure", desk.Structure().Open()},
+            {"subgroups", desk.Lattice().Open()},
+            {"maps", desk.Maps().Open()},
+            {"actions", desk.Action().Open()},
+            {"guide", desk.Manual().Open()},
+            {"cosets", desk.Pictures().CosetTableWindow()},
+            {"cycle graph", desk.Pictures().CycleGraphWindow()},
+            {"Cayley graph", desk.Pictures().CayleyGraphWindow()},
+        };
+        for (const auto &[what, window] : windows) {
+            QVERIFY2(window && window->isVisible(), what);
+            QCOMPARE(window->parentWidget(), &form);
+            QVERIFY2(window->windowHandle() && window->windowHandle()->transientParent() == form.windowHandle(), what);
+            const Qt::WindowType type = window->windowHandle()->type();
+            QVERIFY2(type == Qt::Dialog || type == Qt::Tool, what);
+            QVERIFY2(!window->isModal(), what);
+        }
     }
 
     // "Beenden" with the subgroup and coset windows open ends the event loop.
