@@ -52,8 +52,9 @@ void ZoomDialog(QDialog &dialog, double factor) {
             box->icon() == QMessageBox::Critical ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxInformation;
         box->setIconPixmap(dialog.style()->standardIcon(kind, nullptr, &dialog).pixmap(side, side));
     }
-    // A message box wraps at a width fixed in pixels; zoomed, its lines
-    // keep their breaks as far as the screen has room.
+    // A message box wraps its text at a width fixed in pixels; zoomed, its
+    // lines keep their breaks as far as the box may grow (Qt caps a message
+    // box at 1000 pixels, or the screen's width on a small screen).
     if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
         if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
             const QFontMetrics metrics(font);
@@ -61,8 +62,15 @@ void ZoomDialog(QDialog &dialog, double factor) {
             for (const QString &line : box->text().split(QLatin1Char('\n')))
                 widest = std::max(widest, metrics.horizontalAdvance(line));
             const QScreen *screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
-            const int room = screen->availableGeometry().width() * 9 / 10 - FrameExtra(&dialog).width() -
-                             qRound(64 * factor);  // icon and margins
+            const int screenWidth = screen->availableGeometry().width();
+            const int boxLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+            int besides = 0;  // the box's margins and its icon
+            if (const QLayout *layout = box->layout())
+                besides += layout->contentsMargins().left() + layout->contentsMargins().right() + layout->spacing();
+            if (const auto *icon = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+                icon && !icon->pixmap().isNull())
+                besides += icon->sizeHint().width();
+            const int room = std::min(boxLimit, screenWidth - FrameExtra(&dialog).width()) - besides - 16;
             label->setMinimumWidth(std::clamp(widest + 2, 0, std::max(room, 0)));
         }
     }

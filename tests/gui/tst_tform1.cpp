@@ -1058,11 +1058,16 @@ void tst_TForm1::zoomScalesDialogsAndRadioIndicators() {
         DialogAnswerer answerer({[&](QWidget *open) {
             const auto *label = open->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
             messagePixels = QFontInfo(label->font()).pixelSize();
-            // Where the screen has room, no line breaks where the text does not.
+            // A line breaks only where the text breaks it, unless the box
+            // stands at the width Qt allows a message box; and the text
+            // stays inside the box.
             int widest = 0;
             for (const QString &line : label->text().split(QLatin1Char('\n')))
                 widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
-            linesKept = label->width() >= std::min(widest, open->screen()->availableGeometry().width() / 2);
+            const int screenWidth = open->screen()->availableGeometry().width();
+            const int boxLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+            linesKept = (label->width() >= widest || open->width() >= boxLimit - 64) &&
+                        open->rect().contains(label->geometry());
             static_cast<QDialog *>(open)->accept();
         }});
         form.SelectItem(3);

@@ -61,14 +61,15 @@ sleep 0.8
 frame "$table" "table by cosets"
 shot cosets-end-pageup "$table"
 
-# A click on the main window's heading: the table stays above it.
-focusmain
-at 100 43  # the heading: nothing to start
+# A click on the main window's title bar (a click into its background
+# would repeat the task): the table stays above it.
+xdotool mousemove 60 5 click 1
 sleep 0.8
 echo "stacking after a click into the main window (bottom to top):"
 stacking
 shot after-click-into-main
 
+focusmain
 xdotool key ctrl+k
 structure=$(window 'Struktur von G')
 sleep 4

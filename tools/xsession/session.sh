@@ -40,6 +40,9 @@ start_session() {
         if kill -0 "$wm" 2>/dev/null && wm_ready; then break; fi
         echo "$walk: openbox did not come up (attempt $attempt)" >&2
     done
+    # Settings of their own: a zoom or colour chosen by one walk does not
+    # carry over into the next.
+    export XDG_CONFIG_HOME="$out/config"
     QT_SCALE_FACTOR=$scale "$program" "$@" 2>"$out/stderr.txt" &
     zpid=$!
     pids=("$zpid" "${pids[@]}")
