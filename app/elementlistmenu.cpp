@@ -10,6 +10,7 @@
 #include "app/elementlistview.h"
 #include "platform/qt/clipboardcopy.h"
 #include "platform/qt/savefile.h"
+#include "values/texttable.h"
 
 ElementListMenu::ElementListMenu(ElementListView *view) : QObject(view), view_(view) {
     setObjectName(QStringLiteral("ListMenu"));
@@ -46,13 +47,7 @@ QString ElementListMenu::SaveTo(const QString &path) const {
     if (suffix == QLatin1String("txt")) {
         text = CopyText();
     } else if (suffix == QLatin1String("csv")) {
-        text = QStringLiteral("Nr;Ord;Element\n");
-        const int count = elementCount();
-        for (int k = 1; k <= count; ++k) {
-            const zyk::ElementDetail e = view_->List().Detail(k);
-            text +=
-                QStringLiteral("%1;%2;%3\n").arg(e.number).arg(e.order).arg(QString::fromStdString(e.cycles).trimmed());
-        }
+        text = QString::fromStdString(zyk::CsvText(view_->List().Table()));
     } else {
         return QStringLiteral(
                    "Die Datei\n%1\nwurde nicht gespeichert: Die Element-Liste kann nur als .txt oder .csv "

@@ -22,4 +22,19 @@ ElementDetail ElementList::Detail(int32_t k) const {
             G_->ElemHPD[at]};
 }
 
+TextTable ElementList::Table() const {
+    TextTable table;
+    table.heads = {"Nr", "Ord", "Element"};
+    const char *space = " \t\n\v\f\r";
+    for (int32_t k = 1; k <= ElementCount(); ++k) {
+        const ElementDetail e = Detail(k);
+        const size_t first = e.cycles.find_first_not_of(space);
+        const std::string cycles = first == std::string::npos
+                                       ? std::string()
+                                       : e.cycles.substr(first, e.cycles.find_last_not_of(space) + 1 - first);
+        table.rows.push_back({std::to_string(e.number), std::to_string(e.order), cycles});
+    }
+    return table;
+}
+
 }  // namespace zyk

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "group/workspace.h"
+#include "values/texttable.h"
 
 namespace zyk {
 
@@ -32,6 +33,8 @@ public:
     std::string Line(int32_t index) const;
     // k from 1 to ElementCount().
     ElementDetail Detail(int32_t k) const;
+    // Number, order and cycle text of every element, for the saved CSV.
+    TextTable Table() const;
 
 private:
     std::shared_ptr<const BaseGroup> G_;

@@ -2,8 +2,6 @@
 
 #include "values/texttable.h"
 
-#include <map>
-
 namespace zyk {
 
 namespace {
@@ -19,19 +17,6 @@ std::string generatorText(const std::vector<int32_t> &gens, const char *separato
         text += std::to_string(gens[i]);
     }
     return text;
-}
-
-std::string dotString(const std::string &text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '\n') {
-            out += "\\n";
-            continue;
-        }
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
 }
 
 }  // namespace
@@ -85,33 +70,6 @@ std::string LatticeTableText(const NamedLattice &N, LatticeTableFormat format, b
     case LatticeTableFormat::Latex: return LatexText(table);
     }
     return {};
-}
-
-std::string LatticeDot(const NamedLattice &N) {
-    const auto &classes = N.lattice.classes;
-    std::string out = "digraph Verband {\n  rankdir=BT;\n  node [shape=ellipse];\n  edge [arrowhead=none];\n";
-    std::map<int32_t, std::vector<size_t>> byOrder;
-    for (size_t i = 0; i < classes.size(); ++i) byOrder[classes[i].order].push_back(i);
-    // An invisible anchor per order, chained upwards, gives each order a row of its own.
-    std::string previous;
-    for (const auto &[order, members] : byOrder) {
-        const std::string anchor = "o" + std::to_string(order);
-        out += "  { rank=same; " + anchor + " [style=invis, label=\"\"];";
-        for (size_t i : members) out += " c" + std::to_string(i + 1) + ";";
-        out += " }\n";
-        if (!previous.empty()) out += "  " + previous + " -> " + anchor + " [style=invis];\n";
-        previous = anchor;
-    }
-    for (size_t i = 0; i < classes.size(); ++i) {
-        std::string label = std::to_string(i + 1);
-        if (!N.Name(i).empty()) label += "\n" + N.Name(i);
-        out += "  c" + std::to_string(i + 1) + " [label=" + dotString(label);
-        if (classes[i].normal) out += ", shape=box";
-        out += "];\n";
-    }
-    for (const auto &[lower, upper] : N.lattice.edges)
-        out += "  c" + std::to_string(lower) + " -> c" + std::to_string(upper) + ";\n";
-    return out + "}\n";
 }
 
 }  // namespace zyk

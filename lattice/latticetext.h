@@ -32,11 +32,4 @@ std::string LatticeTableText(const NamedLattice &N, LatticeTableFormat format, b
 // longer than the whole computation and the picture could not be read.
 inline constexpr size_t kMaxDrawnClasses = 400;
 
-// Graphviz input: node "c<k>" per class k, one row per order with the
-// trivial group at the bottom and G on top, normal classes boxed, an edge
-// from each class to the classes it is maximal in. The rows are held apart
-// by invisible nodes "o<order>" and edges between them (style=invis), which
-// a painter leaves out.
-std::string LatticeDot(const NamedLattice &N);
-
 }  // namespace zyk

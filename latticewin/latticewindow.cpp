@@ -68,9 +68,11 @@ std::optional<LatticeAnswer> computeLattice(const LatticeRequest &request, JobCo
             show(kLatticeSteps + static_cast<int>((kNameSteps - kLatticeSteps) * (i + 1) / classes.size()));
         }
     }
+    if (control.Canceled()) return std::nullopt;
+    answer.graph = zyk::LatticeGraph(out);
+    answer.dot = zyk::graph::ToDot(answer.graph);
     if (out.lattice.classes.size() <= zyk::kMaxDrawnClasses) {
         if (control.Canceled()) return std::nullopt;
-        answer.graph = zyk::LatticeGraph(out);
         answer.layout = zyk::graph::ComputeLayout(answer.graph);
         answer.drawn = answer.layout.ok();
     }
@@ -321,9 +323,7 @@ void LatticeWindow::nodeClicked(int node) {
     ChooseClass(number);
 }
 
-QString LatticeWindow::LatticeDotText() const {
-    return result_ ? QString::fromStdString(zyk::LatticeDot(*result_)) : QString();
-}
+QString LatticeWindow::LatticeDotText() const { return answer_ ? QString::fromStdString(answer_->dot) : QString(); }
 
 QString LatticeWindow::SummaryText() const { return summary_->text(); }
 

@@ -24,11 +24,12 @@ namespace zyk {
 class GraphView;
 }
 
-// What the worker hands back: the classes and, up to zyk::kMaxDrawnClasses,
-// the laid-out picture.
+// What the worker hands back: the classes, the lattice as a graph with its
+// DOT text and, up to zyk::kMaxDrawnClasses, the graph laid out.
 struct LatticeAnswer {
     zyk::NamedLattice named;
     zyk::graph::Graph graph;
+    std::string dot;  // graph as saved for Graphviz: the file is the picture
     zyk::graph::Layout layout;
     bool drawn = false;
 };

@@ -10,9 +10,12 @@
 #include "group/analysis.h"
 #include "group/closure.h"
 #include "group/duration.h"
+#include "group/elementlist.h"
 #include "notation/cycleformat.h"
 #include "testkit/fakes.h"
+#include "testkit/groups.h"
 #include "testkit/perms.h"
+#include "values/texttable.h"
 
 using namespace zyk;
 using zyk::testing::LimitLog;
@@ -440,4 +443,37 @@ TEST(FormatDuration, MinutesSecondsRest) {
     EXPECT_EQ(PhaseMilliseconds(0, 2500, 1000000), 2);  // 2.5 goes to the even 2
     EXPECT_EQ(PhaseMilliseconds(0, 3500, 1000000), 4);
     EXPECT_EQ(PhaseMilliseconds(0, 3500, 0), 0);
+}
+
+// The saved CSV read back cell by cell: every element of D10 (two-digit
+// points) once, numbered in order, with the order of the permutation its
+// cycle text stands for.
+TEST(ElementListCsv, ReadsBackAsTheGroupWithItsOrders) {
+    namespace kit = zyk::testing;
+    const zyk::ElementList list(kit::Dihedral(10));
+    const std::string csv = zyk::CsvText(list.Table());
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < csv.size();) {
+        const size_t end = csv.find('\n', at);
+        ASSERT_NE(end, std::string::npos) << "the last line ends with a line break";
+        lines.push_back(csv.substr(at, end - at));
+        at = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 21u);
+    EXPECT_EQ(lines[0], "Nr;Ord;Element");
+    std::set<Perm> seen;
+    for (size_t k = 1; k < lines.size(); ++k) {
+        const std::string &line = lines[k];
+        const size_t a = line.find(';'), b = line.find(';', a + 1);
+        ASSERT_NE(b, std::string::npos) << line;
+        EXPECT_EQ(line.substr(0, a), std::to_string(k));
+        const std::string cyclesText = line.substr(b + 1);
+        EXPECT_FALSE(cyclesText.empty() || cyclesText.front() == ' ' || cyclesText.back() == ' ') << line;
+        const Perm p = kit::fromCycles(cyclesText, 10);
+        EXPECT_EQ(line.substr(a + 1, b - a - 1), std::to_string(kit::orderOf(p))) << line;
+        seen.insert(p);
+    }
+    EXPECT_EQ(seen, kit::closure({cycles(10, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}),
+                                  cycles(10, {{1, 10}, {2, 9}, {3, 8}, {4, 7}, {5, 6}})},
+                                 10));
 }

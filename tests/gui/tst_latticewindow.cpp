@@ -184,7 +184,7 @@ private slots:
         QVERIFY(lines[4].startsWith(QStringLiteral("11;24;1;ja;;;")));
         QFile dot(dir.filePath("u.dot"));
         QVERIFY(dot.open(QIODevice::ReadOnly));
-        QVERIFY(dot.readAll().startsWith("digraph Verband {"));
+        QCOMPARE(QString::fromUtf8(dot.readAll()), w.LatticeDotText());
         QVERIFY(w.SaveTo(dir.filePath("u.pdf")).contains(QStringLiteral("nicht gespeichert")));
         QVERIFY(!QFile::exists(dir.filePath("u.pdf")));
     }
@@ -194,7 +194,9 @@ private slots:
         w.SetGroup(Symmetric(4));
         QVERIFY(waitDone(w));
         QVERIFY(qobject_cast<QVBoxLayout *>(w.LatticePage()->layout()));
-        QVERIFY(w.LatticeDotText().contains(QStringLiteral("rankdir=BT")));
+        // The DOT text is the drawn graph: G's node with the label the picture shows.
+        QVERIFY(w.LatticeDotText().contains(QStringLiteral("c11")));
+        QVERIFY(w.LatticeDotText().contains(QStringLiteral("\"Nr. 11\n|H| = 24\"")));
     }
 
     void drawsTheLatticeAndFollowsTheTable() {

@@ -1,7 +1,12 @@
 // The lattice picture as Graphviz lays it out: every class a node, G on top
 // and the trivial group at the bottom, each maximal-subgroup edge climbing
 // from the smaller to the larger order, normal classes boxed.
+#include <graphviz/cgraph.h>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <utility>
 
 #include "lattice/latticegraph.h"
 #include "testkit/groups.h"
@@ -66,4 +71,46 @@ TEST(LatticeGraph, TipNamesOrderCountAndGenerators) {
         << tip;
     // Three conjugates of order 8: the Sylow 2-subgroups.
     EXPECT_NE(LatticeNodeTip(N, 8).find("Ordnung 8, 3 konjugierte Untergruppen"), std::string::npos);
+}
+
+// The saved DOT text read back by Graphviz's own parser: every class a node
+// with the label the picture shows, boxed when normal, and exactly the
+// lattice's cover edges; the edges that hold the rows apart are invisible.
+TEST(LatticeGraph, DotTextReadsBackAsTheLattice) {
+    for (const auto &G : {Symmetric(4), Alternating(5), Dihedral(6)}) {
+        const NamedLattice N{ComputeSubgroupLattice(*G), {}};
+        const std::string dot = graph::ToDot(LatticeGraph(N));
+        Agraph_t *g = agmemread(dot.c_str());
+        ASSERT_NE(g, nullptr) << dot;
+        const auto &classes = N.lattice.classes;
+        EXPECT_EQ(agnnodes(g), static_cast<int>(classes.size()));
+        std::map<std::string, size_t> number;
+        for (size_t i = 0; i < classes.size(); ++i) {
+            const std::string name = "c" + std::to_string(i + 1);
+            Agnode_t *v = agnode(g, const_cast<char *>(name.c_str()), 0);
+            ASSERT_NE(v, nullptr) << name;
+            EXPECT_EQ(std::string(agget(v, const_cast<char *>("label"))),
+                      "Nr. " + std::to_string(i + 1) + "\n|H| = " + std::to_string(classes[i].order));
+            EXPECT_EQ(std::string(agget(v, const_cast<char *>("shape"))) == "box", classes[i].normal) << name;
+            number[name] = i + 1;
+        }
+        std::set<std::pair<int32_t, int32_t>> covers, drawn;
+        for (const auto &[lower, upper] : N.lattice.edges) covers.insert({lower, upper});
+        for (Agnode_t *v = agfstnode(g); v; v = agnxtnode(g, v)) {
+            for (Agedge_t *e = agfstout(g, v); e; e = agnxtout(g, e)) {
+                const auto a = static_cast<int32_t>(number.at(agnameof(agtail(e))));
+                const auto b = static_cast<int32_t>(number.at(agnameof(aghead(e))));
+                const char *style = agget(e, const_cast<char *>("style"));
+                if (style && std::string(style) == "invis") {
+                    EXPECT_NE(classes[static_cast<size_t>(a - 1)].order, classes[static_cast<size_t>(b - 1)].order);
+                    continue;
+                }
+                EXPECT_EQ(std::string(agget(e, const_cast<char *>("dir"))), "none");
+                const bool up = classes[static_cast<size_t>(a - 1)].order < classes[static_cast<size_t>(b - 1)].order;
+                EXPECT_TRUE(drawn.insert(up ? std::pair{a, b} : std::pair{b, a}).second) << a << " " << b;
+            }
+        }
+        EXPECT_EQ(drawn, covers);
+        agclose(g);
+    }
 }

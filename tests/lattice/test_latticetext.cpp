@@ -1,4 +1,3 @@
-#include <graphviz/cgraph.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -89,48 +88,6 @@ TEST(LatticeText, LatexEscapesNames) {
     EXPECT_EQ(rows[1], "Nr. & Ordnung & Anzahl & Normalteiler & maximal & Name & Erzeuger \\\\ \\hline");
     EXPECT_NE(rows[5].find("C\\_3 $\\rtimes$ C\\_2 \\& 100\\%"), std::string::npos) << rows[5];
     EXPECT_EQ(rows.back(), "\\end{tabular}");
-}
-
-// The Graphviz library itself reads the text back.
-TEST(LatticeText, DotReadsBackAsTheLattice) {
-    const NamedLattice N = named(*Symmetric(4), std::vector<std::string>(11, ""));
-    const std::string dot = LatticeDot(N);
-    Agraph_t *g = agmemread(dot.c_str());
-    ASSERT_NE(g, nullptr) << dot;
-    int classes = 0, edges = 0, boxes = 0;
-    for (Agnode_t *v = agfstnode(g); v; v = agnxtnode(g, v)) {
-        const std::string name = agnameof(v);
-        if (name[0] == 'o') {
-            EXPECT_EQ(std::string(agget(v, const_cast<char *>("style"))), "invis");
-            continue;
-        }
-        ++classes;
-        const size_t k = std::stoul(name.substr(1));
-        const bool box = std::string(agget(v, const_cast<char *>("shape"))) == "box";
-        EXPECT_EQ(box, N.lattice.classes[k - 1].normal) << name;
-        boxes += box ? 1 : 0;
-        for (Agedge_t *e = agfstout(g, v); e; e = agnxtout(g, e)) {
-            const size_t upper = std::stoul(std::string(agnameof(aghead(e))).substr(1));
-            EXPECT_LT(N.lattice.classes[k - 1].order, N.lattice.classes[upper - 1].order);
-            ++edges;
-        }
-    }
-    EXPECT_EQ(classes, 11);
-    EXPECT_EQ(edges, static_cast<int>(N.lattice.edges.size()));
-    EXPECT_EQ(boxes, 4);
-    agclose(g);
-}
-
-TEST(LatticeText, DotPutsEachOrderOnOneRank) {
-    const NamedLattice N = named(*Symmetric(4), {"1", "C2", "C2", "C3", "C4", "V4", "V4", "S3", "D4", "A4", "S4"});
-    const auto dot = lines(LatticeDot(N));
-    std::vector<std::string> ranks;
-    for (const std::string &line : dot)
-        if (line.find("rank=same") != std::string::npos) ranks.push_back(line);
-    EXPECT_EQ(ranks.size(), 8u);  // orders 1, 2, 3, 4, 6, 8, 12, 24
-    EXPECT_EQ(ranks.front(), "  { rank=same; o1 [style=invis, label=\"\"]; c1; }");
-    EXPECT_EQ(ranks.back(), "  { rank=same; o24 [style=invis, label=\"\"]; c11; }");
-    EXPECT_NE(LatticeDot(N).find("c11 [label=\"11\\nS4\", shape=box];"), std::string::npos);
 }
 
 }  // namespace
