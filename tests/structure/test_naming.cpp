@@ -834,6 +834,8 @@ TEST(CompositionSeries, SimpleFactorsFromTheTop) {
         {symmetric(4), {"C(2)", "C(3)", "C(2)", "C(2)"}},
         {symmetric(5), {"C(2)", "A(5)"}},
         {onVectors(5, false), {"A(5)", "C(2)"}},
+        // The top factor is SL(2,7) over its centre, named on that factor group.
+        {onVectors(7, false), {"PSL(2,7)", "C(2)"}},
         {cyclic(12), {}},
         {product("A(5) x C(3)", {alternating(5), cyclic(3)}), {}},
         {projectiveLine(7), {"PSL(2,7)"}},
