@@ -8,14 +8,18 @@ namespace zyk {
 
 namespace {
 
-// Wide enough for the longest line at the painter's 12-pixel font.
+// Wide enough for the longest line at the painter's 12-pixel font; a
+// name's "×" or "⋊" is one character of several bytes.
 double labelWidth(const std::string &label) {
     size_t longest = 0;
     size_t start = 0;
     for (size_t end; start <= label.size(); start = end + 1) {
         end = label.find('\n', start);
         if (end == std::string::npos) end = label.size();
-        longest = std::max(longest, end - start);
+        const auto characters = static_cast<size_t>(std::count_if(
+            label.begin() + static_cast<std::ptrdiff_t>(start), label.begin() + static_cast<std::ptrdiff_t>(end),
+            [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        longest = std::max(longest, characters);
     }
     return std::max(48.0, 7.0 * static_cast<double>(longest) + 16.0);
 }
@@ -43,8 +47,10 @@ graph::Graph LatticeGraph(const NamedLattice &N) {
         const std::string number = std::to_string(i + 1);
         node.id = joined({"c", number});
         node.label = joined({"Nr. ", number, "\n|H| = ", std::to_string(c.order)});
+        const std::string &name = N.Name(i);
+        if (!name.empty()) node.label += joined({"\n", name});
         node.width = labelWidth(node.label);
-        node.height = 36;
+        node.height = name.empty() ? 36 : 52;
         node.shape = c.normal ? graph::Shape::Box : graph::Shape::Ellipse;
         node.rank = c.order;
         g.nodes.push_back(std::move(node));

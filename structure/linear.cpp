@@ -49,7 +49,11 @@ Field makeField(int32_t q) {
     f.q = q;
     // x^k = -(low part): x^3 + x + 1, x^2 + 1, x^4 + x + 1 are irreducible.
     std::vector<int32_t> low;
-    if (q == 8) {
+    if (q == 4) {
+        f.p = 2;
+        f.k = 2;
+        low = {1, 1};
+    } else if (q == 8) {
         f.p = 2;
         f.k = 3;
         low = {1, 1, 0};
@@ -125,6 +129,8 @@ struct Model {
     std::array<int32_t, 2> gen{};
     std::array<std::vector<int32_t>, 2> next;
     int32_t ord1 = 0, ord2 = 0, ord12 = 0, ord122 = 0;
+    std::array<std::string, 2> genText;  // the matrices of g1 and g2
+    std::string over;                    // " über F(q)", and how the matrices act
 };
 
 Matrix times(const Field &f, const Matrix &x, const Matrix &y) {
@@ -156,36 +162,25 @@ Perm permOf(const Field &f, Kind kind, const Matrix &m) {
     return p;
 }
 
+std::string matrixText(const Field &f, const Matrix &m) {
+    std::string s = "(";
+    for (size_t i = 0; i < 4; ++i) {
+        s += f.text(m[i]);
+        s += i == 1 ? " | " : i == 3 ? ")" : " ";
+    }
+    return s;
+}
+
 Perm compose(const Perm &a, const Perm &b) {  // a then b
     Perm c(a.size());
     for (size_t i = 0; i < a.size(); ++i) c[i] = b[a[i]];
     return c;
 }
 
-std::unique_ptr<Model> buildModel(const std::string &name, Kind kind, int32_t q) {
-    auto m = std::make_unique<Model>();
-    m->name = name;
-    m->field = makeField(q);
-    const Field &f = m->field;
-    std::vector<Matrix> gens;
-    for (int32_t t = 1; t < q; t *= f.p) {
-        gens.push_back({1, t, 0, 1});
-        gens.push_back({1, 0, t, 1});
-    }
-    if (kind == Kind::PGL || kind == Kind::GL) gens.push_back({f.primitive, 0, 0, 1});
-    std::vector<Perm> perms{permOf(f, kind, {1, 0, 0, 1})};
-    std::map<Perm, int32_t> index{{perms[0], 0}};
-    m->matrices.push_back({1, 0, 0, 1});
-    for (size_t head = 0; head < perms.size(); ++head) {
-        for (const Matrix &g : gens) {
-            const Matrix y = times(f, m->matrices[head], g);
-            Perm p = permOf(f, kind, y);
-            if (index.emplace(p, static_cast<int32_t>(perms.size())).second) {
-                perms.push_back(std::move(p));
-                m->matrices.push_back(y);
-            }
-        }
-    }
+// Two generators g1, g2 of the group of `perms` (perms[0] the identity):
+// g1 of the largest order, g2 the first element that generates with it.
+void chooseGenerators(Model &model, const std::vector<Perm> &perms, const std::map<Perm, int32_t> &index) {
+    Model *m = &model;
     m->order = static_cast<int32_t>(perms.size());
     const auto elementOrder = [&perms](const Perm &p) {
         int32_t e = 1;
@@ -231,6 +226,90 @@ std::unique_ptr<Model> buildModel(const std::string &name, Kind kind, int32_t q)
         m->ord122 = elementOrder(compose(compose(g1, g2), g2));
         break;
     }
+}
+
+std::unique_ptr<Model> buildModel(const std::string &name, Kind kind, int32_t q) {
+    auto m = std::make_unique<Model>();
+    m->name = name;
+    m->field = makeField(q);
+    const Field &f = m->field;
+    std::vector<Matrix> gens;
+    for (int32_t t = 1; t < q; t *= f.p) {
+        gens.push_back({1, t, 0, 1});
+        gens.push_back({1, 0, t, 1});
+    }
+    if (kind == Kind::PGL || kind == Kind::GL) gens.push_back({f.primitive, 0, 0, 1});
+    std::vector<Perm> perms{permOf(f, kind, {1, 0, 0, 1})};
+    std::map<Perm, int32_t> index{{perms[0], 0}};
+    m->matrices.push_back({1, 0, 0, 1});
+    for (size_t head = 0; head < perms.size(); ++head) {
+        for (const Matrix &g : gens) {
+            const Matrix y = times(f, m->matrices[head], g);
+            Perm p = permOf(f, kind, y);
+            if (index.emplace(p, static_cast<int32_t>(perms.size())).second) {
+                perms.push_back(std::move(p));
+                m->matrices.push_back(y);
+            }
+        }
+    }
+    chooseGenerators(*m, perms, index);
+    for (size_t s = 0; s < 2; ++s) m->genText[s] = matrixText(f, m->matrices[static_cast<size_t>(m->gen[s])]);
+    m->over = " \u00FCber F(" + std::to_string(q) + ")" +
+              (kind == Kind::PSL || kind == Kind::PGL ? " (bis auf Skalare)" : "");
+    return m;
+}
+
+// GL(3,2) = PSL(3,2) on the 7 non-zero vectors of F(2)³; a matrix is 9 bits,
+// row i in bits 3i..3i+2, a vector 3 bits, acting on row vectors.
+std::unique_ptr<Model> buildPSL32() {
+    auto m = std::make_unique<Model>();
+    m->name = "PSL(3,2)";
+    const auto apply = [](int32_t mat, int32_t v) {
+        int32_t out = 0;
+        for (int32_t i = 0; i < 3; ++i)
+            if ((v >> i) & 1) out ^= (mat >> (3 * i)) & 7;
+        return out;
+    };
+    const auto permOf3 = [&apply](int32_t mat) {
+        Perm p;
+        for (int32_t v = 1; v < 8; ++v) p.push_back(static_cast<uint16_t>(apply(mat, v) - 1));
+        return p;
+    };
+    const auto times3 = [&apply](int32_t x, int32_t y) {
+        int32_t out = 0;
+        for (int32_t i = 0; i < 3; ++i) out |= apply(y, (x >> (3 * i)) & 7) << (3 * i);
+        return out;
+    };
+    const int32_t one = 1 | (2 << 3) | (4 << 6);
+    // Elementary matrices: row i plus row j.
+    std::vector<int32_t> gens;
+    for (int32_t i = 0; i < 3; ++i)
+        for (int32_t j = 0; j < 3; ++j)
+            if (i != j) gens.push_back(one ^ ((1 << j) << (3 * i)));
+    std::vector<int32_t> mats{one};
+    std::vector<Perm> perms{permOf3(one)};
+    std::map<Perm, int32_t> index{{perms[0], 0}};
+    for (size_t head = 0; head < perms.size(); ++head) {
+        for (int32_t g : gens) {
+            const int32_t y = times3(mats[head], g);
+            Perm p = permOf3(y);
+            if (index.emplace(p, static_cast<int32_t>(perms.size())).second) {
+                perms.push_back(std::move(p));
+                mats.push_back(y);
+            }
+        }
+    }
+    chooseGenerators(*m, perms, index);
+    for (size_t s = 0; s < 2; ++s) {
+        const int32_t mat = mats[static_cast<size_t>(m->gen[s])];
+        std::string t = "(";
+        for (int32_t i = 0; i < 3; ++i) {
+            for (int32_t j = 0; j < 3; ++j) t += std::to_string((mat >> (3 * i + j)) & 1) + (j < 2 ? " " : "");
+            t += i < 2 ? " | " : ")";
+        }
+        m->genText[s] = t;
+    }
+    m->over = " \u00FCber F(2)";
     return m;
 }
 
@@ -254,22 +333,26 @@ constexpr Entry kEntries[] = {
     {"PGL(2,17)", Kind::PGL, 17, 4896},
 };
 
+// The linear names of groups another family names first, by that name
+// (A(5) = PSL(2,4) = PSL(2,5), S(5) = PGL(2,5), A(6) = PSL(2,9)), and
+// PSL(3,2), which the isomorphism to PSL(2,7) adds beside it.
+struct Alias {
+    const char *shown;
+    Entry entry;  // q = 0: PSL(3,2)
+};
+constexpr Alias kAliases[] = {
+    {"A(5)", {"PSL(2,4)", Kind::PSL, 4, 60}},      {"A(5)", {"PSL(2,5)", Kind::PSL, 5, 60}},
+    {"S(5)", {"PGL(2,5)", Kind::PGL, 5, 120}},     {"A(6)", {"PSL(2,9)", Kind::PSL, 9, 360}},
+    {"PSL(2,7)", {"PSL(3,2)", Kind::PSL, 0, 168}},
+};
+
 const Model &model(const Entry &e) {
     static std::mutex lock;
     static std::map<std::string, std::unique_ptr<Model>> built;
     const std::lock_guard<std::mutex> guard(lock);
     auto &slot = built[e.name];
-    if (!slot) slot = buildModel(e.name, e.kind, e.q);
+    if (!slot) slot = e.q == 0 ? buildPSL32() : buildModel(e.name, e.kind, e.q);
     return *slot;
-}
-
-std::string matrixText(const Field &f, const Matrix &m) {
-    std::string s = "(";
-    for (size_t i = 0; i < 4; ++i) {
-        s += f.text(m[i]);
-        s += i == 1 ? " | " : i == 3 ? ")" : " ";
-    }
-    return s;
 }
 
 int32_t ord(const BaseGroup &G, int32_t x) { return G.ElemOrd[static_cast<size_t>(x)]; }
@@ -302,36 +385,51 @@ bool extendsToIsomorphism(const BaseGroup &G, const Subgroup &H, const Model &m,
     return ok;
 }
 
+// H as the group of `e`, proved by an isomorphism.
+std::optional<ProvedName> asModel(const BaseGroup &G, const Subgroup &H, const std::vector<ConjugacyClass> &classes,
+                                  const Entry &e, std::vector<int32_t> &image) {
+    const Model &m = model(e);
+    if (m.order != H.order() || m.next[0].empty()) return std::nullopt;
+    if (image.empty()) image.assign(static_cast<size_t>(G.OrdG) + 1, -1);
+    std::vector<int32_t> seconds;
+    for (int32_t b : H.elements)
+        if (ord(G, b) == m.ord2) seconds.push_back(b);
+    // g1 is fixed up to conjugacy: one a per class suffices.
+    for (const ConjugacyClass &c : classes) {
+        if (c.order != m.ord1) continue;
+        const int32_t a = c.rep;
+        for (int32_t b : seconds) {
+            const int32_t ab = Mul(G, a, b);
+            if (ord(G, ab) != m.ord12 || ord(G, Mul(G, ab, b)) != m.ord122) continue;
+            if (!extendsToIsomorphism(G, H, m, a, b, image)) continue;
+            ProvedName name{e.name, {a, b}, "linear", {}};
+            name.relations = "a \u21A6 " + m.genText[0] + ", b \u21A6 " + m.genText[1] + m.over +
+                             ", mit jedem Produkt vertr\u00E4glich und umkehrbar";
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::vector<ProvedName> LinearOtherNames(const BaseGroup &G, const Subgroup &H,
+                                         const std::vector<ConjugacyClass> &classes, const std::string &shown) {
+    std::vector<ProvedName> out;
+    std::vector<int32_t> image;
+    for (const Alias &a : kAliases) {
+        if (shown != a.shown || a.entry.order != H.order()) continue;
+        if (auto name = asModel(G, H, classes, a.entry, image)) out.push_back(std::move(*name));
+    }
+    return out;
+}
 
 std::optional<ProvedName> LinearName(const BaseGroup &G, const Subgroup &H,
                                      const std::vector<ConjugacyClass> &classes) {
     std::vector<int32_t> image;
     for (const Entry &e : kEntries) {
         if (e.order != H.order()) continue;
-        const Model &m = model(e);
-        if (m.order != H.order() || m.next[0].empty()) continue;
-        if (image.empty()) image.assign(static_cast<size_t>(G.OrdG) + 1, -1);
-        std::vector<int32_t> seconds;
-        for (int32_t b : H.elements)
-            if (ord(G, b) == m.ord2) seconds.push_back(b);
-        // g1 is fixed up to conjugacy: one a per class suffices.
-        for (const ConjugacyClass &c : classes) {
-            if (c.order != m.ord1) continue;
-            const int32_t a = c.rep;
-            for (int32_t b : seconds) {
-                const int32_t ab = Mul(G, a, b);
-                if (ord(G, ab) != m.ord12 || ord(G, Mul(G, ab, b)) != m.ord122) continue;
-                if (!extendsToIsomorphism(G, H, m, a, b, image)) continue;
-                ProvedName name{e.name, {a, b}, "linear", {}};
-                name.relations = "a \u21A6 " + matrixText(m.field, m.matrices[static_cast<size_t>(m.gen[0])]) +
-                                 ", b \u21A6 " + matrixText(m.field, m.matrices[static_cast<size_t>(m.gen[1])]) +
-                                 " \u00FCber F(" + std::to_string(e.q) + ")" +
-                                 (e.kind == Kind::PSL || e.kind == Kind::PGL ? " (bis auf Skalare)" : "") +
-                                 ", mit jedem Produkt verträglich und umkehrbar";
-                return name;
-            }
-        }
+        if (auto name = asModel(G, H, classes, e, image)) return name;
     }
     return std::nullopt;
 }

@@ -409,6 +409,8 @@ std::vector<ProvedName> FamilyNames(const BaseGroup &G, const Subgroup &H, const
     add(twoPowerName(G, H, true));
     add(twoPowerName(G, H, false));
     if (names.empty()) add(LinearName(G, H, classes));
+    if (!names.empty())
+        for (ProvedName &other : LinearOtherNames(G, H, classes, names.front().text)) names.push_back(std::move(other));
     return names;
 }
 

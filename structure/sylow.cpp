@@ -74,6 +74,20 @@ Subgroup maximalNormal(const BaseGroup &G, const Subgroup &K) {
                              [](const Subgroup &a, const Subgroup &b) { return a.order() < b.order(); });
 }
 
+// The name of the simple group K/M, proved on K itself when M is trivial and
+// on the factor group otherwise; by its order when the proof was stopped.
+std::string simpleFactorName(const BaseGroup &G, const Subgroup &K, const Subgroup &M, const StopCheck &stop) {
+    std::string name;
+    if (M.order() == 1) {
+        name = NameGroup(G, K, nullptr, stop).shown();
+    } else {
+        std::vector<int32_t> cosetOf;
+        const BaseGroup Q = FactorGroup(G, K, M, cosetOf);
+        name = NameGroup(Q, WholeGroup(Q), nullptr, stop).shown();
+    }
+    return name.empty() ? SimpleGroupName(K.order() / M.order()) : name;
+}
+
 }  // namespace
 
 std::vector<SylowSubgroup> SylowSubgroups(const BaseGroup &G, const Subgroup &H, const StopCheck &stop) {
@@ -134,7 +148,7 @@ CompositionSeries ComposeSeries(const BaseGroup &G, const Subgroup &H, const Sto
     // A perfect core: a maximal normal subgroup, and the series of that.
     const Subgroup M = maximalNormal(G, core);
     series.terms.push_back(core);
-    series.factors.push_back(SimpleGroupName(core.order() / M.order()));
+    series.factors.push_back(simpleFactorName(G, core, M, stop));
     CompositionSeries below = ComposeSeries(G, M, stop);
     series.terms.insert(series.terms.end(), below.terms.begin(), below.terms.end());
     series.factors.insert(series.factors.end(), below.factors.begin(), below.factors.end());

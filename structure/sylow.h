@@ -25,7 +25,8 @@ struct CompositionSeries {
     // H = terms[0] ▷ terms[1] ▷ ... ▷ {1}, each normal in the one before
     // with a simple factor group.
     std::vector<Subgroup> terms;
-    // The names of terms[i] / terms[i + 1], from the top.
+    // The names of terms[i] / terms[i + 1], from the top; a non-abelian one
+    // proved on the factor group as any name is.
     std::vector<std::string> factors;
 };
 

@@ -4,10 +4,12 @@
 #include <QAction>
 #include <QMenu>
 #include <QtTest>
+#include <algorithm>
 
 #include "app/tform1.h"
 #include "desk/desk.h"
 #include "desk/latticewiring.h"
+#include "graphview/graphview.h"
 #include "latticewin/latticewindow.h"
 #include "testkit/fakes.h"
 
@@ -24,6 +26,33 @@ size_t classCount(const LatticeWindow &w) { return w.Result() ? w.Result()->latt
 class tst_LatticeWiring : public QObject {
     Q_OBJECT
 private slots:
+    // The picture's nodes carry the names of their classes: in S(4) the one
+    // subgroup of order 12 is A(4), the classes of order 4 are C(4) and two
+    // of Klein four-groups (no element of order 4).
+    void latticeNodesShowTheirNames() {
+        Desk desk;
+        TForm1 &form = desk.Form();
+        form.RunGroupWith(4, {"(1 2 3 4)", "(1 2)"});
+        LatticeWindow *w = desk.Lattice().Open();
+        QVERIFY(waitDone(*w));
+        const auto &classes = w->Result()->lattice.classes;
+        QTRY_COMPARE(w->LatticeView()->picture().graph.nodes.size(), classes.size());
+        const auto &G = *form.Workspace().G;
+        int klein = 0;
+        for (size_t i = 0; i < classes.size(); ++i) {
+            const QStringList lines =
+                QString::fromStdString(w->LatticeView()->picture().graph.nodes[i].label).split(QLatin1Char('\n'));
+            QCOMPARE(lines.size(), 3);
+            QCOMPARE(lines[1], QStringLiteral("|H| = %1").arg(classes[i].order));
+            if (classes[i].order == 12) QCOMPARE(lines[2], QStringLiteral("A(4)"));
+            if (classes[i].order != 4) continue;
+            const bool cyclic = std::any_of(classes[i].members.begin(), classes[i].members.end(),
+                                            [&G](int32_t k) { return G.ElemOrd[static_cast<size_t>(k)] == 4; });
+            QCOMPARE(lines[2], cyclic ? QStringLiteral("C(4)") : QStringLiteral("C(2) \u00D7 C(2)"));
+            klein += cyclic ? 0 : 1;
+        }
+        QCOMPARE(klein, 2);
+    }
     void menuOpensTheWindowThatFollowsG() {
         Desk desk;
         TForm1 &form = desk.Form();

@@ -96,8 +96,8 @@ Model twistedModel(int32_t n, int32_t e) {
             }};
 }
 
-// GF(q), q = p or 8, 9, 16, by its own polynomial arithmetic: element e has
-// the base-p digits of e as coefficients; x^3 = x + 1, x^2 = -1, x^4 = x + 1.
+// GF(q), q = p or 4, 8, 9, 16, by its own polynomial arithmetic: element e has
+// the base-p digits of e as coefficients; x^2 = x + 1, x^3 = x + 1, x^2 = -1, x^4 = x + 1.
 struct Gf {
     int32_t p, k, q;
     std::vector<int32_t> low;
@@ -135,6 +135,7 @@ struct Gf {
 };
 
 Gf gf(int32_t q) {
+    if (q == 4) return {2, 2, 4, {1, 1}};
     if (q == 8) return {2, 3, 8, {1, 1, 0}};
     if (q == 9) return {3, 2, 9, {2, 0}};
     if (q == 16) return {2, 4, 16, {1, 1, 0, 0}};
@@ -220,7 +221,36 @@ Model linearModel(const std::string &family, int32_t q, const std::string &relat
     return model;
 }
 
+// 3 x 3 matrices over GF(2), rows first; the generators are the matrices
+// of the proof text, "(1 0 0 | 0 1 0 | 0 0 1)".
+Model psl32Model(const std::string &relations) {
+    Model model;
+    model.order = 168;
+    model.identity = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (const std::string key : {"a \u21A6 ", "b \u21A6 "}) {
+        const size_t at = relations.find(key);
+        Elem m;
+        for (size_t i = at == std::string::npos ? relations.size() : at + key.size();
+             i < relations.size() && m.size() < 9; ++i)
+            if (relations[i] == '0' || relations[i] == '1') m.push_back(relations[i] - '0');
+        if (m.size() != 9) {
+            ADD_FAILURE() << "no matrix in " << relations;
+            return cyclicModel(1);
+        }
+        model.gens.push_back(m);
+    }
+    model.mul = [](const Elem &x, const Elem &y) {
+        Elem r(9, 0);
+        for (size_t i = 0; i < 3; ++i)
+            for (size_t j = 0; j < 3; ++j)
+                for (size_t k = 0; k < 3; ++k) r[3 * i + j] ^= x[3 * i + k] & y[3 * k + j];
+        return r;
+    };
+    return model;
+}
+
 Model factorModel(const std::string &text, const std::string &relations = {}) {
+    if (text == "PSL(3,2)") return psl32Model(relations);
     const size_t open = text.find('(');
     const std::string family = text.substr(0, open);
     if (family.find("L") != std::string::npos) return linearModel(family, std::stoi(text.substr(open + 3)), relations);
@@ -528,11 +558,11 @@ TEST(Names, OfKnownGroups) {
         {{"1", 2, {cycles(2, {})}}, "C(1)", {}},
         {symmetric(3), "S(3)", {"D(3)"}},
         {symmetric(4), "S(4)", {}},
-        {symmetric(5), "S(5)", {}},
+        {symmetric(5), "S(5)", {"PGL(2,5)"}},
         {symmetric(6), "S(6)", {}},
         {alternating(4), "A(4)", {}},
-        {alternating(5), "A(5)", {}},
-        {alternating(6), "A(6)", {}},
+        {alternating(5), "A(5)", {"PSL(2,4)", "PSL(2,5)"}},
+        {alternating(6), "A(6)", {"PSL(2,9)"}},
         {polygon(4), "D(4)", {}},
         {polygon(5), "D(5)", {}},
         {polygon(6), "D(6)", {"S(3)" + x + "C(2)"}},
@@ -583,7 +613,11 @@ TEST(Names, OfKnownGroups) {
         {product("Q(8) x C(3)", {q8, cyclic(3)}), "Q(8)" + x + "C(3)", {}},
         {product("S(3) x C(6)", {symmetric(3), cyclic(6)}), "S(3)" + x + "C(6)", {}},
         {product("A(5) x C(2) x C(2)", {alternating(5), cyclic(2), cyclic(2)}), "A(5)" + x + "C(2)" + x + "C(2)", {}},
-        {{"PSL(2,7)", 7, {cycles(7, {{1, 2, 3, 4, 5, 6, 7}}), cycles(7, {{2, 3}, {4, 7}})}}, "PSL(2,7)", {}},
+        {{"PSL(2,7)", 7, {cycles(7, {{1, 2, 3, 4, 5, 6, 7}}), cycles(7, {{2, 3}, {4, 7}})}}, "PSL(2,7)", {"PSL(3,2)"}},
+        // The same groups on other points: the other names do not hang on the action.
+        {projectiveLine(5), "A(5)", {"PSL(2,4)", "PSL(2,5)"}},
+        {projectiveLine(7), "PSL(2,7)", {"PSL(3,2)"}},
+        {projectiveLine(9), "A(6)", {"PSL(2,9)"}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.in.label);
@@ -593,6 +627,37 @@ TEST(Names, OfKnownGroups) {
         EXPECT_EQ(name.others(), row.others);
         EXPECT_TRUE(provedAsClaimed(*b, WholeGroup(b->G)));
     }
+}
+
+// PSL(2,7) on 7 points keeps a Fano plane (7 lines of 3 points, any two
+// points on exactly one line), so it lies in the plane's collineation group
+// PSL(3,2) of order 168 and, having 168 elements, is all of it.
+TEST(Names, PSL27OnSevenPointsIsTheGroupOfTheFanoPlane) {
+    const Input in{"PSL(2,7)", 7, {cycles(7, {{1, 2, 3, 4, 5, 6, 7}}), cycles(7, {{2, 3}, {4, 7}})}};
+    const auto b = build(in);
+    ASSERT_EQ(b->order(), 168);
+    bool plane = false;
+    for (int32_t x = 1; x <= 7 && !plane; ++x)
+        for (int32_t y = x + 1; y <= 7 && !plane; ++y)
+            for (int32_t z = y + 1; z <= 7 && !plane; ++z) {
+                std::set<std::set<int32_t>> lines;
+                for (int32_t k = 1; k <= b->order(); ++k) {
+                    const Perm &g = b->perm[static_cast<size_t>(k)];
+                    lines.insert({g[static_cast<size_t>(x)], g[static_cast<size_t>(y)], g[static_cast<size_t>(z)]});
+                }
+                if (lines.size() != 7) continue;
+                std::map<std::pair<int32_t, int32_t>, int> through;
+                for (const auto &line : lines)
+                    for (int32_t u : line)
+                        for (int32_t v : line)
+                            if (u < v) ++through[{u, v}];
+                plane = through.size() == 21;
+            }
+    ASSERT_TRUE(plane);
+    const GroupName name = NameGroup(b->G, WholeGroup(b->G));
+    EXPECT_EQ(name.shown(), "PSL(2,7)");
+    EXPECT_EQ(name.others(), std::vector<std::string>{"PSL(3,2)"});
+    EXPECT_TRUE(provedAsClaimed(*b, WholeGroup(b->G)));
 }
 
 TEST(Names, OfSubgroups) {
@@ -769,6 +834,8 @@ TEST(CompositionSeries, SimpleFactorsFromTheTop) {
         {symmetric(4), {"C(2)", "C(3)", "C(2)", "C(2)"}},
         {symmetric(5), {"C(2)", "A(5)"}},
         {onVectors(5, false), {"A(5)", "C(2)"}},
+        // The top factor is SL(2,7) over its centre, named on that factor group.
+        {onVectors(7, false), {"PSL(2,7)", "C(2)"}},
         {cyclic(12), {}},
         {product("A(5) x C(3)", {alternating(5), cyclic(3)}), {}},
         {projectiveLine(7), {"PSL(2,7)"}},

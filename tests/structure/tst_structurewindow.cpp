@@ -161,7 +161,7 @@ private slots:
             }
         }
         QCOMPARE(fives, 2);
-        QCOMPARE(labelText(w, "name"), QStringLiteral("G ≅ A(5)"));
+        QCOMPARE(labelText(w, "name"), QStringLiteral("G ≅ A(5) ≅ PSL(2,4) ≅ PSL(2,5)"));
     }
 
     void centraliserOfAnElementAndOfAChosenRow() {
@@ -228,7 +228,8 @@ private slots:
         StructureWindow w(g.G);
         w.show();
         QVERIFY(waitComputed(w));
-        QCOMPARE(labelText(w, "name"), QStringLiteral("G ≅ ") + name);
+        // The shown name first, the other names (PSL(3,2) beside PSL(2,7)) after it.
+        QCOMPARE(labelText(w, "name").split(QStringLiteral(" ≅ ")).mid(0, 2), (QStringList{QStringLiteral("G"), name}));
 
         // The proof: its first line proves the name; each clickable line
         // names a subgroup whose generators (by number) close to a proper

@@ -3,8 +3,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -58,6 +62,7 @@ private slots:
     void tableCellsTakeTheColourOfTheirClass();
     void classColoursAreRemembered();
     void everyTextReachableOnTheScreen();
+    void proofAndNewTabsReachableOnTheScreen();
     void aClickedPartBecomesUG();
 };
 
@@ -195,6 +200,88 @@ void tst_StructureWiring::everyTextReachableOnTheScreen() {
                                     .arg(QString::fromLatin1(name))
                                     .arg(label->height())
                                     .arg(label->heightForWidth(label->width()))));
+    }
+}
+
+// On a small or strongly scaled screen the proof, the Sylow subgroups and
+// the composition series stay within reach: the window on the screen, every
+// shown widget inside it, each tab selectable and its last line scrolled to.
+void tst_StructureWiring::proofAndNewTabsReachableOnTheScreen() {
+    Desk desk;
+    TForm1 &form = desk.Form();
+    zyk::testing::QueuedDialogs dialogs;
+    form.SetDialogs(&dialogs);
+    // (C(3) × C(3)) ⋊ C(4): a proof of several lines, two primes.
+    form.RunGroupWith(9, {"(1 2 3)(4 5 6)(7 8 9)", "(1 4 7)(2 5 8)(3 6 9)", "(2 4 3 7)(5 6 9 8)"});
+    StructureWindow *window = desk.Structure().Open();
+    QVERIFY(awaitFigures(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect screen = window->screen()->availableGeometry();
+    QVERIFY2(screen.contains(window->geometry()), qPrintable(QStringLiteral("window %1,%2 %3x%4 on %5x%6")
+                                                                 .arg(window->x())
+                                                                 .arg(window->y())
+                                                                 .arg(window->width())
+                                                                 .arg(window->height())
+                                                                 .arg(screen.width())
+                                                                 .arg(screen.height())));
+
+    auto insideWindow = [window](const QWidget *w) {
+        const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+        return window->rect().contains(r);
+    };
+    // The last line of a list can be scrolled into its viewport.
+    auto lastLineReachable = [](QListWidget *list) {
+        if (list->count() == 0) return false;
+        QListWidgetItem *last = list->item(list->count() - 1);
+        list->scrollToItem(last, QAbstractItemView::PositionAtBottom);
+        const QRect r = list->visualItemRect(last);
+        return r.height() > 0 && list->viewport()->rect().intersects(r) &&
+               r.bottom() <= list->viewport()->rect().bottom() + 1;
+    };
+
+    auto *proof = window->findChild<QListWidget *>(QStringLiteral("proof"));
+    QVERIFY(proof && proof->isVisible());
+    QVERIFY(proof->count() >= 3);
+    QVERIFY(insideWindow(proof));
+    QVERIFY(proof->viewport()->height() >= proof->visualItemRect(proof->item(0)).height());
+    QVERIFY(lastLineReachable(proof));
+
+    auto *facts = window->findChild<QTabWidget *>(QStringLiteral("facts"));
+    QVERIFY(facts && facts->isVisible());
+    for (const QString &title : {QStringLiteral("Sylow-Untergruppen"), QStringLiteral("Kompositionsreihe")}) {
+        int index = -1;
+        for (int i = 0; i < facts->count(); ++i)
+            if (facts->tabText(i) == title) index = i;
+        QVERIFY2(index >= 0, qPrintable(title));
+        facts->setCurrentIndex(index);
+        QTabBar *bar = facts->tabBar();
+        bar->setCurrentIndex(index);  // scrolls the tab into view where the bar has arrows
+        QTRY_VERIFY2(bar->rect().intersects(bar->tabRect(index)), qPrintable(title));
+        QWidget *page = facts->currentWidget();
+        QTRY_VERIFY(page->isVisible() && page->height() > 0);
+        QVERIFY2(insideWindow(page), qPrintable(title));
+        if (auto *sylow = qobject_cast<QListWidget *>(page)) {
+            QCOMPARE(sylow->count() >= 2, true);  // p = 2 and p = 3
+            QVERIFY(lastLineReachable(sylow));
+        } else {
+            auto *area = qobject_cast<QScrollArea *>(page);
+            QVERIFY(area);
+            auto *label = window->findChild<QLabel *>(QStringLiteral("compositionSeries"));
+            QVERIFY(label && !label->text().isEmpty());
+            // All of the text is laid out, and scrolling reaches its end.
+            QTRY_VERIFY(label->height() >= label->heightForWidth(label->width()));
+            QVERIFY(area->verticalScrollBar()->maximum() >= label->height() - area->viewport()->height());
+        }
+    }
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->isWindow()) continue;
+        // Only what the window itself lays out; the inside of a scrolled
+        // pane may lie beyond its viewport by design.
+        bool scrolled = false;
+        for (const QWidget *up = w->parentWidget(); up && up != window; up = up->parentWidget())
+            scrolled = scrolled || qobject_cast<const QAbstractScrollArea *>(up) != nullptr;
+        if (!scrolled)
+            QVERIFY2(insideWindow(w), qPrintable(w->objectName() + QLatin1Char(' ') + w->metaObject()->className()));
     }
 }
 

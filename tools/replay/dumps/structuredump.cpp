@@ -14,6 +14,16 @@ QJsonValue shownName(const zyk::GroupName &name) {
     return name.proved() ? QJsonValue(QString::fromStdString(name.shown())) : QJsonValue(QJsonValue::Null);
 }
 
+QJsonValue decompositionJson(const zyk::Decomposition &d) {
+    if (d.text.empty()) return QJsonValue(QJsonValue::Null);
+    QJsonArray parts;
+    for (const zyk::Decomposition &p : d.parts) parts.append(decompositionJson(p));
+    return QJsonObject{{"text", QString::fromStdString(d.text)},
+                       {"kind", QString::fromStdString(d.kind)},
+                       {"members", d.quotient ? QJsonValue(QJsonValue::Null) : QJsonValue(numbers(d.members))},
+                       {"parts", parts}};
+}
+
 }  // namespace
 
 QJsonObject StructureJson(const zyk::StructureReport &r, const zyk::SubgroupReport *ug) {
@@ -34,8 +44,22 @@ QJsonObject StructureJson(const zyk::StructureReport &r, const zyk::SubgroupRepo
                               {"normaliser", numbers(ug->normaliser)},
                               {"centraliser", numbers(ug->centraliser)},
                               {"conjugates", ug->conjugates},
-                              {"name", shownName(ug->name)}};
+                              {"name", shownName(ug->name)},
+                              {"decomposition", decompositionJson(ug->decomposition)}};
     }
+    QJsonArray sylow;
+    for (const zyk::SylowSubgroup &s : r.sylow) {
+        sylow.append(QJsonObject{{"p", s.p},
+                                 {"order", s.order},
+                                 {"count", s.count},
+                                 {"members", numbers(s.members)},
+                                 {"name", QString::fromStdString(s.name)}});
+    }
+    QJsonArray series;
+    for (const zyk::Subgroup &t : r.composition.terms)
+        series.append(QJsonObject{{"order", t.order()}, {"members", numbers(t.elements)}});
+    QJsonArray factors;
+    for (const std::string &f : r.composition.factors) factors.append(QString::fromStdString(f));
     return QJsonObject{{"classes", classes},
                        {"classEquation", QString::fromStdString(r.classEquation)},
                        {"exponent", r.exponent},
@@ -49,6 +73,10 @@ QJsonObject StructureJson(const zyk::StructureReport &r, const zyk::SubgroupRepo
                        {"abelianInvariants", numbers(r.abelianInvariants)},
                        {"name", shownName(r.name)},
                        {"otherNames", others},
+                       {"decomposition", decompositionJson(r.decomposition)},
+                       {"sylow", sylow},
+                       {"compositionSeries", series},
+                       {"compositionFactors", factors},
                        {"UG", ugValue}};
 }
 

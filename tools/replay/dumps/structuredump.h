@@ -9,7 +9,10 @@
 
 // {"classes": [...], "classEquation", "exponent", the three series,
 // "solvable", "nilpotent", "abelian", "cyclic", "abelianInvariants",
-// "name" (or null), "otherNames", "UG" (null without a subgroup)}.
+// "name" (or null), "otherNames", "decomposition" (the proof of the name as
+// a tree of {"text", "kind", "members", "parts"}, a quotient's members null;
+// null when unproved), "sylow", "compositionSeries", "compositionFactors",
+// "UG" (null without a subgroup, else with its own "decomposition")}.
 QJsonObject StructureJson(const zyk::StructureReport &r, const zyk::SubgroupReport *ug);
 // Computes what it writes; `ug`: UG's element numbers, empty before task 3.
 QJsonObject StructureJson(const zyk::BaseGroup &G, const std::vector<int32_t> &ug);
