@@ -30,13 +30,17 @@ std::vector<int32_t> generatorsToShow(const BaseGroup &G) {
     return G.GenRow;
 }
 
-void finish(InducedAction &a, const BaseGroup &G, const std::function<std::vector<int32_t>(int32_t)> &permutation) {
+// False when stopped.
+bool finish(InducedAction &a, const BaseGroup &G, const std::function<std::vector<int32_t>(int32_t)> &permutation,
+            const StopCheck &stop) {
     a.generators = generatorsToShow(G);
     for (const int32_t g : a.generators) {
+        if (stop && stop()) return false;
         a.generatorImages.push_back(permutation(g));
         a.generatorTexts.push_back(PermutationText(a.generatorImages.back()));
     }
     a.imageOrder = a.kernel.empty() ? 0 : G.OrdG / static_cast<int64_t>(a.kernel.size());
+    return !(stop && stop());
 }
 
 }  // namespace
@@ -48,25 +52,29 @@ std::string PermutationText(const std::vector<int32_t> &images) {
     return text;
 }
 
-CosetAction ActionOnCosets(const BaseGroup &G, const std::vector<int32_t> &subgroup) {
+CosetAction ActionOnCosets(const BaseGroup &G, const std::vector<int32_t> &subgroup, const StopCheck &stop) {
     CosetAction a;
     // Labelled as task 3 labels them: each new coset by its smallest element.
     a.cosetOf.assign(static_cast<size_t>(G.OrdG) + 1, 0);
     a.labels.assign(1, 0);
     for (int32_t r = 1; r <= G.OrdG; ++r) {
         if (a.cosetOf[static_cast<size_t>(r)] != 0) continue;
+        if (stop && stop()) return CosetAction{};
         a.labels.push_back(r);
         ++a.degree;
         for (const int32_t u : subgroup) a.cosetOf[static_cast<size_t>(G.MulTab(r, u))] = a.degree;
     }
     for (int32_t g = 1; g <= G.OrdG; ++g) {
+        if (stop && stop()) return CosetAction{};
         const int32_t inv = G.ElemInv[static_cast<size_t>(g)];
         bool trivial = true;
         for (int32_t c = 1; c <= a.degree && trivial; ++c)
             trivial = a.cosetOf[static_cast<size_t>(G.MulTab(inv, a.labels[static_cast<size_t>(c)]))] == c;
         if (trivial) a.kernel.push_back(g);
     }
-    finish(a, G, [&](int32_t g) { return CosetPermutation(G, a, g); });
+    if (!finish(
+            a, G, [&](int32_t g) { return CosetPermutation(G, a, g); }, stop))
+        return CosetAction{};
     return a;
 }
 
@@ -130,9 +138,9 @@ SubsetAction ActionOnSubsets(const BaseGroup &G, int32_t k, const StopCheck &sto
     // unless k = n and there is a single subset.
     for (int32_t g = 1; g <= G.OrdG; ++g)
         if (k == n || isIdentity(G, g)) a.kernel.push_back(g);
-    if (stop && stop()) return SubsetAction{};
-    finish(a, G, [&](int32_t g) { return SubsetPermutation(G, a, g); });
-    if (stop && stop()) return SubsetAction{};
+    if (!finish(
+            a, G, [&](int32_t g) { return SubsetPermutation(G, a, g); }, stop))
+        return SubsetAction{};
     return a;
 }
 

@@ -36,8 +36,9 @@ struct CosetAction : InducedAction {
     std::vector<int32_t> cosetOf;  // slot g: the coset containing element g; slot 0 unused
 };
 
-// `subgroup` holds the element numbers of UG in any order.
-CosetAction ActionOnCosets(const BaseGroup &G, const std::vector<int32_t> &subgroup);
+// `subgroup` holds the element numbers of UG in any order. A stopped run is
+// empty (degree 0).
+CosetAction ActionOnCosets(const BaseGroup &G, const std::vector<int32_t> &subgroup, const StopCheck &stop = {});
 // UG as task 3 made it, in the group it was made in.
 CosetAction ActionOnCosets(const MadeSubgroup &UG);
 // The permutation of the cosets by element g, slot 0 unused.

@@ -1,6 +1,7 @@
 #include "actionwin/actionwindow.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@
 
 #include "action/counting.h"
 #include "platform/qt/clipboardcopy.h"
+#include "platform/qt/jobprogress.h"
 #include "platform/qt/savefile.h"
 #include "structure/classes.h"
 #include "structure/naming.h"
@@ -50,11 +52,22 @@ std::optional<InducedResult> computeInduced(const InducedRequest &request, JobCo
     InducedResult result;
     result.k = request.k;
     if (request.k == 0) {
-        result.action = zyk::ActionOnCosets(*request.G, request.ug);
+        result.action = zyk::ActionOnCosets(*request.G, request.ug, control.StopCheck());
     } else {
         result.action = zyk::ActionOnSubsets(*request.G, request.k, control.StopCheck());
     }
     if (control.Canceled() || result.action.degree == 0) return std::nullopt;
+    return result;
+}
+
+std::optional<StabiliserResult> computeStabiliser(const StabiliserRequest &request, JobControl &control) {
+    control.SetRange(0, 0);
+    const zyk::BaseGroup &G = *request.G;
+    StabiliserResult result;
+    result.members = zyk::PointStabiliser(G, *request.acting, request.point);
+    if (control.Canceled()) return std::nullopt;
+    result.name = zyk::NameGroup(G, zyk::SubgroupOf(G, result.members), nullptr, control.StopCheck());
+    if (control.Canceled()) return std::nullopt;
     return result;
 }
 
@@ -253,6 +266,9 @@ ActionWindow::ActionWindow(std::shared_ptr<const zyk::BaseGroup> G, std::vector<
     connect(&job_, &JobBase::rangeChanged, progress_, &QProgressBar::setRange);
     connect(&job_, &JobBase::valueChanged, progress_, &QProgressBar::setValue);
     connect(&inducedJob_, &JobBase::delivered, this, &ActionWindow::inducedFinished);
+    connect(&inducedJob_, &JobBase::ended, this, &ActionWindow::inducedEnded);
+    connect(&stabiliserJob_, &JobBase::delivered, this, &ActionWindow::stabiliserFinished);
+    connect(&stabiliserJob_, &JobBase::ended, this, &ActionWindow::stabiliserEnded);
     SetGroup(std::move(G), std::move(ug));
 }
 
@@ -261,6 +277,7 @@ ActionWindow::~ActionWindow() = default;
 
 bool ActionWindow::IsComputing() const { return job_.Running(); }
 bool ActionWindow::IsInducing() const { return inducedJob_.Running(); }
+bool ActionWindow::IsStabilising() const { return stabiliserJob_.Running(); }
 
 void ActionWindow::SetGroup(std::shared_ptr<const zyk::BaseGroup> G, std::vector<int32_t> ug) {
     G_ = std::move(G);
@@ -273,6 +290,8 @@ void ActionWindow::SetGroup(std::shared_ptr<const zyk::BaseGroup> G, std::vector
     induced_.reset();
     inducedRequest_.reset();
     inducedJob_.Cancel();
+    stabiliserRequest_.reset();
+    stabiliserJob_.Cancel();
     if (ug_.empty()) ugActs_ = false;
     {
         const QSignalBlocker block(ugActsBox_);
@@ -308,12 +327,23 @@ void ActionWindow::start() {
 }
 
 void ActionWindow::Cancel() {
-    inducedRequest_.reset();
     inducedJob_.Cancel();
+    stabiliserJob_.Cancel();
     if (!job_.Running()) return;
     request_.reset();
     job_.Cancel();
     showEmpty(QStringLiteral("Die Berechnung wurde abgebrochen. Ein neues G (Aufgabe 1) startet sie wieder."));
+}
+
+void ActionWindow::closeEvent(QCloseEvent *event) {
+    // Requests dropped first: the jobs end without a note.
+    request_.reset();
+    job_.Cancel();
+    inducedRequest_.reset();
+    inducedJob_.Cancel();
+    stabiliserRequest_.reset();
+    stabiliserJob_.Cancel();
+    QWidget::closeEvent(event);
 }
 
 void ActionWindow::finished() {
@@ -404,22 +434,9 @@ void ActionWindow::showResult() {
     takeInduced_->setEnabled(false);
 }
 
-zyk::TextTable ActionWindow::BurnsideTextTable() const {
-    zyk::TextTable table;
-    table.caption = "Burnside-Tabelle";
-    table.heads = {"Vertreter", "Klassengröße", "Zyklentyp", "Fixpunkte"};
-    table.columns = "rrlr";
-    if (!shown_.report) return table;
-    for (const zyk::BurnsideRow &row : shown_.report->burnside.rows)
-        table.rows.push_back(
-            {std::to_string(row.rep), std::to_string(row.size), zyk::CycleTypeText(row), std::to_string(row.fixed)});
-    return table;
-}
-
 void ActionWindow::ShowStabiliser(int32_t point) {
     if (!shown_.report || !actingGroup_) return;
     const zyk::BaseGroup &G = *shown_.G;
-    const QString group = ugActs_ ? QStringLiteral("UG") : QStringLiteral("G");
     if (point < 1 || point > G.PGrad) {
         stabiliserText_->setText(
             QStringLiteral("Einen Punkt %1 gibt es nicht: Die Punkte sind 1 bis %2.").arg(point).arg(G.PGrad));
@@ -429,13 +446,32 @@ void ActionWindow::ShowStabiliser(int32_t point) {
         const QSignalBlocker block(point_);
         point_->setValue(point);
     }
+    stabiliserPoint_ = 0;
+    stabiliser_.clear();
+    stabiliserName_ = {};
+    takeStabiliser_->setEnabled(false);
+    stabiliserText_->setText(QStringLiteral("Der Stabilisator von %1 wird berechnet …").arg(point));
+    stabiliserText_->setToolTip(QString());
+    stabiliserRequest_ = std::make_shared<const StabiliserRequest>(StabiliserRequest{shown_.G, actingGroup_, point});
+    stabiliserJob_.Start(stabiliserRequest_, &computeStabiliser);
+    ShowJobProgress(stabiliserJob_, this, windowTitle(),
+                    QStringLiteral("Der Stabilisator von %1 und sein Name werden berechnet …").arg(point));
+}
+
+void ActionWindow::stabiliserFinished() {
+    auto answer = stabiliserJob_.Take();
+    // An answer for another G, UG or point is dropped.
+    if (!answer || answer->input != stabiliserRequest_) return;
+    const int32_t point = stabiliserRequest_->point;
+    stabiliserRequest_.reset();
     stabiliserPoint_ = point;
-    stabiliser_ = zyk::PointStabiliser(G, *actingGroup_, point);
+    stabiliser_ = std::move(answer->result.members);
+    stabiliserName_ = std::move(answer->result.name);
     size_t orbit = 0;
     for (const zyk::Orbit &o : shown_.report->orbits)
         if (std::binary_search(o.points.begin(), o.points.end(), point)) orbit = o.points.size();
-    const zyk::Subgroup stabiliser = zyk::SubgroupOf(G, stabiliser_);
-    const QString name = NameText(zyk::NameGroup(G, stabiliser));
+    const QString group = ugActs_ ? QStringLiteral("UG") : QStringLiteral("G");
+    const QString name = NameText(stabiliserName_);
     QStringList lines;
     lines << QStringLiteral("Stabilisator von %1 in %2, Ordnung %3: %4")
                  .arg(point)
@@ -448,6 +484,13 @@ void ActionWindow::ShowStabiliser(int32_t point) {
     stabiliserText_->setText(lines.join(QLatin1Char('\n')));
     stabiliserText_->setToolTip(MembersText(stabiliser_));
     takeStabiliser_->setEnabled(true);
+    emit StabiliserComputed();
+}
+
+void ActionWindow::stabiliserEnded() {
+    if (!stabiliserRequest_ || stabiliserJob_.Running()) return;
+    stabiliserRequest_.reset();
+    stabiliserText_->setText(QStringLiteral("Die Berechnung des Stabilisators wurde abgebrochen."));
 }
 
 bool ActionWindow::CountColours(int32_t colours) {
@@ -512,15 +555,25 @@ bool ActionWindow::StartInduced(int32_t k) {
     inducedText_->setText(QStringLiteral("Wird berechnet …"));
     inducedRequest_ = std::make_shared<const InducedRequest>(InducedRequest{G_, ug_, k});
     inducedJob_.Start(inducedRequest_, &computeInduced);
+    ShowJobProgress(inducedJob_, this, windowTitle(),
+                    k == 0 ? QStringLiteral("Die Wirkung auf den Nebenklassen von UG wird berechnet …")
+                           : QStringLiteral("Die Wirkung auf den %1-Teilmengen wird berechnet …").arg(k));
     return true;
 }
 
 void ActionWindow::inducedFinished() {
     auto answer = inducedJob_.Take();
     if (!answer || answer->input != inducedRequest_) return;
+    inducedRequest_.reset();
     induced_ = std::move(answer->result);
     showInduced();
     emit InducedComputed();
+}
+
+void ActionWindow::inducedEnded() {
+    if (!inducedRequest_ || inducedJob_.Running()) return;
+    inducedRequest_.reset();
+    inducedText_->setText(QStringLiteral("Die Berechnung wurde abgebrochen."));
 }
 
 void ActionWindow::showInduced() {
@@ -537,6 +590,18 @@ void ActionWindow::showInduced() {
     if (!a.takeable()) lines << QStringLiteral("Mehr als 99 Punkte: Das Bild kann nicht als G übernommen werden.");
     inducedText_->setText(lines.join(QLatin1Char('\n')));
     takeInduced_->setEnabled(a.takeable());
+}
+
+zyk::TextTable ActionWindow::BurnsideTextTable() const {
+    zyk::TextTable table;
+    table.caption = "Burnside-Tabelle";
+    table.heads = {"Vertreter", "Klassengröße", "Zyklentyp", "Fixpunkte"};
+    table.columns = "rrlr";
+    if (!shown_.report) return table;
+    for (const zyk::BurnsideRow &row : shown_.report->burnside.rows)
+        table.rows.push_back(
+            {std::to_string(row.rep), std::to_string(row.size), zyk::CycleTypeText(row), std::to_string(row.fixed)});
+    return table;
 }
 
 void ActionWindow::CopyTable() const {

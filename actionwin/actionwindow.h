@@ -12,6 +12,7 @@
 #include "action/induced.h"
 #include "action/report.h"
 #include "platform/qt/job.h"
+#include "structure/naming.h"
 #include "values/texttable.h"
 
 class QCheckBox;
@@ -49,6 +50,18 @@ struct InducedResult {
     zyk::InducedAction action;
 };
 
+// A point's stabiliser in the acting group, and its name.
+struct StabiliserRequest {
+    std::shared_ptr<const zyk::BaseGroup> G;
+    std::shared_ptr<const zyk::Subgroup> acting;
+    int32_t point = 0;
+};
+
+struct StabiliserResult {
+    std::vector<int32_t> members;
+    zyk::GroupName name;
+};
+
 class ActionWindow : public QWidget {
     Q_OBJECT
 
@@ -61,7 +74,8 @@ public:
     const ActionResult *Result() const { return shown_.report ? &shown_ : nullptr; }
     bool IsComputing() const;
     bool IsInducing() const;
-    // The stabiliser shown (its point and elements), if any.
+    bool IsStabilising() const;
+    // The stabiliser shown (its point and elements), if any; it comes from a worker.
     int32_t StabiliserPoint() const { return stabiliserPoint_; }
     const std::vector<int32_t> &Stabiliser() const { return stabiliser_; }
     // The colourings shown last: colours, weights (empty: none) and the count.
@@ -85,6 +99,7 @@ public slots:
     void SetSubgroup(std::vector<int32_t> ug);
     // UG rather than G acts (when there is a UG).
     void SetUgActs(bool ugActs);
+    // The stabiliser of a point and its name, in a worker.
     void ShowStabiliser(int32_t point);
     // Colourings with k colours; false (and a note) when k is out of range.
     bool CountColours(int32_t colours);
@@ -101,15 +116,23 @@ signals:
     // The figures of the current G are shown.
     void Computed();
     void InducedComputed();
+    void StabiliserComputed();
     // "Als UG übernehmen": task 3 with these generators.
     void takeSubgroup(std::vector<int32_t> generators);
     // "Als neues G übernehmen": task 1 with this degree and generator texts.
     void takeGroup(int32_t degree, std::vector<std::string> generators);
 
+protected:
+    // A closed window computes nothing; opening it again starts afresh.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void start();
     void finished();
     void inducedFinished();
+    void inducedEnded();
+    void stabiliserFinished();
+    void stabiliserEnded();
     void showResult();
     void showEmpty(const QString &note);
     void showInduced();
@@ -124,8 +147,11 @@ private:
     std::shared_ptr<const InducedRequest> inducedRequest_;
     Job<InducedRequest, InducedResult> inducedJob_;
     std::optional<InducedResult> induced_;
+    std::shared_ptr<const StabiliserRequest> stabiliserRequest_;
+    Job<StabiliserRequest, StabiliserResult> stabiliserJob_;
     int32_t stabiliserPoint_ = 0;
     std::vector<int32_t> stabiliser_;
+    zyk::GroupName stabiliserName_;
     std::optional<Colourings> colourings_;
 
     QTimer *progressDelay_;

@@ -4,13 +4,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
 #include <algorithm>
+#include <memory>
 #include <set>
 
 #include "actionwin/actionwindow.h"
@@ -126,6 +129,7 @@ private slots:
         w.SetGroup(G);
         QVERIFY(waitDone(w));
         w.ShowStabiliser(4);
+        QTRY_COMPARE(w.StabiliserPoint(), 4);
         const std::vector<int32_t> stabiliser = w.Stabiliser();
         QCOMPARE(stabiliser.size(), size_t{6});
         for (int32_t g : stabiliser) QCOMPARE(G->ElemPerm.Row(g)[4], 4);
@@ -169,6 +173,77 @@ private slots:
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
+    // The coset and subset actions and the stabiliser run as jobs: a new G
+    // or UG, "Abbrechen" or closing the window ends them at once, and no
+    // answer of theirs arrives later. Started again, they answer.
+    void interruptedJobsLeaveNothingStale_data() {
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<QString>("interrupt");
+        for (const char *job : {"cosets", "subsets", "stabiliser"})
+            for (const char *interrupt : {"new G", "new UG", "Abbrechen", "close"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(job, interrupt)))
+                    << QString::fromLatin1(job) << QString::fromLatin1(interrupt);
+    }
+    void interruptedJobsLeaveNothingStale() {
+        QFETCH(QString, job);
+        QFETCH(QString, interrupt);
+        auto window = std::make_unique<ActionWindow>(Symmetric(6), std::vector<int32_t>{1});
+        ActionWindow *w = window.get();
+        w->show();
+        QVERIFY(waitDone(*w));
+        QSignalSpy induced(w, &ActionWindow::InducedComputed);
+        QSignalSpy stabilised(w, &ActionWindow::StabiliserComputed);
+        const auto start = [&] {
+            if (job == QLatin1String("stabiliser"))
+                w->ShowStabiliser(1);
+            else
+                QVERIFY(w->StartInduced(job == QLatin1String("cosets") ? 0 : 3));
+            QVERIFY(w->IsInducing() || w->IsStabilising());
+        };
+        start();
+        auto *progress = w->findChild<QProgressDialog *>();
+        QVERIFY(progress);
+        QCOMPARE(progress->labelText().contains(QStringLiteral("berechnet")), true);
+
+        auto G = Alternating(5);
+        if (interrupt == QLatin1String("new G")) {
+            w->SetGroup(G, {1});
+        } else if (interrupt == QLatin1String("new UG")) {
+            w->SetSubgroup({1});
+        } else if (interrupt == QLatin1String("Abbrechen")) {
+            QPushButton *cancel = progress->findChild<QPushButton *>();
+            QVERIFY(cancel && cancel->text() == QStringLiteral("Abbrechen"));
+            cancel->click();
+        } else {
+            w->close();
+        }
+        QVERIFY(!w->IsInducing() && !w->IsStabilising());
+        QTest::qWait(300);  // the dropped worker, if it ever answers, must not be shown
+        QCOMPARE(induced.count(), 0);
+        QCOMPARE(stabilised.count(), 0);
+        QVERIFY(!w->ShownInduced());
+        QCOMPARE(w->StabiliserPoint(), 0);
+        if (interrupt == QLatin1String("Abbrechen"))
+            QVERIFY(w->findChild<QLabel *>(job == QLatin1String("stabiliser") ? QStringLiteral("stabiliserText")
+                                                                              : QStringLiteral("inducedText"))
+                        ->text()
+                        .contains(QStringLiteral("abgebrochen")));
+        if (interrupt == QLatin1String("close")) return;
+
+        QVERIFY(waitDone(*w));
+        start();
+        const zyk::BaseGroup &now = *w->Result()->G;
+        if (job == QLatin1String("stabiliser")) {
+            QTRY_COMPARE(w->StabiliserPoint(), 1);
+            QCOMPARE(static_cast<int64_t>(w->Stabiliser().size()), now.OrdG / now.PGrad);  // transitive
+        } else {
+            QTRY_VERIFY(w->ShownInduced());
+            const int64_t n = now.PGrad;
+            const int64_t expected = job == QLatin1String("cosets") ? now.OrdG : n * (n - 1) * (n - 2) / 6;
+            QCOMPARE(int64_t{w->ShownInduced()->action.degree}, expected);
+        }
+    }
+
     void menuEntryFollowsGAndTheStabiliserBecomesUg() {
         Desk desk;
         TForm1 &form = desk.Form();
@@ -191,7 +266,7 @@ private slots:
         w->findChild<QSpinBox *>(QStringLiteral("point"))->setValue(4);
         w->findChild<QPushButton *>(QStringLiteral("showStabiliser"))->click();
         auto *take = w->findChild<QPushButton *>(QStringLiteral("takeStabiliser"));
-        QVERIFY(take->isEnabled());
+        QTRY_VERIFY(take->isEnabled());
         dialogs.no().no();  // normal test, UG table
         take->click();
         QVERIFY(form.Workspace().UG);

@@ -22,7 +22,7 @@ namespace {
 void awaitFigures(ActionWindow *window) {
     QElapsedTimer waited;
     waited.start();
-    while ((window->IsComputing() || window->IsInducing()) && waited.elapsed() < 60000) {
+    while ((window->IsComputing() || window->IsInducing() || window->IsStabilising()) && waited.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(1);
     }
@@ -49,7 +49,9 @@ const Registration actions([] {
     AddCommand(Where::Main, "stabiliser", [](Session &s, const std::string &arg) {
         int32_t point = 0;
         if (!oneNumber(arg, point) || point < 1 || point > s.form.Workspace().G->PGrad) s.badLine("stabiliser " + arg);
-        opened(s)->ShowStabiliser(point);
+        ActionWindow *window = opened(s);
+        window->ShowStabiliser(point);
+        awaitFigures(window);
         return true;
     });
     AddCommand(Where::Main, "count", [](Session &s, const std::string &arg) {
