@@ -1,5 +1,6 @@
 #include "actionwin/actionwindow.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -18,6 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "action/counting.h"
 #include "platform/qt/clipboardcopy.h"
@@ -103,6 +106,71 @@ QPushButton *button(const QString &text, const char *name) {
     auto *b = new QPushButton(text);
     b->setObjectName(QString::fromLatin1(name));
     return b;
+}
+
+// Its name in the menus and messages, the start of a suggested file name,
+// and the start of the object names of its menu entries.
+struct TableNames {
+    const char *title;
+    const char *file;
+    const char *key;
+};
+
+TableNames namesOf(ActionTable which) {
+    switch (which) {
+    case ActionTable::Orbits: return {"Bahnen", "Bahnen", "orbits"};
+    case ActionTable::Kind: return {"Art der Wirkung", "Wirkung", "kind"};
+    case ActionTable::Stabiliser: return {"Stabilisator", "Stabilisator", "stabiliser"};
+    case ActionTable::Induced: return {"Induzierte Wirkung", "Induzierte-Wirkung", "induced"};
+    case ActionTable::Burnside: return {"Burnside-Tabelle", "Burnside", "burnside"};
+    case ActionTable::CycleIndex: return {"Zyklenzeiger", "Zyklenzeiger", "cycleIndex"};
+    case ActionTable::Colourings: return {"Färbungen", "Färbungen", "colourings"};
+    }
+    return {"", "", ""};
+}
+
+constexpr ActionTable kAllTables[] = {ActionTable::Orbits,    ActionTable::Kind,     ActionTable::Stabiliser,
+                                      ActionTable::Induced,   ActionTable::Burnside, ActionTable::CycleIndex,
+                                      ActionTable::Colourings};
+
+std::string listed(const std::vector<int32_t> &values) {
+    std::string t;
+    for (const int32_t v : values) t += (t.empty() ? "" : ", ") + std::to_string(v);
+    return t;
+}
+
+std::string pointSet(const std::vector<int32_t> &points) { return "{" + listed(points) + "}"; }
+
+std::string yesNo(bool b) { return b ? "ja" : "nein"; }
+
+// "a1⁶ a2²": superscripts, which the LaTeX writer sets as powers.
+std::string monomialCell(const std::vector<int32_t> &exponents) {
+    static const char *const kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string t;
+    for (size_t i = 0; i < exponents.size(); ++i) {
+        if (exponents[i] == 0) continue;
+        if (!t.empty()) t += ' ';
+        t += "a" + std::to_string(i + 1);
+        if (exponents[i] > 1)
+            for (const char digit : std::to_string(exponents[i])) t += kSuperscripts[digit - '0'];
+    }
+    return t.empty() ? "1" : t;
+}
+
+std::string written(const zyk::TextTable &table, const QString &suffix) {
+    if (suffix == QLatin1String("csv")) return zyk::CsvText(table);
+    if (suffix == QLatin1String("tex")) return zyk::LatexText(table);
+    return zyk::TabText(table);
+}
+
+bool knownSuffix(const QString &suffix) {
+    return suffix == QLatin1String("csv") || suffix == QLatin1String("tex") || suffix == QLatin1String("txt");
+}
+
+QString copiedAs(const QString &title, const QString &suffix) {
+    if (suffix == QLatin1String("csv")) return title + QStringLiteral(" als CSV");
+    if (suffix == QLatin1String("tex")) return title + QStringLiteral(" als LaTeX");
+    return title;
 }
 
 }  // namespace
@@ -232,6 +300,15 @@ ActionWindow::ActionWindow(std::shared_ptr<const zyk::BaseGroup> G, std::vector<
     auto *copy = button(QStringLiteral("Kopieren"), "copyTable");
     auto *copyLatex = button(QStringLiteral("Als LaTeX kopieren"), "copyLatex");
     auto *save = button(QStringLiteral("Speichern unter …"), "saveAs");
+    const QString all = QStringLiteral("Alle gezeigten Tabellen; eine allein über ihr Kontextmenü (rechte Maustaste)");
+    for (QPushButton *b : {copy, copyLatex, save}) b->setToolTip(all);
+    addTableMenu({orbits_}, ActionTable::Orbits);
+    addTableMenu({kind_, blocks_}, ActionTable::Kind);
+    addTableMenu({stabiliserText_}, ActionTable::Stabiliser);
+    addTableMenu({inducedText_}, ActionTable::Induced);
+    addTableMenu({burnside_, burnsideSum_}, ActionTable::Burnside);
+    addTableMenu({cycleIndex_}, ActionTable::CycleIndex);
+    addTableMenu({countText_}, ActionTable::Colourings);
     connect(copy, &QPushButton::clicked, this, &ActionWindow::CopyTable);
     connect(copyLatex, &QPushButton::clicked, this, &ActionWindow::CopyLatex);
     connect(save, &QPushButton::clicked, this, &ActionWindow::SaveAs);
@@ -413,7 +490,7 @@ void ActionWindow::showResult() {
     stabiliserText_->setText(QStringLiteral("Einen Punkt wählen: seinen Stabilisator in %1.").arg(group));
     takeStabiliser_->setEnabled(false);
 
-    const zyk::TextTable table = BurnsideTextTable();
+    const zyk::TextTable table = Table(ActionTable::Burnside);
     burnside_->clear();
     burnside_->setColumnCount(static_cast<int>(table.heads.size()));
     burnside_->setRowCount(static_cast<int>(table.rows.size()));
@@ -504,8 +581,9 @@ bool ActionWindow::CountColours(int32_t colours) {
         colours_->setValue(colours);
     }
     const mpz_class count = zyk::CountColourings(shown_.report->cycleIndex, colours);
-    colourings_ = Colourings{colours, {}, count.get_str()};
-    countText_->setText(QString::fromStdString(zyk::ColouringText(shown_.report->burnside, colours)));
+    const std::string substitution = zyk::ColouringText(shown_.report->burnside, colours);
+    colourings_ = Colourings{colours, {}, count.get_str(), substitution};
+    countText_->setText(QString::fromStdString(substitution));
     return true;
 }
 
@@ -535,8 +613,9 @@ bool ActionWindow::CountWeights(const QString &text) {
         const QSignalBlocker block(weights_);
         weights_->setText(text.trimmed());
     }
-    colourings_ = Colourings{static_cast<int32_t>(counts.size()), counts, count.count.get_str()};
-    countText_->setText(QString::fromStdString(zyk::WeightsText(counts, count)));
+    const std::string substitution = zyk::WeightsText(counts, count);
+    colourings_ = Colourings{static_cast<int32_t>(counts.size()), counts, count.count.get_str(), substitution};
+    countText_->setText(QString::fromStdString(substitution));
     return true;
 }
 
@@ -592,52 +671,206 @@ void ActionWindow::showInduced() {
     takeInduced_->setEnabled(a.takeable());
 }
 
-zyk::TextTable ActionWindow::BurnsideTextTable() const {
+zyk::TextTable ActionWindow::Table(ActionTable which) const {
     zyk::TextTable table;
-    table.caption = "Burnside-Tabelle";
-    table.heads = {"Vertreter", "Klassengröße", "Zyklentyp", "Fixpunkte"};
-    table.columns = "rrlr";
+    const std::string group = ugActs_ ? "UG" : "G";
+    table.caption = std::string(namesOf(which).title) + " (" + group + ")";
     if (!shown_.report) return table;
-    for (const zyk::BurnsideRow &row : shown_.report->burnside.rows)
+    const zyk::ActionReport &r = *shown_.report;
+    switch (which) {
+    case ActionTable::Orbits:
+        table.heads = {"Bahn", "Länge", "Punkt", "Transversale (Nr.)"};
+        table.columns = "rrrr";
+        for (size_t i = 0; i < r.orbits.size(); ++i)
+            for (size_t j = 0; j < r.orbits[i].points.size(); ++j)
+                table.rows.push_back({std::to_string(i + 1), std::to_string(r.orbits[i].points.size()),
+                                      std::to_string(r.orbits[i].points[j]),
+                                      std::to_string(r.orbits[i].transversal[j])});
+        break;
+    case ActionTable::Kind: {
+        const zyk::ActionKind &k = r.kind;
+        table.rows = {{"Wirkung", zyk::ActionKindText(r)},
+                      {"transitiv", yesNo(k.transitive)},
+                      {"Transitivitätsgrad", std::to_string(k.transitivity)},
+                      {"regulär", yesNo(k.regular)},
+                      {"semiregulär", yesNo(k.semiregular)},
+                      {"primitiv", yesNo(k.primitive)}};
+        if (k.transitive) {
+            table.rows.push_back({"Rang", std::to_string(k.rank)});
+            table.rows.push_back({"Subgrade", listed(k.subdegrees)});
+            for (const zyk::BlockSystem &system : r.blockSystems) {
+                std::string blocks;
+                for (const auto &block : system) blocks += (blocks.empty() ? "" : " ") + pointSet(block);
+                table.rows.push_back({"Blöcke der Größe " + std::to_string(system.front().size()), blocks});
+            }
+            if (r.blockSystems.empty()) table.rows.push_back({"Blocksysteme", "nur die trivialen"});
+        }
+        break;
+    }
+    case ActionTable::Stabiliser: {
+        if (stabiliserPoint_ == 0) break;
+        size_t orbit = 0;
+        for (const zyk::Orbit &o : r.orbits)
+            if (std::binary_search(o.points.begin(), o.points.end(), stabiliserPoint_)) orbit = o.points.size();
+        const QString name = NameText(stabiliserName_);
+        table.rows = {{"Punkt", std::to_string(stabiliserPoint_)},
+                      {"Ordnung", std::to_string(stabiliser_.size())},
+                      {"Elemente (Nr.)", listed(stabiliser_)},
+                      {"Name", (name.isEmpty() ? UnnamedText() : name).toStdString()},
+                      {"Bahn und Stabilisator", zyk::OrbitStabiliserText(group, r.order, orbit, stabiliser_.size())}};
+        break;
+    }
+    case ActionTable::Induced: {
+        if (!induced_) break;
+        const zyk::InducedAction &a = induced_->action;
+        table.rows = {
+            {"Wirkung", induced_->k == 0 ? "G auf den Nebenklassen von UG"
+                                         : "G auf den Teilmengen mit " + std::to_string(induced_->k) + " Punkten"},
+            {"Grad", std::to_string(a.degree)},
+            {"Kern (Nr.)", listed(a.kernel)},
+            {"Ordnung des Kerns", std::to_string(a.kernel.size())},
+            {"Ordnung des Bildes", std::to_string(a.imageOrder)}};
+        for (size_t i = 0; i < a.generators.size(); ++i)
+            table.rows.push_back({"Bild von Nr. " + std::to_string(a.generators[i]), a.generatorTexts[i]});
+        break;
+    }
+    case ActionTable::Burnside:
+        table.heads = {"Vertreter", "Klassengröße", "Zyklentyp", "Fixpunkte"};
+        table.columns = "rrlr";
+        for (const zyk::BurnsideRow &row : r.burnside.rows)
+            table.rows.push_back({std::to_string(row.rep), std::to_string(row.size), zyk::CycleTypeText(row),
+                                  std::to_string(row.fixed)});
+        break;
+    case ActionTable::CycleIndex: {
+        // One row per cycle type: how many elements have it, its monomial and
+        // coefficient; then Z as a whole over the common denominator |G|.
+        table.heads = {"Elemente", "Monom", "Koeffizient"};
+        table.columns = "rll";
+        std::string sum;
+        for (const zyk::Monomial &term : r.cycleIndex) {
+            const mpq_class elements = term.coefficient * r.order;
+            const std::string count = elements.get_num().get_str();
+            const std::string monomial = monomialCell(term.exponents);
+            table.rows.push_back({count, monomial, term.coefficient.get_str()});
+            sum += (sum.empty() ? "" : " + ") + (count == "1" ? "" : count + " ") + monomial;
+        }
         table.rows.push_back(
-            {std::to_string(row.rep), std::to_string(row.size), zyk::CycleTypeText(row), std::to_string(row.fixed)});
+            {std::to_string(r.order), "Z(" + group + ") = (" + sum + ") / " + std::to_string(r.order), "1"});
+        break;
+    }
+    case ActionTable::Colourings:
+        if (!colourings_) break;
+        table.rows = {{"Farben", std::to_string(colourings_->colours)},
+                      {"Anzahl je Farbe", colourings_->weights.empty() ? "–" : listed(colourings_->weights)},
+                      {"Substitution", colourings_->substitution},
+                      {"Färbungen bis auf Symmetrie", colourings_->count}};
+        break;
+    }
     return table;
 }
 
+std::vector<ActionTable> ActionWindow::ShownTables() const {
+    std::vector<ActionTable> shown;
+    for (const ActionTable which : kAllTables)
+        if (!Table(which).rows.empty()) shown.push_back(which);
+    return shown;
+}
+
+QString ActionWindow::TableText(ActionTable which, const QString &suffix) const {
+    return QString::fromStdString(written(Table(which), suffix));
+}
+
+QString ActionWindow::AllTablesText(const QString &suffix) const {
+    QStringList parts;
+    for (const ActionTable which : ShownTables()) parts << TableText(which, suffix);
+    return parts.join(QLatin1Char('\n'));
+}
+
 void ActionWindow::CopyTable() const {
-    if (shown_.report)
-        CopyToClipboard(QString::fromStdString(zyk::TabText(BurnsideTextTable())), QStringLiteral("Burnside-Tabelle"));
+    if (shown_.report) CopyToClipboard(AllTablesText(QStringLiteral("txt")), QStringLiteral("Bahnen und Zählen"));
 }
 
 void ActionWindow::CopyLatex() const {
     if (shown_.report)
-        CopyToClipboard(QString::fromStdString(zyk::LatexText(BurnsideTextTable())),
-                        QStringLiteral("Burnside-Tabelle als LaTeX"));
+        CopyToClipboard(AllTablesText(QStringLiteral("tex")), QStringLiteral("Bahnen und Zählen als LaTeX"));
+}
+
+void ActionWindow::CopyOne(ActionTable which, const QString &suffix) const {
+    if (Table(which).rows.empty()) return;
+    CopyToClipboard(TableText(which, suffix), copiedAs(QString::fromUtf8(namesOf(which).title), suffix));
 }
 
 QString ActionWindow::SaveTo(const QString &path) const {
     if (!shown_.report) return QStringLiteral("Es gibt noch nichts zu speichern.");
     const QString suffix = FileSuffix(path);
-    std::string text;
-    if (suffix == QLatin1String("csv"))
-        text = zyk::CsvText(BurnsideTextTable());
-    else if (suffix == QLatin1String("tex"))
-        text = zyk::LatexText(BurnsideTextTable());
-    else if (suffix == QLatin1String("txt"))
-        text = zyk::TabText(BurnsideTextTable());
-    else
+    if (!knownSuffix(suffix))
         return QStringLiteral(
-                   "Die Datei\n%1\nwurde nicht gespeichert: Die Burnside-Tabelle kann nur als .csv, .tex oder .txt "
+                   "Die Datei\n%1\nwurde nicht gespeichert: Die Tabellen können nur als .csv, .tex oder .txt "
                    "gespeichert werden.")
             .arg(QDir::toNativeSeparators(path));
-    return SaveText(path, QString::fromStdString(text));
+    return SaveText(path, AllTablesText(suffix));
+}
+
+QString ActionWindow::SaveTableTo(ActionTable which, const QString &path) const {
+    if (Table(which).rows.empty()) return QStringLiteral("Es gibt noch nichts zu speichern.");
+    const QString suffix = FileSuffix(path);
+    if (!knownSuffix(suffix))
+        return QStringLiteral(
+                   "Die Datei\n%1\nwurde nicht gespeichert: Die Tabelle „%2“ kann nur als .csv, .tex oder .txt "
+                   "gespeichert werden.")
+            .arg(QDir::toNativeSeparators(path), QString::fromUtf8(namesOf(which).title));
+    return SaveText(path, TableText(which, suffix));
 }
 
 void ActionWindow::SaveAs() {
     if (!shown_.report) return;
-    const QString path = AskSavePath(this, QStringLiteral("Burnside-Tabelle speichern unter"),
-                                     QDir::home().filePath(QStringLiteral("Burnside.csv")), kFilters);
+    const QString path = AskSavePath(this, QStringLiteral("Bahnen und Zählen speichern unter"),
+                                     QDir::home().filePath(QStringLiteral("Bahnen-und-Zählen.csv")), kFilters);
     if (path.isEmpty()) return;
     const QString message = SaveTo(path);
     if (!message.isEmpty()) QMessageBox::warning(this, QStringLiteral("Zyklomat"), message);
+}
+
+void ActionWindow::SaveOneAs(ActionTable which) {
+    if (Table(which).rows.empty()) return;
+    const TableNames names = namesOf(which);
+    const QString path =
+        AskSavePath(this, QStringLiteral("%1 speichern unter").arg(QString::fromUtf8(names.title)),
+                    QDir::home().filePath(QString::fromUtf8(names.file) + QStringLiteral(".csv")), kFilters);
+    if (path.isEmpty()) return;
+    const QString message = SaveTableTo(which, path);
+    if (!message.isEmpty()) QMessageBox::warning(this, QStringLiteral("Zyklomat"), message);
+}
+
+void ActionWindow::addTableMenu(std::initializer_list<QWidget *> widgets, ActionTable which) {
+    const QString key = QString::fromLatin1(namesOf(which).key);
+    QList<QAction *> actions;
+    const auto add = [&](const QString &text, const QString &name, std::function<void()> run) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(key + name);
+        connect(action, &QAction::triggered, this, std::move(run));
+        actions << action;
+    };
+    add(QStringLiteral("Kopieren"), QStringLiteral("Copy"), [this, which] { CopyOne(which, QStringLiteral("txt")); });
+    add(QStringLiteral("Als CSV kopieren"), QStringLiteral("CopyCsv"),
+        [this, which] { CopyOne(which, QStringLiteral("csv")); });
+    add(QStringLiteral("Als LaTeX kopieren"), QStringLiteral("CopyLatex"),
+        [this, which] { CopyOne(which, QStringLiteral("tex")); });
+    add(QStringLiteral("Speichern unter …"), QStringLiteral("Save"), [this, which] { SaveOneAs(which); });
+    for (QWidget *widget : widgets) {
+        if (auto *pane = qobject_cast<QPlainTextEdit *>(widget)) {
+            // The pane keeps its own entries (select, copy the selection) above ours.
+            pane->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(pane, &QWidget::customContextMenuRequested, this, [pane, actions](const QPoint &at) {
+                QMenu *menu = pane->createStandardContextMenu();
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                menu->addSeparator();
+                menu->addActions(actions);
+                menu->popup(pane->viewport()->mapToGlobal(at));
+            });
+        } else {
+            widget->addActions(actions);
+            widget->setContextMenuPolicy(Qt::ActionsContextMenu);
+        }
+    }
 }

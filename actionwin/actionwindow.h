@@ -4,6 +4,7 @@
 // colourings up to symmetry. Handed G as an unchangeable snapshot, it
 // computes in workers, so that nothing holds up the main window.
 #include <QWidget>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +63,10 @@ struct StabiliserResult {
     zyk::GroupName name;
 };
 
+// The tables of the window, each copied and saved on its own; the window's
+// buttons take all of them that are shown, in this order.
+enum class ActionTable { Orbits, Kind, Stabiliser, Induced, Burnside, CycleIndex, Colourings };
+
 class ActionWindow : public QWidget {
     Q_OBJECT
 
@@ -83,16 +88,24 @@ public:
         int32_t colours = 0;
         std::vector<int32_t> weights;
         std::string count;
+        std::string substitution;  // the substitution into Z written out
     };
     const std::optional<Colourings> &ShownColourings() const { return colourings_; }
     // The induced action shown last, if any (k = 0: on the cosets).
     const std::optional<InducedResult> &ShownInduced() const { return induced_; }
     QString KindText() const;
     QString CountText() const;
-    // The Burnside table as the copies and saves write it.
-    zyk::TextTable BurnsideTextTable() const;
-    // Writes the Burnside table as .csv, .tex or .txt; the German message of a failure, empty on success.
+    // A table as the copies and saves write it; no rows while it is not shown.
+    zyk::TextTable Table(ActionTable which) const;
+    // The tables that have rows now.
+    std::vector<ActionTable> ShownTables() const;
+    // One table, or all shown ones, as tab text ("txt"), CSV ("csv") or LaTeX ("tex").
+    QString TableText(ActionTable which, const QString &suffix) const;
+    QString AllTablesText(const QString &suffix) const;
+    // Writes all shown tables, or one, as .csv, .tex or .txt; the German
+    // message of a failure, empty on success.
     QString SaveTo(const QString &path) const;
+    QString SaveTableTo(ActionTable which, const QString &path) const;
 
 public slots:
     void SetGroup(std::shared_ptr<const zyk::BaseGroup> G, std::vector<int32_t> ug = {});
@@ -107,9 +120,13 @@ public slots:
     bool CountWeights(const QString &text);
     // The action on UG's cosets (k = 0) or on the k-subsets (1 <= k <= 3), in a worker.
     bool StartInduced(int32_t k);
+    // All shown tables.
     void CopyTable() const;
     void CopyLatex() const;
     void SaveAs();
+    // One table, as from its context menu.
+    void CopyOne(ActionTable which, const QString &suffix) const;
+    void SaveOneAs(ActionTable which);
     void Cancel();
 
 signals:
@@ -136,6 +153,9 @@ private:
     void showResult();
     void showEmpty(const QString &note);
     void showInduced();
+    // "Kopieren", "Als CSV kopieren", "Als LaTeX kopieren", "Speichern unter …"
+    // for one table, in the context menu of the widget showing it.
+    void addTableMenu(std::initializer_list<QWidget *> widgets, ActionTable which);
 
     std::shared_ptr<const zyk::BaseGroup> G_;
     std::vector<int32_t> ug_;
