@@ -104,10 +104,13 @@ int32_t SubsetNumber(int32_t n, const std::vector<int32_t> &subset) {
     return static_cast<int32_t>(number);
 }
 
-std::vector<int32_t> SubsetPermutation(const BaseGroup &G, const SubsetAction &action, int32_t g) {
+std::vector<int32_t> SubsetPermutation(const BaseGroup &G, const SubsetAction &action, int32_t g,
+                                       const StopCheck &stop) {
     std::vector<int32_t> images(static_cast<size_t>(action.degree) + 1, 0);
     std::vector<int32_t> moved;
     for (size_t i = 0; i < action.subsets.size(); ++i) {
+        // 156849 subsets for k = 3 on 99 points: ask now and then, not once per image.
+        if (stop && i % 4096 == 0 && stop()) return images;
         moved.clear();
         for (const int32_t s : action.subsets[i]) moved.push_back(PointImage(G, g, s));
         std::sort(moved.begin(), moved.end());
@@ -124,6 +127,7 @@ SubsetAction ActionOnSubsets(const BaseGroup &G, int32_t k, const StopCheck &sto
     std::vector<int32_t> s(static_cast<size_t>(k));
     for (int32_t i = 0; i < k; ++i) s[static_cast<size_t>(i)] = i + 1;
     while (true) {
+        if (stop && a.subsets.size() % 4096 == 0 && stop()) return SubsetAction{};
         a.subsets.push_back(s);
         // The next subset: raise the last entry that can still rise.
         int32_t i = k - 1;
@@ -139,7 +143,7 @@ SubsetAction ActionOnSubsets(const BaseGroup &G, int32_t k, const StopCheck &sto
     for (int32_t g = 1; g <= G.OrdG; ++g)
         if (k == n || isIdentity(G, g)) a.kernel.push_back(g);
     if (!finish(
-            a, G, [&](int32_t g) { return SubsetPermutation(G, a, g); }, stop))
+            a, G, [&](int32_t g) { return SubsetPermutation(G, a, g, stop); }, stop))
         return SubsetAction{};
     return a;
 }

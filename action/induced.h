@@ -57,7 +57,9 @@ struct SubsetAction : InducedAction {
 SubsetAction ActionOnSubsets(const BaseGroup &G, int32_t k, const StopCheck &stop = {});
 // The number (from 1) of an ascending subset in that order.
 int32_t SubsetNumber(int32_t n, const std::vector<int32_t> &subset);
-std::vector<int32_t> SubsetPermutation(const BaseGroup &G, const SubsetAction &action, int32_t g);
+// A stopped run leaves the images not reached 0.
+std::vector<int32_t> SubsetPermutation(const BaseGroup &G, const SubsetAction &action, int32_t g,
+                                       const StopCheck &stop = {});
 
 // The cycle text of an image array (slot 0 unused), as the element list writes it.
 std::string PermutationText(const std::vector<int32_t> &images);

@@ -213,7 +213,7 @@ TEST(InducedAction, AStopAnywhereLeavesItEmpty) {
         const StopCheck stopAt = [&] { return ++asked >= asks; };
         EXPECT_EQ(ActionOnCosets(*S4, {1}, stopAt).degree, 0) << asks;
         asked = 0;
-        EXPECT_EQ(ActionOnSubsets(*S4, 2, [&] { return ++asked >= std::min(asks, 2); }).degree, 0) << asks;
+        EXPECT_EQ(ActionOnSubsets(*S4, 2, [&] { return ++asked >= std::min(asks, 5); }).degree, 0) << asks;
     }
     int asked = 0;
     EXPECT_EQ(ActionOnCosets(*S4, {1}, [&] { return ++asked > 1000; }).degree, 24);
