@@ -143,14 +143,31 @@ std::string pointSet(const std::vector<int32_t> &points) { return "{" + listed(p
 
 std::string yesNo(bool b) { return b ? "ja" : "nein"; }
 
-// "a1⁶ a2²": superscripts, which the LaTeX writer sets as powers.
+// Powers in the cells as superscripts, which the LaTeX writer sets as powers.
+const char *const kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+
+// "3^12" as "3¹²".
+std::string superscripted(const std::string &text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool power = text[i] == '^' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9';
+        if (!power) {
+            out += text[i];
+            continue;
+        }
+        while (i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9') out += kSuperscripts[text[++i] - '0'];
+    }
+    return out;
+}
+
+// "a1⁶ a2²".
 std::string monomialCell(const std::vector<int32_t> &exponents) {
-    static const char *const kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
     std::string t;
     for (size_t i = 0; i < exponents.size(); ++i) {
         if (exponents[i] == 0) continue;
         if (!t.empty()) t += ' ';
-        t += "a" + std::to_string(i + 1);
+        t += 'a';
+        t += std::to_string(i + 1);  // appended, not "a" + …: GCC 12 warns falsely (-Wrestrict)
         if (exponents[i] > 1)
             for (const char digit : std::to_string(exponents[i])) t += kSuperscripts[digit - '0'];
     }
@@ -738,8 +755,8 @@ zyk::TextTable ActionWindow::Table(ActionTable which) const {
         table.heads = {"Vertreter", "Klassengröße", "Zyklentyp", "Fixpunkte"};
         table.columns = "rrlr";
         for (const zyk::BurnsideRow &row : r.burnside.rows)
-            table.rows.push_back({std::to_string(row.rep), std::to_string(row.size), zyk::CycleTypeText(row),
-                                  std::to_string(row.fixed)});
+            table.rows.push_back({std::to_string(row.rep), std::to_string(row.size),
+                                  superscripted(zyk::CycleTypeText(row)), std::to_string(row.fixed)});
         break;
     case ActionTable::CycleIndex: {
         // One row per cycle type: how many elements have it, its monomial and
@@ -762,7 +779,7 @@ zyk::TextTable ActionWindow::Table(ActionTable which) const {
         if (!colourings_) break;
         table.rows = {{"Farben", std::to_string(colourings_->colours)},
                       {"Anzahl je Farbe", colourings_->weights.empty() ? "–" : listed(colourings_->weights)},
-                      {"Substitution", colourings_->substitution},
+                      {"Substitution", superscripted(colourings_->substitution)},
                       {"Färbungen bis auf Symmetrie", colourings_->count}};
         break;
     }

@@ -314,6 +314,11 @@ private slots:
             if (cells.size() == 4) fixedSum += cells[1].toInt() * cells[3].toInt();
         }
         QCOMPARE(fixedSum, 24);  // one orbit
+        // Powers are set as powers, cycle types and substitution alike.
+        const QString burnside = w.TableText(ActionTable::Burnside, QStringLiteral("tex"));
+        QVERIFY(burnside.contains(QStringLiteral(" & 1$^{2}$ 4$^{1}$ & 2 \\\\")));
+        QVERIFY(w.TableText(ActionTable::Burnside, QStringLiteral("txt")).contains(QStringLiteral("\t1² 2²\t2\n")));
+        QVERIFY(!w.AllTablesText(QStringLiteral("tex")).contains(QStringLiteral("textasciicircum")));
 
         const QString colourings = w.TableText(ActionTable::Colourings, QStringLiteral("csv"));
         QVERIFY(colourings.contains(QStringLiteral("Färbungen bis auf Symmetrie;57\n")));
