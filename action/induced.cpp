@@ -30,13 +30,17 @@ std::vector<int32_t> generatorsToShow(const BaseGroup &G) {
     return G.GenRow;
 }
 
-void finish(InducedAction &a, const BaseGroup &G, const std::function<std::vector<int32_t>(int32_t)> &permutation) {
+// False when stopped.
+bool finish(InducedAction &a, const BaseGroup &G, const std::function<std::vector<int32_t>(int32_t)> &permutation,
+            const StopCheck &stop) {
     a.generators = generatorsToShow(G);
     for (const int32_t g : a.generators) {
+        if (stop && stop()) return false;
         a.generatorImages.push_back(permutation(g));
         a.generatorTexts.push_back(PermutationText(a.generatorImages.back()));
     }
     a.imageOrder = a.kernel.empty() ? 0 : G.OrdG / static_cast<int64_t>(a.kernel.size());
+    return !(stop && stop());
 }
 
 }  // namespace
@@ -48,25 +52,29 @@ std::string PermutationText(const std::vector<int32_t> &images) {
     return text;
 }
 
-CosetAction ActionOnCosets(const BaseGroup &G, const std::vector<int32_t> &subgroup) {
+CosetAction ActionOnCosets(const BaseGroup &G, const std::vector<int32_t> &subgroup, const StopCheck &stop) {
     CosetAction a;
     // Labelled as task 3 labels them: each new coset by its smallest element.
     a.cosetOf.assign(static_cast<size_t>(G.OrdG) + 1, 0);
     a.labels.assign(1, 0);
     for (int32_t r = 1; r <= G.OrdG; ++r) {
         if (a.cosetOf[static_cast<size_t>(r)] != 0) continue;
+        if (stop && stop()) return CosetAction{};
         a.labels.push_back(r);
         ++a.degree;
         for (const int32_t u : subgroup) a.cosetOf[static_cast<size_t>(G.MulTab(r, u))] = a.degree;
     }
     for (int32_t g = 1; g <= G.OrdG; ++g) {
+        if (stop && stop()) return CosetAction{};
         const int32_t inv = G.ElemInv[static_cast<size_t>(g)];
         bool trivial = true;
         for (int32_t c = 1; c <= a.degree && trivial; ++c)
             trivial = a.cosetOf[static_cast<size_t>(G.MulTab(inv, a.labels[static_cast<size_t>(c)]))] == c;
         if (trivial) a.kernel.push_back(g);
     }
-    finish(a, G, [&](int32_t g) { return CosetPermutation(G, a, g); });
+    if (!finish(
+            a, G, [&](int32_t g) { return CosetPermutation(G, a, g); }, stop))
+        return CosetAction{};
     return a;
 }
 
@@ -96,10 +104,13 @@ int32_t SubsetNumber(int32_t n, const std::vector<int32_t> &subset) {
     return static_cast<int32_t>(number);
 }
 
-std::vector<int32_t> SubsetPermutation(const BaseGroup &G, const SubsetAction &action, int32_t g) {
+std::vector<int32_t> SubsetPermutation(const BaseGroup &G, const SubsetAction &action, int32_t g,
+                                       const StopCheck &stop) {
     std::vector<int32_t> images(static_cast<size_t>(action.degree) + 1, 0);
     std::vector<int32_t> moved;
     for (size_t i = 0; i < action.subsets.size(); ++i) {
+        // 156849 subsets for k = 3 on 99 points: ask now and then, not once per image.
+        if (stop && i % 4096 == 0 && stop()) return images;
         moved.clear();
         for (const int32_t s : action.subsets[i]) moved.push_back(PointImage(G, g, s));
         std::sort(moved.begin(), moved.end());
@@ -116,6 +127,7 @@ SubsetAction ActionOnSubsets(const BaseGroup &G, int32_t k, const StopCheck &sto
     std::vector<int32_t> s(static_cast<size_t>(k));
     for (int32_t i = 0; i < k; ++i) s[static_cast<size_t>(i)] = i + 1;
     while (true) {
+        if (stop && a.subsets.size() % 4096 == 0 && stop()) return SubsetAction{};
         a.subsets.push_back(s);
         // The next subset: raise the last entry that can still rise.
         int32_t i = k - 1;
@@ -130,9 +142,9 @@ SubsetAction ActionOnSubsets(const BaseGroup &G, int32_t k, const StopCheck &sto
     // unless k = n and there is a single subset.
     for (int32_t g = 1; g <= G.OrdG; ++g)
         if (k == n || isIdentity(G, g)) a.kernel.push_back(g);
-    if (stop && stop()) return SubsetAction{};
-    finish(a, G, [&](int32_t g) { return SubsetPermutation(G, a, g); });
-    if (stop && stop()) return SubsetAction{};
+    if (!finish(
+            a, G, [&](int32_t g) { return SubsetPermutation(G, a, g, stop); }, stop))
+        return SubsetAction{};
     return a;
 }
 

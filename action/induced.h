@@ -36,8 +36,9 @@ struct CosetAction : InducedAction {
     std::vector<int32_t> cosetOf;  // slot g: the coset containing element g; slot 0 unused
 };
 
-// `subgroup` holds the element numbers of UG in any order.
-CosetAction ActionOnCosets(const BaseGroup &G, const std::vector<int32_t> &subgroup);
+// `subgroup` holds the element numbers of UG in any order. A stopped run is
+// empty (degree 0).
+CosetAction ActionOnCosets(const BaseGroup &G, const std::vector<int32_t> &subgroup, const StopCheck &stop = {});
 // UG as task 3 made it, in the group it was made in.
 CosetAction ActionOnCosets(const MadeSubgroup &UG);
 // The permutation of the cosets by element g, slot 0 unused.
@@ -56,7 +57,9 @@ struct SubsetAction : InducedAction {
 SubsetAction ActionOnSubsets(const BaseGroup &G, int32_t k, const StopCheck &stop = {});
 // The number (from 1) of an ascending subset in that order.
 int32_t SubsetNumber(int32_t n, const std::vector<int32_t> &subset);
-std::vector<int32_t> SubsetPermutation(const BaseGroup &G, const SubsetAction &action, int32_t g);
+// A stopped run leaves the images not reached 0.
+std::vector<int32_t> SubsetPermutation(const BaseGroup &G, const SubsetAction &action, int32_t g,
+                                       const StopCheck &stop = {});
 
 // The cycle text of an image array (slot 0 unused), as the element list writes it.
 std::string PermutationText(const std::vector<int32_t> &images);

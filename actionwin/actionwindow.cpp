@@ -1,12 +1,15 @@
 #include "actionwin/actionwindow.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -17,9 +20,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "action/counting.h"
 #include "platform/qt/clipboardcopy.h"
+#include "platform/qt/jobprogress.h"
 #include "platform/qt/placement.h"
 #include "platform/qt/savefile.h"
 #include "structure/classes.h"
@@ -51,11 +56,22 @@ std::optional<InducedResult> computeInduced(const InducedRequest &request, JobCo
     InducedResult result;
     result.k = request.k;
     if (request.k == 0) {
-        result.action = zyk::ActionOnCosets(*request.G, request.ug);
+        result.action = zyk::ActionOnCosets(*request.G, request.ug, control.StopCheck());
     } else {
         result.action = zyk::ActionOnSubsets(*request.G, request.k, control.StopCheck());
     }
     if (control.Canceled() || result.action.degree == 0) return std::nullopt;
+    return result;
+}
+
+std::optional<StabiliserResult> computeStabiliser(const StabiliserRequest &request, JobControl &control) {
+    control.SetRange(0, 0);
+    const zyk::BaseGroup &G = *request.G;
+    StabiliserResult result;
+    result.members = zyk::PointStabiliser(G, *request.acting, request.point);
+    if (control.Canceled()) return std::nullopt;
+    result.name = zyk::NameGroup(G, zyk::SubgroupOf(G, result.members), nullptr, control.StopCheck());
+    if (control.Canceled()) return std::nullopt;
     return result;
 }
 
@@ -91,6 +107,88 @@ QPushButton *button(const QString &text, const char *name) {
     auto *b = new QPushButton(text);
     b->setObjectName(QString::fromLatin1(name));
     return b;
+}
+
+// Its name in the menus and messages, the start of a suggested file name,
+// and the start of the object names of its menu entries.
+struct TableNames {
+    const char *title;
+    const char *file;
+    const char *key;
+};
+
+TableNames namesOf(ActionTable which) {
+    switch (which) {
+    case ActionTable::Orbits: return {"Bahnen", "Bahnen", "orbits"};
+    case ActionTable::Kind: return {"Art der Wirkung", "Wirkung", "kind"};
+    case ActionTable::Stabiliser: return {"Stabilisator", "Stabilisator", "stabiliser"};
+    case ActionTable::Induced: return {"Induzierte Wirkung", "Induzierte-Wirkung", "induced"};
+    case ActionTable::Burnside: return {"Burnside-Tabelle", "Burnside", "burnside"};
+    case ActionTable::CycleIndex: return {"Zyklenzeiger", "Zyklenzeiger", "cycleIndex"};
+    case ActionTable::Colourings: return {"Färbungen", "Färbungen", "colourings"};
+    }
+    return {"", "", ""};
+}
+
+constexpr ActionTable kAllTables[] = {ActionTable::Orbits,    ActionTable::Kind,     ActionTable::Stabiliser,
+                                      ActionTable::Induced,   ActionTable::Burnside, ActionTable::CycleIndex,
+                                      ActionTable::Colourings};
+
+std::string listed(const std::vector<int32_t> &values) {
+    std::string t;
+    for (const int32_t v : values) t += (t.empty() ? "" : ", ") + std::to_string(v);
+    return t;
+}
+
+std::string pointSet(const std::vector<int32_t> &points) { return "{" + listed(points) + "}"; }
+
+std::string yesNo(bool b) { return b ? "ja" : "nein"; }
+
+// Powers in the cells as superscripts, which the LaTeX writer sets as powers.
+const char *const kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+
+// "3^12" as "3¹²".
+std::string superscripted(const std::string &text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool power = text[i] == '^' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9';
+        if (!power) {
+            out += text[i];
+            continue;
+        }
+        while (i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9') out += kSuperscripts[text[++i] - '0'];
+    }
+    return out;
+}
+
+// "a1⁶ a2²".
+std::string monomialCell(const std::vector<int32_t> &exponents) {
+    std::string t;
+    for (size_t i = 0; i < exponents.size(); ++i) {
+        if (exponents[i] == 0) continue;
+        if (!t.empty()) t += ' ';
+        t += 'a';
+        t += std::to_string(i + 1);  // appended, not "a" + …: GCC 12 warns falsely (-Wrestrict)
+        if (exponents[i] > 1)
+            for (const char digit : std::to_string(exponents[i])) t += kSuperscripts[digit - '0'];
+    }
+    return t.empty() ? "1" : t;
+}
+
+std::string written(const zyk::TextTable &table, const QString &suffix) {
+    if (suffix == QLatin1String("csv")) return zyk::CsvText(table);
+    if (suffix == QLatin1String("tex")) return zyk::LatexText(table);
+    return zyk::TabText(table);
+}
+
+bool knownSuffix(const QString &suffix) {
+    return suffix == QLatin1String("csv") || suffix == QLatin1String("tex") || suffix == QLatin1String("txt");
+}
+
+QString copiedAs(const QString &title, const QString &suffix) {
+    if (suffix == QLatin1String("csv")) return title + QStringLiteral(" als CSV");
+    if (suffix == QLatin1String("tex")) return title + QStringLiteral(" als LaTeX");
+    return title;
 }
 
 }  // namespace
@@ -220,6 +318,15 @@ ActionWindow::ActionWindow(std::shared_ptr<const zyk::BaseGroup> G, std::vector<
     auto *copy = button(QStringLiteral("Kopieren"), "copyTable");
     auto *copyLatex = button(QStringLiteral("Als LaTeX kopieren"), "copyLatex");
     auto *save = button(QStringLiteral("Speichern unter …"), "saveAs");
+    const QString all = QStringLiteral("Alle gezeigten Tabellen; eine allein über ihr Kontextmenü (rechte Maustaste)");
+    for (QPushButton *b : {copy, copyLatex, save}) b->setToolTip(all);
+    addTableMenu({orbits_}, ActionTable::Orbits);
+    addTableMenu({kind_, blocks_}, ActionTable::Kind);
+    addTableMenu({stabiliserText_}, ActionTable::Stabiliser);
+    addTableMenu({inducedText_}, ActionTable::Induced);
+    addTableMenu({burnside_, burnsideSum_}, ActionTable::Burnside);
+    addTableMenu({cycleIndex_}, ActionTable::CycleIndex);
+    addTableMenu({countText_}, ActionTable::Colourings);
     connect(copy, &QPushButton::clicked, this, &ActionWindow::CopyTable);
     connect(copyLatex, &QPushButton::clicked, this, &ActionWindow::CopyLatex);
     connect(save, &QPushButton::clicked, this, &ActionWindow::SaveAs);
@@ -254,6 +361,9 @@ ActionWindow::ActionWindow(std::shared_ptr<const zyk::BaseGroup> G, std::vector<
     connect(&job_, &JobBase::rangeChanged, progress_, &QProgressBar::setRange);
     connect(&job_, &JobBase::valueChanged, progress_, &QProgressBar::setValue);
     connect(&inducedJob_, &JobBase::delivered, this, &ActionWindow::inducedFinished);
+    connect(&inducedJob_, &JobBase::ended, this, &ActionWindow::inducedEnded);
+    connect(&stabiliserJob_, &JobBase::delivered, this, &ActionWindow::stabiliserFinished);
+    connect(&stabiliserJob_, &JobBase::ended, this, &ActionWindow::stabiliserEnded);
     SetGroup(std::move(G), std::move(ug));
 }
 
@@ -262,6 +372,7 @@ ActionWindow::~ActionWindow() = default;
 
 bool ActionWindow::IsComputing() const { return job_.Running(); }
 bool ActionWindow::IsInducing() const { return inducedJob_.Running(); }
+bool ActionWindow::IsStabilising() const { return stabiliserJob_.Running(); }
 
 void ActionWindow::SetGroup(std::shared_ptr<const zyk::BaseGroup> G, std::vector<int32_t> ug) {
     G_ = std::move(G);
@@ -274,6 +385,8 @@ void ActionWindow::SetGroup(std::shared_ptr<const zyk::BaseGroup> G, std::vector
     induced_.reset();
     inducedRequest_.reset();
     inducedJob_.Cancel();
+    stabiliserRequest_.reset();
+    stabiliserJob_.Cancel();
     if (ug_.empty()) ugActs_ = false;
     {
         const QSignalBlocker block(ugActsBox_);
@@ -309,12 +422,23 @@ void ActionWindow::start() {
 }
 
 void ActionWindow::Cancel() {
-    inducedRequest_.reset();
     inducedJob_.Cancel();
+    stabiliserJob_.Cancel();
     if (!job_.Running()) return;
     request_.reset();
     job_.Cancel();
     showEmpty(QStringLiteral("Die Berechnung wurde abgebrochen. Ein neues G (Aufgabe 1) startet sie wieder."));
+}
+
+void ActionWindow::closeEvent(QCloseEvent *event) {
+    // Requests dropped first: the jobs end without a note.
+    request_.reset();
+    job_.Cancel();
+    inducedRequest_.reset();
+    inducedJob_.Cancel();
+    stabiliserRequest_.reset();
+    stabiliserJob_.Cancel();
+    QWidget::closeEvent(event);
 }
 
 void ActionWindow::finished() {
@@ -384,7 +508,7 @@ void ActionWindow::showResult() {
     stabiliserText_->setText(QStringLiteral("Einen Punkt wählen: seinen Stabilisator in %1.").arg(group));
     takeStabiliser_->setEnabled(false);
 
-    const zyk::TextTable table = BurnsideTextTable();
+    const zyk::TextTable table = Table(ActionTable::Burnside);
     burnside_->clear();
     burnside_->setColumnCount(static_cast<int>(table.heads.size()));
     burnside_->setRowCount(static_cast<int>(table.rows.size()));
@@ -405,22 +529,9 @@ void ActionWindow::showResult() {
     takeInduced_->setEnabled(false);
 }
 
-zyk::TextTable ActionWindow::BurnsideTextTable() const {
-    zyk::TextTable table;
-    table.caption = "Burnside-Tabelle";
-    table.heads = {"Vertreter", "Klassengröße", "Zyklentyp", "Fixpunkte"};
-    table.columns = "rrlr";
-    if (!shown_.report) return table;
-    for (const zyk::BurnsideRow &row : shown_.report->burnside.rows)
-        table.rows.push_back(
-            {std::to_string(row.rep), std::to_string(row.size), zyk::CycleTypeText(row), std::to_string(row.fixed)});
-    return table;
-}
-
 void ActionWindow::ShowStabiliser(int32_t point) {
     if (!shown_.report || !actingGroup_) return;
     const zyk::BaseGroup &G = *shown_.G;
-    const QString group = ugActs_ ? QStringLiteral("UG") : QStringLiteral("G");
     if (point < 1 || point > G.PGrad) {
         stabiliserText_->setText(
             QStringLiteral("Einen Punkt %1 gibt es nicht: Die Punkte sind 1 bis %2.").arg(point).arg(G.PGrad));
@@ -430,13 +541,32 @@ void ActionWindow::ShowStabiliser(int32_t point) {
         const QSignalBlocker block(point_);
         point_->setValue(point);
     }
+    stabiliserPoint_ = 0;
+    stabiliser_.clear();
+    stabiliserName_ = {};
+    takeStabiliser_->setEnabled(false);
+    stabiliserText_->setText(QStringLiteral("Der Stabilisator von %1 wird berechnet …").arg(point));
+    stabiliserText_->setToolTip(QString());
+    stabiliserRequest_ = std::make_shared<const StabiliserRequest>(StabiliserRequest{shown_.G, actingGroup_, point});
+    stabiliserJob_.Start(stabiliserRequest_, &computeStabiliser);
+    ShowJobProgress(stabiliserJob_, this, windowTitle(),
+                    QStringLiteral("Der Stabilisator von %1 und sein Name werden berechnet …").arg(point));
+}
+
+void ActionWindow::stabiliserFinished() {
+    auto answer = stabiliserJob_.Take();
+    // An answer for another G, UG or point is dropped.
+    if (!answer || answer->input != stabiliserRequest_) return;
+    const int32_t point = stabiliserRequest_->point;
+    stabiliserRequest_.reset();
     stabiliserPoint_ = point;
-    stabiliser_ = zyk::PointStabiliser(G, *actingGroup_, point);
+    stabiliser_ = std::move(answer->result.members);
+    stabiliserName_ = std::move(answer->result.name);
     size_t orbit = 0;
     for (const zyk::Orbit &o : shown_.report->orbits)
         if (std::binary_search(o.points.begin(), o.points.end(), point)) orbit = o.points.size();
-    const zyk::Subgroup stabiliser = zyk::SubgroupOf(G, stabiliser_);
-    const QString name = NameText(zyk::NameGroup(G, stabiliser));
+    const QString group = ugActs_ ? QStringLiteral("UG") : QStringLiteral("G");
+    const QString name = NameText(stabiliserName_);
     QStringList lines;
     lines << QStringLiteral("Stabilisator von %1 in %2, Ordnung %3: %4")
                  .arg(point)
@@ -449,6 +579,13 @@ void ActionWindow::ShowStabiliser(int32_t point) {
     stabiliserText_->setText(lines.join(QLatin1Char('\n')));
     stabiliserText_->setToolTip(MembersText(stabiliser_));
     takeStabiliser_->setEnabled(true);
+    emit StabiliserComputed();
+}
+
+void ActionWindow::stabiliserEnded() {
+    if (!stabiliserRequest_ || stabiliserJob_.Running()) return;
+    stabiliserRequest_.reset();
+    stabiliserText_->setText(QStringLiteral("Die Berechnung des Stabilisators wurde abgebrochen."));
 }
 
 bool ActionWindow::CountColours(int32_t colours) {
@@ -462,8 +599,9 @@ bool ActionWindow::CountColours(int32_t colours) {
         colours_->setValue(colours);
     }
     const mpz_class count = zyk::CountColourings(shown_.report->cycleIndex, colours);
-    colourings_ = Colourings{colours, {}, count.get_str()};
-    countText_->setText(QString::fromStdString(zyk::ColouringText(shown_.report->burnside, colours)));
+    const std::string substitution = zyk::ColouringText(shown_.report->burnside, colours);
+    colourings_ = Colourings{colours, {}, count.get_str(), substitution};
+    countText_->setText(QString::fromStdString(substitution));
     return true;
 }
 
@@ -493,8 +631,9 @@ bool ActionWindow::CountWeights(const QString &text) {
         const QSignalBlocker block(weights_);
         weights_->setText(text.trimmed());
     }
-    colourings_ = Colourings{static_cast<int32_t>(counts.size()), counts, count.count.get_str()};
-    countText_->setText(QString::fromStdString(zyk::WeightsText(counts, count)));
+    const std::string substitution = zyk::WeightsText(counts, count);
+    colourings_ = Colourings{static_cast<int32_t>(counts.size()), counts, count.count.get_str(), substitution};
+    countText_->setText(QString::fromStdString(substitution));
     return true;
 }
 
@@ -513,15 +652,25 @@ bool ActionWindow::StartInduced(int32_t k) {
     inducedText_->setText(QStringLiteral("Wird berechnet …"));
     inducedRequest_ = std::make_shared<const InducedRequest>(InducedRequest{G_, ug_, k});
     inducedJob_.Start(inducedRequest_, &computeInduced);
+    ShowJobProgress(inducedJob_, this, windowTitle(),
+                    k == 0 ? QStringLiteral("Die Wirkung auf den Nebenklassen von UG wird berechnet …")
+                           : QStringLiteral("Die Wirkung auf den %1-Teilmengen wird berechnet …").arg(k));
     return true;
 }
 
 void ActionWindow::inducedFinished() {
     auto answer = inducedJob_.Take();
     if (!answer || answer->input != inducedRequest_) return;
+    inducedRequest_.reset();
     induced_ = std::move(answer->result);
     showInduced();
     emit InducedComputed();
+}
+
+void ActionWindow::inducedEnded() {
+    if (!inducedRequest_ || inducedJob_.Running()) return;
+    inducedRequest_.reset();
+    inducedText_->setText(QStringLiteral("Die Berechnung wurde abgebrochen."));
 }
 
 void ActionWindow::showInduced() {
@@ -540,40 +689,206 @@ void ActionWindow::showInduced() {
     takeInduced_->setEnabled(a.takeable());
 }
 
+zyk::TextTable ActionWindow::Table(ActionTable which) const {
+    zyk::TextTable table;
+    const std::string group = ugActs_ ? "UG" : "G";
+    table.caption = std::string(namesOf(which).title) + " (" + group + ")";
+    if (!shown_.report) return table;
+    const zyk::ActionReport &r = *shown_.report;
+    switch (which) {
+    case ActionTable::Orbits:
+        table.heads = {"Bahn", "Länge", "Punkt", "Transversale (Nr.)"};
+        table.columns = "rrrr";
+        for (size_t i = 0; i < r.orbits.size(); ++i)
+            for (size_t j = 0; j < r.orbits[i].points.size(); ++j)
+                table.rows.push_back({std::to_string(i + 1), std::to_string(r.orbits[i].points.size()),
+                                      std::to_string(r.orbits[i].points[j]),
+                                      std::to_string(r.orbits[i].transversal[j])});
+        break;
+    case ActionTable::Kind: {
+        const zyk::ActionKind &k = r.kind;
+        table.rows = {{"Wirkung", zyk::ActionKindText(r)},
+                      {"transitiv", yesNo(k.transitive)},
+                      {"Transitivitätsgrad", std::to_string(k.transitivity)},
+                      {"regulär", yesNo(k.regular)},
+                      {"semiregulär", yesNo(k.semiregular)},
+                      {"primitiv", yesNo(k.primitive)}};
+        if (k.transitive) {
+            table.rows.push_back({"Rang", std::to_string(k.rank)});
+            table.rows.push_back({"Subgrade", listed(k.subdegrees)});
+            for (const zyk::BlockSystem &system : r.blockSystems) {
+                std::string blocks;
+                for (const auto &block : system) blocks += (blocks.empty() ? "" : " ") + pointSet(block);
+                table.rows.push_back({"Blöcke der Größe " + std::to_string(system.front().size()), blocks});
+            }
+            if (r.blockSystems.empty()) table.rows.push_back({"Blocksysteme", "nur die trivialen"});
+        }
+        break;
+    }
+    case ActionTable::Stabiliser: {
+        if (stabiliserPoint_ == 0) break;
+        size_t orbit = 0;
+        for (const zyk::Orbit &o : r.orbits)
+            if (std::binary_search(o.points.begin(), o.points.end(), stabiliserPoint_)) orbit = o.points.size();
+        const QString name = NameText(stabiliserName_);
+        table.rows = {{"Punkt", std::to_string(stabiliserPoint_)},
+                      {"Ordnung", std::to_string(stabiliser_.size())},
+                      {"Elemente (Nr.)", listed(stabiliser_)},
+                      {"Name", (name.isEmpty() ? UnnamedText() : name).toStdString()},
+                      {"Bahn und Stabilisator", zyk::OrbitStabiliserText(group, r.order, orbit, stabiliser_.size())}};
+        break;
+    }
+    case ActionTable::Induced: {
+        if (!induced_) break;
+        const zyk::InducedAction &a = induced_->action;
+        table.rows = {
+            {"Wirkung", induced_->k == 0 ? "G auf den Nebenklassen von UG"
+                                         : "G auf den Teilmengen mit " + std::to_string(induced_->k) + " Punkten"},
+            {"Grad", std::to_string(a.degree)},
+            {"Kern (Nr.)", listed(a.kernel)},
+            {"Ordnung des Kerns", std::to_string(a.kernel.size())},
+            {"Ordnung des Bildes", std::to_string(a.imageOrder)}};
+        for (size_t i = 0; i < a.generators.size(); ++i)
+            table.rows.push_back({"Bild von Nr. " + std::to_string(a.generators[i]), a.generatorTexts[i]});
+        break;
+    }
+    case ActionTable::Burnside:
+        table.heads = {"Vertreter", "Klassengröße", "Zyklentyp", "Fixpunkte"};
+        table.columns = "rrlr";
+        for (const zyk::BurnsideRow &row : r.burnside.rows)
+            table.rows.push_back({std::to_string(row.rep), std::to_string(row.size),
+                                  superscripted(zyk::CycleTypeText(row)), std::to_string(row.fixed)});
+        break;
+    case ActionTable::CycleIndex: {
+        // One row per cycle type: how many elements have it, its monomial and
+        // coefficient; then Z as a whole over the common denominator |G|.
+        table.heads = {"Elemente", "Monom", "Koeffizient"};
+        table.columns = "rll";
+        std::string sum;
+        for (const zyk::Monomial &term : r.cycleIndex) {
+            const mpq_class elements = term.coefficient * r.order;
+            const std::string count = elements.get_num().get_str();
+            const std::string monomial = monomialCell(term.exponents);
+            table.rows.push_back({count, monomial, term.coefficient.get_str()});
+            sum += (sum.empty() ? "" : " + ") + (count == "1" ? "" : count + " ") + monomial;
+        }
+        table.rows.push_back(
+            {std::to_string(r.order), "Z(" + group + ") = (" + sum + ") / " + std::to_string(r.order), "1"});
+        break;
+    }
+    case ActionTable::Colourings:
+        if (!colourings_) break;
+        table.rows = {{"Farben", std::to_string(colourings_->colours)},
+                      {"Anzahl je Farbe", colourings_->weights.empty() ? "–" : listed(colourings_->weights)},
+                      {"Substitution", superscripted(colourings_->substitution)},
+                      {"Färbungen bis auf Symmetrie", colourings_->count}};
+        break;
+    }
+    return table;
+}
+
+std::vector<ActionTable> ActionWindow::ShownTables() const {
+    std::vector<ActionTable> shown;
+    for (const ActionTable which : kAllTables)
+        if (!Table(which).rows.empty()) shown.push_back(which);
+    return shown;
+}
+
+QString ActionWindow::TableText(ActionTable which, const QString &suffix) const {
+    return QString::fromStdString(written(Table(which), suffix));
+}
+
+QString ActionWindow::AllTablesText(const QString &suffix) const {
+    QStringList parts;
+    for (const ActionTable which : ShownTables()) parts << TableText(which, suffix);
+    return parts.join(QLatin1Char('\n'));
+}
+
 void ActionWindow::CopyTable() const {
-    if (shown_.report)
-        CopyToClipboard(QString::fromStdString(zyk::TabText(BurnsideTextTable())), QStringLiteral("Burnside-Tabelle"));
+    if (shown_.report) CopyToClipboard(AllTablesText(QStringLiteral("txt")), QStringLiteral("Bahnen und Zählen"));
 }
 
 void ActionWindow::CopyLatex() const {
     if (shown_.report)
-        CopyToClipboard(QString::fromStdString(zyk::LatexText(BurnsideTextTable())),
-                        QStringLiteral("Burnside-Tabelle als LaTeX"));
+        CopyToClipboard(AllTablesText(QStringLiteral("tex")), QStringLiteral("Bahnen und Zählen als LaTeX"));
+}
+
+void ActionWindow::CopyOne(ActionTable which, const QString &suffix) const {
+    if (Table(which).rows.empty()) return;
+    CopyToClipboard(TableText(which, suffix), copiedAs(QString::fromUtf8(namesOf(which).title), suffix));
 }
 
 QString ActionWindow::SaveTo(const QString &path) const {
     if (!shown_.report) return QStringLiteral("Es gibt noch nichts zu speichern.");
     const QString suffix = FileSuffix(path);
-    std::string text;
-    if (suffix == QLatin1String("csv"))
-        text = zyk::CsvText(BurnsideTextTable());
-    else if (suffix == QLatin1String("tex"))
-        text = zyk::LatexText(BurnsideTextTable());
-    else if (suffix == QLatin1String("txt"))
-        text = zyk::TabText(BurnsideTextTable());
-    else
+    if (!knownSuffix(suffix))
         return QStringLiteral(
-                   "Die Datei\n%1\nwurde nicht gespeichert: Die Burnside-Tabelle kann nur als .csv, .tex oder .txt "
+                   "Die Datei\n%1\nwurde nicht gespeichert: Die Tabellen können nur als .csv, .tex oder .txt "
                    "gespeichert werden.")
             .arg(QDir::toNativeSeparators(path));
-    return SaveText(path, QString::fromStdString(text));
+    return SaveText(path, AllTablesText(suffix));
+}
+
+QString ActionWindow::SaveTableTo(ActionTable which, const QString &path) const {
+    if (Table(which).rows.empty()) return QStringLiteral("Es gibt noch nichts zu speichern.");
+    const QString suffix = FileSuffix(path);
+    if (!knownSuffix(suffix))
+        return QStringLiteral(
+                   "Die Datei\n%1\nwurde nicht gespeichert: Die Tabelle „%2“ kann nur als .csv, .tex oder .txt "
+                   "gespeichert werden.")
+            .arg(QDir::toNativeSeparators(path), QString::fromUtf8(namesOf(which).title));
+    return SaveText(path, TableText(which, suffix));
 }
 
 void ActionWindow::SaveAs() {
     if (!shown_.report) return;
-    const QString path = AskSavePath(this, QStringLiteral("Burnside-Tabelle speichern unter"),
-                                     QDir::home().filePath(QStringLiteral("Burnside.csv")), kFilters);
+    const QString path = AskSavePath(this, QStringLiteral("Bahnen und Zählen speichern unter"),
+                                     QDir::home().filePath(QStringLiteral("Bahnen-und-Zählen.csv")), kFilters);
     if (path.isEmpty()) return;
     const QString message = SaveTo(path);
     if (!message.isEmpty()) QMessageBox::warning(this, QStringLiteral("Zyklomat"), message);
+}
+
+void ActionWindow::SaveOneAs(ActionTable which) {
+    if (Table(which).rows.empty()) return;
+    const TableNames names = namesOf(which);
+    const QString path =
+        AskSavePath(this, QStringLiteral("%1 speichern unter").arg(QString::fromUtf8(names.title)),
+                    QDir::home().filePath(QString::fromUtf8(names.file) + QStringLiteral(".csv")), kFilters);
+    if (path.isEmpty()) return;
+    const QString message = SaveTableTo(which, path);
+    if (!message.isEmpty()) QMessageBox::warning(this, QStringLiteral("Zyklomat"), message);
+}
+
+void ActionWindow::addTableMenu(std::initializer_list<QWidget *> widgets, ActionTable which) {
+    const QString key = QString::fromLatin1(namesOf(which).key);
+    QList<QAction *> actions;
+    const auto add = [&](const QString &text, const QString &name, std::function<void()> run) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(key + name);
+        connect(action, &QAction::triggered, this, std::move(run));
+        actions << action;
+    };
+    add(QStringLiteral("Kopieren"), QStringLiteral("Copy"), [this, which] { CopyOne(which, QStringLiteral("txt")); });
+    add(QStringLiteral("Als CSV kopieren"), QStringLiteral("CopyCsv"),
+        [this, which] { CopyOne(which, QStringLiteral("csv")); });
+    add(QStringLiteral("Als LaTeX kopieren"), QStringLiteral("CopyLatex"),
+        [this, which] { CopyOne(which, QStringLiteral("tex")); });
+    add(QStringLiteral("Speichern unter …"), QStringLiteral("Save"), [this, which] { SaveOneAs(which); });
+    for (QWidget *widget : widgets) {
+        if (auto *pane = qobject_cast<QPlainTextEdit *>(widget)) {
+            // The pane keeps its own entries (select, copy the selection) above ours.
+            pane->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(pane, &QWidget::customContextMenuRequested, this, [pane, actions](const QPoint &at) {
+                QMenu *menu = pane->createStandardContextMenu();
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                menu->addSeparator();
+                menu->addActions(actions);
+                menu->popup(pane->viewport()->mapToGlobal(at));
+            });
+        } else {
+            widget->addActions(actions);
+            widget->setContextMenuPolicy(Qt::ActionsContextMenu);
+        }
+    }
 }

@@ -3,6 +3,8 @@
 // degree 16.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "action/counting.h"
@@ -140,6 +142,23 @@ void BM_SubsetActionD99(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_SubsetActionD99)->Unit(benchmark::kMillisecond);
+// How long D(99) on its 3-subsets runs on after a stop asked for 20 ms in:
+// the window drops the run at once, this is how soon its worker is free.
+void BM_SubsetActionD99AfterStop(benchmark::State &state) {
+    static const auto G = testing::Dihedral(99);
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kStopAt = std::chrono::milliseconds(20);
+    double longest = 0;
+    for (auto _ : state) {
+        const Clock::time_point begin = Clock::now();
+        SubsetAction a = ActionOnSubsets(*G, 3, [&] { return Clock::now() - begin > kStopAt; });
+        const std::chrono::duration<double, std::milli> after = Clock::now() - begin - kStopAt;
+        longest = std::max(longest, after.count());
+        benchmark::DoNotOptimize(a);
+    }
+    state.counters["msAfterStop"] = longest;
+}
+BENCHMARK(BM_SubsetActionD99AfterStop)->Unit(benchmark::kMillisecond);
 // S(7) on the 5040 cosets of the identity.
 void BM_CosetActionS7OnTheIdentity(benchmark::State &state) {
     for (auto _ : state) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "acting.h"
@@ -202,6 +203,20 @@ TEST(SubsetAction, RefusesWhatItCannotBuild) {
     EXPECT_EQ(ActionOnSubsets(*S4, 4).degree, 0);  // beyond 3
     EXPECT_EQ(ActionOnSubsets(*Symmetric(2), 3).degree, 0);
     EXPECT_EQ(ActionOnSubsets(*S4, 2, [] { return true; }).degree, 0);
+}
+
+// A stop asked for at any point of the run leaves nothing half made.
+TEST(InducedAction, AStopAnywhereLeavesItEmpty) {
+    const auto S4 = Symmetric(4);
+    for (const int asks : {1, 20, 40, 49}) {
+        int asked = 0;
+        const StopCheck stopAt = [&] { return ++asked >= asks; };
+        EXPECT_EQ(ActionOnCosets(*S4, {1}, stopAt).degree, 0) << asks;
+        asked = 0;
+        EXPECT_EQ(ActionOnSubsets(*S4, 2, [&] { return ++asked >= std::min(asks, 5); }).degree, 0) << asks;
+    }
+    int asked = 0;
+    EXPECT_EQ(ActionOnCosets(*S4, {1}, [&] { return ++asked > 1000; }).degree, 24);
 }
 
 // Graphs on m vertices are the orbits of S(m) on the sets of edges: the

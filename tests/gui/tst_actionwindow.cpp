@@ -4,13 +4,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <memory>
 #include <set>
 
 #include "actionwin/actionwindow.h"
@@ -126,6 +133,7 @@ private slots:
         w.SetGroup(G);
         QVERIFY(waitDone(w));
         w.ShowStabiliser(4);
+        QTRY_COMPARE(w.StabiliserPoint(), 4);
         const std::vector<int32_t> stabiliser = w.Stabiliser();
         QCOMPARE(stabiliser.size(), size_t{6});
         for (int32_t g : stabiliser) QCOMPARE(G->ElemPerm.Row(g)[4], 4);
@@ -169,6 +177,180 @@ private slots:
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
+    // The coset and subset actions and the stabiliser run as jobs: a new G
+    // or UG, "Abbrechen" or closing the window ends them at once, and no
+    // answer of theirs arrives later. Started again, they answer.
+    void interruptedJobsLeaveNothingStale_data() {
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<QString>("interrupt");
+        for (const char *job : {"cosets", "subsets", "stabiliser"})
+            for (const char *interrupt : {"new G", "new UG", "Abbrechen", "close"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(job, interrupt)))
+                    << QString::fromLatin1(job) << QString::fromLatin1(interrupt);
+    }
+    void interruptedJobsLeaveNothingStale() {
+        QFETCH(QString, job);
+        QFETCH(QString, interrupt);
+        auto window = std::make_unique<ActionWindow>(Symmetric(6), std::vector<int32_t>{1});
+        ActionWindow *w = window.get();
+        w->show();
+        QVERIFY(waitDone(*w));
+        QSignalSpy induced(w, &ActionWindow::InducedComputed);
+        QSignalSpy stabilised(w, &ActionWindow::StabiliserComputed);
+        const auto start = [&] {
+            if (job == QLatin1String("stabiliser"))
+                w->ShowStabiliser(1);
+            else
+                QVERIFY(w->StartInduced(job == QLatin1String("cosets") ? 0 : 3));
+            QVERIFY(w->IsInducing() || w->IsStabilising());
+        };
+        start();
+        auto *progress = w->findChild<QProgressDialog *>();
+        QVERIFY(progress);
+        QCOMPARE(progress->labelText().contains(QStringLiteral("berechnet")), true);
+
+        auto G = Alternating(5);
+        if (interrupt == QLatin1String("new G")) {
+            w->SetGroup(G, {1});
+        } else if (interrupt == QLatin1String("new UG")) {
+            w->SetSubgroup({1});
+        } else if (interrupt == QLatin1String("Abbrechen")) {
+            QPushButton *cancel = progress->findChild<QPushButton *>();
+            QVERIFY(cancel && cancel->text() == QStringLiteral("Abbrechen"));
+            cancel->click();
+        } else {
+            w->close();
+        }
+        QVERIFY(!w->IsInducing() && !w->IsStabilising());
+        QTest::qWait(300);  // the dropped worker, if it ever answers, must not be shown
+        QCOMPARE(induced.count(), 0);
+        QCOMPARE(stabilised.count(), 0);
+        QVERIFY(!w->ShownInduced());
+        QCOMPARE(w->StabiliserPoint(), 0);
+        if (interrupt == QLatin1String("Abbrechen"))
+            QVERIFY(w->findChild<QLabel *>(job == QLatin1String("stabiliser") ? QStringLiteral("stabiliserText")
+                                                                              : QStringLiteral("inducedText"))
+                        ->text()
+                        .contains(QStringLiteral("abgebrochen")));
+        if (interrupt == QLatin1String("close")) return;
+
+        QVERIFY(waitDone(*w));
+        start();
+        const zyk::BaseGroup &now = *w->Result()->G;
+        if (job == QLatin1String("stabiliser")) {
+            QTRY_COMPARE(w->StabiliserPoint(), 1);
+            QCOMPARE(static_cast<int64_t>(w->Stabiliser().size()), now.OrdG / now.PGrad);  // transitive
+        } else {
+            QTRY_VERIFY(w->ShownInduced());
+            const int64_t n = now.PGrad;
+            const int64_t expected = job == QLatin1String("cosets") ? now.OrdG : n * (n - 1) * (n - 2) / 6;
+            QCOMPARE(int64_t{w->ShownInduced()->action.degree}, expected);
+        }
+    }
+
+    // Every table of the window as tab text, CSV and LaTeX, on the cube:
+    // each against what is known of the cube or follows from the permutations.
+    void everyTableCopiesAndSaves() {
+        const auto G = cube();
+        ActionWindow w(G);
+        QVERIFY(waitDone(w));
+        QCOMPARE(w.ShownTables(), (std::vector<ActionTable>{ActionTable::Orbits, ActionTable::Kind,
+                                                            ActionTable::Burnside, ActionTable::CycleIndex}));
+        QVERIFY(w.Table(ActionTable::Stabiliser).rows.empty());
+        w.ShowStabiliser(1);
+        QTRY_COMPARE(w.StabiliserPoint(), 1);
+        w.SetSubgroup(w.Stabiliser());
+        QVERIFY(waitDone(w));
+        w.ShowStabiliser(1);
+        QVERIFY(w.CountColours(3));
+        QVERIFY(w.StartInduced(0));
+        QTRY_VERIFY(w.ShownInduced());
+        QTRY_COMPARE(w.StabiliserPoint(), 1);
+        QCOMPARE(w.ShownTables().size(), size_t{7});
+
+        // Z = (a1^6 + 3 a1^2 a2^2 + 6 a1^2 a4 + 6 a2^3 + 8 a3^2) / 24.
+        const QString index = w.TableText(ActionTable::CycleIndex, QStringLiteral("tex"));
+        QVERIFY2(index.contains(QStringLiteral("Z(G) = (a1$^{6}$ + 3 a1$^{2}$ a2$^{2}$ + 6 a1$^{2}$ a4 + "
+                                               "6 a2$^{3}$ + 8 a3$^{2}$) / 24")),
+                 qPrintable(index));
+        QVERIFY(index.contains(QStringLiteral("8 & a3$^{2}$ & 1/3 \\\\")));
+        QVERIFY(index.startsWith(QStringLiteral("% Zyklenzeiger (G)\n\\begin{tabular}{rll}")));
+
+        // A row per point; its transversal element carries the orbit's first point there.
+        const QStringList orbits = w.TableText(ActionTable::Orbits, QStringLiteral("csv")).split(QLatin1Char('\n'));
+        QCOMPARE(orbits.front(), QStringLiteral("Bahn;Länge;Punkt;Transversale (Nr.)"));
+        std::set<int> points;
+        for (const QString &line : orbits.mid(1, 6)) {
+            const QStringList cells = line.split(QLatin1Char(';'));
+            QCOMPARE(cells.size(), 4);
+            QCOMPARE(cells[0] + cells[1], QStringLiteral("16"));
+            QCOMPARE(G->ElemPerm.Row(cells[3].toInt())[1], cells[2].toInt());
+            points.insert(cells[2].toInt());
+        }
+        QCOMPARE(points.size(), size_t{6});
+
+        const QString kind = w.TableText(ActionTable::Kind, QStringLiteral("txt"));
+        QVERIFY(kind.contains(QStringLiteral("Blöcke der Größe 2\t{1, 6} {2, 4} {3, 5}\n")));  // the axes
+        QVERIFY(kind.contains(QStringLiteral("Rang\t3\n")));
+        QVERIFY(kind.contains(QStringLiteral("Subgrade\t1, 1, 4\n")));
+        QVERIFY(kind.contains(QStringLiteral("primitiv\tnein\n")));
+
+        // The quarter turns about the axis through face 1: cyclic of order 4.
+        const QString stabiliser = w.TableText(ActionTable::Stabiliser, QStringLiteral("txt"));
+        QVERIFY(stabiliser.contains(QStringLiteral("Ordnung\t4\n")));
+        QVERIFY(stabiliser.contains(QStringLiteral("C(4)")));
+        QVERIFY(stabiliser.contains(QStringLiteral("24 = 6 · 4")));
+
+        // G on the cosets of a face's stabiliser acts as on the faces: faithful, degree 6.
+        const QString induced = w.TableText(ActionTable::Induced, QStringLiteral("tex"));
+        QVERIFY(induced.contains(QStringLiteral("Grad & 6 \\\\")));
+        QVERIFY(induced.contains(QStringLiteral("Kern (Nr.) & 1 \\\\")));
+        QVERIFY(induced.contains(QStringLiteral("Ordnung des Bildes & 24 \\\\")));
+
+        int fixedSum = 0;
+        for (const QString &line :
+             w.TableText(ActionTable::Burnside, QStringLiteral("csv")).split(QLatin1Char('\n')).mid(1)) {
+            const QStringList cells = line.split(QLatin1Char(';'));
+            if (cells.size() == 4) fixedSum += cells[1].toInt() * cells[3].toInt();
+        }
+        QCOMPARE(fixedSum, 24);  // one orbit
+        // Powers are set as powers, cycle types and substitution alike.
+        const QString burnside = w.TableText(ActionTable::Burnside, QStringLiteral("tex"));
+        QVERIFY(burnside.contains(QStringLiteral(" & 1$^{2}$ 4$^{1}$ & 2 \\\\")));
+        QVERIFY(w.TableText(ActionTable::Burnside, QStringLiteral("txt")).contains(QStringLiteral("\t1² 2²\t2\n")));
+        QVERIFY(!w.AllTablesText(QStringLiteral("tex")).contains(QStringLiteral("textasciicircum")));
+
+        const QString colourings = w.TableText(ActionTable::Colourings, QStringLiteral("csv"));
+        QVERIFY(colourings.contains(QStringLiteral("Färbungen bis auf Symmetrie;57\n")));
+        QVERIFY(colourings.contains(QStringLiteral("= 57")));  // the substitution ends in the count
+
+        // The context menu copies its table; the buttons copy all of them.
+        auto *copyIndex = w.findChild<QAction *>(QStringLiteral("cycleIndexCopyLatex"));
+        QVERIFY(copyIndex);
+        QVERIFY(w.findChild<QPlainTextEdit *>(QStringLiteral("cycleIndex"))->contextMenuPolicy() ==
+                Qt::CustomContextMenu);
+        copyIndex->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), index);
+        w.findChild<QPushButton *>(QStringLiteral("copyTable"))->click();
+        const QString all = QApplication::clipboard()->text();
+        QVERIFY(all.contains(kind) && all.contains(stabiliser) && all.contains(QStringLiteral("Bild von Nr.")));
+
+        QTemporaryDir dir;
+        const QString one = dir.filePath(QStringLiteral("Wirkung.tex"));
+        QCOMPARE(w.SaveTableTo(ActionTable::Kind, one), QString());
+        QFile saved(one);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(saved.readAll()), w.TableText(ActionTable::Kind, QStringLiteral("tex")));
+        const QString every = dir.filePath(QStringLiteral("alle.csv"));
+        QCOMPARE(w.SaveTo(every), QString());
+        QFile savedAll(every);
+        QVERIFY(savedAll.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(savedAll.readAll()), w.AllTablesText(QStringLiteral("csv")));
+        QVERIFY(
+            w.SaveTableTo(ActionTable::Kind, dir.filePath(QStringLiteral("x.pdf"))).contains(QStringLiteral(".tex")));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.pdf"))));
+    }
+
     void menuEntryFollowsGAndTheStabiliserBecomesUg() {
         Desk desk;
         TForm1 &form = desk.Form();
@@ -191,7 +373,7 @@ private slots:
         w->findChild<QSpinBox *>(QStringLiteral("point"))->setValue(4);
         w->findChild<QPushButton *>(QStringLiteral("showStabiliser"))->click();
         auto *take = w->findChild<QPushButton *>(QStringLiteral("takeStabiliser"));
-        QVERIFY(take->isEnabled());
+        QTRY_VERIFY(take->isEnabled());
         dialogs.no().no();  // normal test, UG table
         take->click();
         QVERIFY(form.Workspace().UG);

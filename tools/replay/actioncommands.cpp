@@ -5,7 +5,6 @@
 // through the window as its buttons do.
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QJsonArray>
 #include <QThread>
 #include <sstream>
 
@@ -14,6 +13,7 @@
 #include "desk/actionwiring.h"
 #include "desk/desk.h"
 #include "tools/replay/commands.h"
+#include "tools/replay/dumps/actiondump.h"
 
 namespace replay {
 
@@ -22,7 +22,7 @@ namespace {
 void awaitFigures(ActionWindow *window) {
     QElapsedTimer waited;
     waited.start();
-    while ((window->IsComputing() || window->IsInducing()) && waited.elapsed() < 60000) {
+    while ((window->IsComputing() || window->IsInducing() || window->IsStabilising()) && waited.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(1);
     }
@@ -32,72 +32,6 @@ ActionWindow *opened(Session &s) {
     ActionWindow *window = s.desk.Action().Open();
     awaitFigures(window);
     return window;
-}
-
-QJsonArray numbers(const std::vector<int32_t> &values) {
-    QJsonArray out;
-    for (int32_t v : values) out.append(v);
-    return out;
-}
-
-// Always "p/q", "1/1" included, so that a reader needs one rule.
-QString fraction(const mpq_class &q) {
-    return QString::fromStdString(q.get_num().get_str() + "/" + q.get_den().get_str());
-}
-
-QJsonObject actionJson(const ActionWindow &window) {
-    QJsonObject out;
-    const ActionResult *shown = window.Result();
-    if (!shown) return out;
-    const zyk::ActionReport &r = *shown->report;
-    QJsonArray orbits;
-    for (const zyk::Orbit &orbit : r.orbits) orbits.append(numbers(orbit.points));
-    out[QStringLiteral("orbits")] = orbits;
-    out[QStringLiteral("transitive")] = r.kind.transitive;
-    out[QStringLiteral("transitivity")] = r.kind.transitivity;
-    out[QStringLiteral("regular")] = r.kind.regular;
-    out[QStringLiteral("primitive")] = r.kind.primitive;
-    QJsonArray systems;
-    for (const zyk::BlockSystem &system : r.blockSystems) {
-        QJsonArray blocks;
-        for (const auto &block : system) blocks.append(numbers(block));
-        systems.append(blocks);
-    }
-    out[QStringLiteral("blockSystems")] = systems;
-    out[QStringLiteral("rank")] = r.kind.rank;
-    out[QStringLiteral("subdegrees")] = numbers(r.kind.subdegrees);
-    if (window.StabiliserPoint() > 0)
-        out[QStringLiteral("stabiliser")] = QJsonObject{{QStringLiteral("point"), window.StabiliserPoint()},
-                                                        {QStringLiteral("members"), numbers(window.Stabiliser())}};
-    else
-        out[QStringLiteral("stabiliser")] = QJsonValue::Null;
-    QJsonArray burnside;
-    for (const zyk::BurnsideRow &row : r.burnside.rows)
-        burnside.append(QJsonObject{{QStringLiteral("rep"), row.rep},
-                                    {QStringLiteral("size"), row.size},
-                                    {QStringLiteral("fixed"), row.fixed}});
-    out[QStringLiteral("burnside")] = burnside;
-    QJsonArray index;
-    for (const zyk::Monomial &term : r.cycleIndex)
-        index.append(QJsonObject{{QStringLiteral("coefficient"), fraction(term.coefficient)},
-                                 {QStringLiteral("exponents"), numbers(term.exponents)}});
-    out[QStringLiteral("cycleIndex")] = index;
-    if (const auto &c = window.ShownColourings())
-        out[QStringLiteral("colourings")] = QJsonObject{
-            {QStringLiteral("colours"), c->colours},
-            {QStringLiteral("weights"), c->weights.empty() ? QJsonValue() : QJsonValue(numbers(c->weights))},
-            {QStringLiteral("count"), QString::fromStdString(c->count)}};
-    else
-        out[QStringLiteral("colourings")] = QJsonValue::Null;
-    const auto &induced = window.ShownInduced();
-    if (induced && induced->k == 0)
-        out[QStringLiteral("cosetAction")] =
-            QJsonObject{{QStringLiteral("degree"), induced->action.degree},
-                        {QStringLiteral("kernel"), numbers(induced->action.kernel)},
-                        {QStringLiteral("imageOrder"), static_cast<double>(induced->action.imageOrder)}};
-    else
-        out[QStringLiteral("cosetAction")] = QJsonValue::Null;
-    return out;
 }
 
 bool oneNumber(const std::string &arg, int32_t &value) {
@@ -115,7 +49,9 @@ const Registration actions([] {
     AddCommand(Where::Main, "stabiliser", [](Session &s, const std::string &arg) {
         int32_t point = 0;
         if (!oneNumber(arg, point) || point < 1 || point > s.form.Workspace().G->PGrad) s.badLine("stabiliser " + arg);
-        opened(s)->ShowStabiliser(point);
+        ActionWindow *window = opened(s);
+        window->ShowStabiliser(point);
+        awaitFigures(window);
         return true;
     });
     AddCommand(Where::Main, "count", [](Session &s, const std::string &arg) {
@@ -154,7 +90,7 @@ const Registration actions([] {
         ActionWindow *window = s.desk.Action().Window();
         if (!window || !window->isVisible()) return;
         awaitFigures(window);
-        if (window->Result()) dump[QStringLiteral("Action")] = actionJson(*window);
+        if (window->Result()) dump[QStringLiteral("Action")] = ActionJson(*window);
     });
 });
 

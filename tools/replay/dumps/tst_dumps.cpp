@@ -12,6 +12,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "action/orbits.h"
+#include "actionwin/actionwindow.h"
 #include "latticewin/latticewindow.h"
 #include "library/namedgroups.h"
 #include "librarywin/groupexchange.h"
@@ -23,6 +25,7 @@
 #include "subgroup/subgroupgen.h"
 #include "testkit/groups.h"
 #include "testkit/perms.h"
+#include "tools/replay/dumps/actiondump.h"
 #include "tools/replay/dumps/exchangeverbs.h"
 #include "tools/replay/dumps/latticejson.h"
 #include "tools/replay/dumps/picturedump.h"
@@ -450,6 +453,108 @@ private slots:
         QCOMPARE(table[QStringLiteral("order")].toArray()[1].toInt(), EUG[1]);
         QCOMPARE(table[QStringLiteral("normal")].toBool(), false);
     }
+    // The rotations of the cube on its faces (opposite faces adding up to 7)
+    // through the window, as the replay dumps it: every key against what is
+    // known of the cube or follows from the permutations.
+    void actionDumpOfTheCube() {
+        const auto cube = zyk::testing::MakeGroup(6, {{{2, 3, 5, 4}}, {{1, 3, 6, 4}}});
+        ActionWindow window(cube);
+        QTRY_VERIFY(window.Result());
+        QJsonObject o = ActionJson(window);
+        QCOMPARE(o.keys(), (QStringList{"blockSystems", "burnside", "colourings", "cosetAction", "cycleIndex", "orbits",
+                                        "primitive", "rank", "regular", "stabiliser", "subdegrees", "transitive",
+                                        "transitivity"}));
+        QCOMPARE(o.value("orbits").toArray(), (QJsonArray{QJsonArray{1, 2, 3, 4, 5, 6}}));
+        // No rotation takes a pair of opposite faces to a pair of neighbours:
+        // transitive but not 2-fold; the three axes are the only blocks.
+        QVERIFY(o.value("transitive").toBool());
+        QCOMPARE(o.value("transitivity").toInt(), 1);
+        QVERIFY(!o.value("regular").toBool());
+        QVERIFY(!o.value("primitive").toBool());
+        QCOMPARE(o.value("blockSystems").toArray(),
+                 (QJsonArray{QJsonArray{QJsonArray{1, 6}, QJsonArray{2, 5}, QJsonArray{3, 4}}}));
+        // A face is fixed with its opposite, the four around it form one orbit.
+        QCOMPARE(o.value("rank").toInt(), 3);
+        QCOMPARE(o.value("subdegrees").toArray(), (QJsonArray{1, 1, 4}));
+        QVERIFY(o.value("stabiliser").isNull());
+        QVERIFY(o.value("colourings").isNull());
+        QVERIFY(o.value("cosetAction").isNull());
+
+        // Identity, 6 quarter turns and 3 half turns about a face axis (2
+        // faces fixed), 8 turns about a vertex axis, 6 about an edge axis.
+        std::multiset<std::pair<int, int>> sizeFixed;
+        for (const QJsonValue &row : o.value("burnside").toArray()) {
+            const QJsonObject r = row.toObject();
+            int fixed = 0;
+            for (int32_t p = 1; p <= 6; ++p) fixed += zyk::PointImage(*cube, r.value("rep").toInt(), p) == p;
+            QCOMPARE(r.value("fixed").toInt(), fixed);
+            sizeFixed.insert({r.value("size").toInt(), fixed});
+        }
+        QCOMPARE(sizeFixed, (std::multiset<std::pair<int, int>>{{1, 6}, {6, 2}, {3, 2}, {8, 0}, {6, 0}}));
+        // Z = (a1^6 + 3 a1^2 a2^2 + 6 a1^2 a4 + 6 a2^3 + 8 a3^2) / 24.
+        std::map<QString, QString> index;  // exponents as JSON → coefficient
+        for (const QJsonValue &term : o.value("cycleIndex").toArray())
+            index[QString::fromUtf8(
+                QJsonDocument(term.toObject().value("exponents").toArray()).toJson(QJsonDocument::Compact))] =
+                term.toObject().value("coefficient").toString();
+        QCOMPARE(index, (std::map<QString, QString>{{"[6,0,0,0,0,0]", "1/24"},
+                                                    {"[2,2,0,0,0,0]", "1/8"},
+                                                    {"[2,0,0,1,0,0]", "1/4"},
+                                                    {"[0,3,0,0,0,0]", "1/4"},
+                                                    {"[0,0,2,0,0,0]", "1/3"}}));
+
+        QVERIFY(window.CountColours(3));
+        QCOMPARE(ActionJson(window).value("colourings").toObject(),
+                 (QJsonObject{{"colours", 3}, {"weights", QJsonValue()}, {"count", "57"}}));
+        QVERIFY(window.CountWeights(QStringLiteral("2,2,2")));
+        QCOMPARE(ActionJson(window).value("colourings").toObject(),
+                 (QJsonObject{{"colours", 3}, {"weights", QJsonArray{2, 2, 2}}, {"count", "6"}}));
+
+        std::vector<int32_t> fixing1;
+        for (int32_t g = 1; g <= cube->OrdG; ++g)
+            if (zyk::PointImage(*cube, g, 1) == 1) fixing1.push_back(g);
+        QCOMPARE(fixing1.size(), size_t{4});
+        window.ShowStabiliser(1);
+        QTRY_COMPARE(window.StabiliserPoint(), 1);
+        QJsonArray members;
+        for (int32_t g : fixing1) members.append(g);
+        QCOMPARE(ActionJson(window).value("stabiliser").toObject(), (QJsonObject{{"point", 1}, {"members", members}}));
+
+        // On the cosets of a face's stabiliser G acts as on the faces: six
+        // points, faithful.
+        window.SetSubgroup(fixing1);
+        QTRY_VERIFY(window.Result());
+        QVERIFY(window.StartInduced(0));
+        QTRY_VERIFY(window.ShownInduced().has_value());
+        QCOMPARE(ActionJson(window).value("cosetAction").toObject(),
+                 (QJsonObject{{"degree", 6}, {"kernel", QJsonArray{1}}, {"imageOrder", 24}}));
+        // The action on the 2-subsets is no coset action.
+        QVERIFY(window.StartInduced(2));
+        QTRY_VERIFY(window.ShownInduced().has_value());
+        QVERIFY(ActionJson(window).value("cosetAction").isNull());
+    }
+
+    // Orbits of a group that is not transitive, ascending and ordered by
+    // their least point whatever order the generators name them in.
+    void actionDumpOfAnIntransitiveGroup() {
+        const auto G = zyk::testing::MakeGroup(7, {{{2, 5}}, {{6, 3, 1}}});
+        ActionWindow window(G);
+        QTRY_VERIFY(window.Result());
+        const QJsonObject o = ActionJson(window);
+        QCOMPARE(o.value("orbits").toArray(),
+                 (QJsonArray{QJsonArray{1, 3, 6}, QJsonArray{2, 5}, QJsonArray{4}, QJsonArray{7}}));
+        QVERIFY(!o.value("transitive").toBool());
+        QCOMPARE(o.value("transitivity").toInt(), 0);
+        QCOMPARE(o.value("blockSystems").toArray(), QJsonArray());
+        QCOMPARE(o.value("rank").toInt(), 0);
+        QCOMPARE(o.value("subdegrees").toArray(), QJsonArray());
+        // Orbits of ⟨(2 5), (1 3 6)⟩ counted by Burnside: 4.
+        qint64 fixedSum = 0;
+        for (const QJsonValue &row : o.value("burnside").toArray())
+            fixedSum += row.toObject().value("size").toInt() * row.toObject().value("fixed").toInt();
+        QCOMPARE(fixedSum, qint64{4 * G->OrdG});
+    }
+
     void exchangeVerbsReachTheExchange() {
         QTemporaryDir dir;
         ScriptedAsker asker;
