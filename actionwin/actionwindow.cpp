@@ -344,10 +344,21 @@ ActionWindow::ActionWindow(std::shared_ptr<const zyk::BaseGroup> G, std::vector<
     columns->addLayout(left, 1);
     columns->addWidget(box(QStringLiteral("Zählen bis auf Symmetrie"), countLayout), 1);
 
+    // The two columns scroll where the screen is narrower than they are
+    // (1920 pixels at scale 2 leave 960), so that nothing is out of reach.
+    auto *columnsWidget = new QWidget;
+    columnsWidget->setLayout(columns);
+    auto *columnsArea = new QScrollArea;
+    columnsArea->setObjectName(QStringLiteral("columns"));
+    columnsArea->setFrameShape(QFrame::NoFrame);
+    columnsArea->setWidgetResizable(true);
+    columnsArea->setWidget(columnsWidget);
+    columns->setContentsMargins(0, 0, 0, 0);
+
     content_ = new QWidget;
     auto *contentLayout = new QVBoxLayout(content_);
     contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->addLayout(columns, 1);
+    contentLayout->addWidget(columnsArea, 1);
     contentLayout->addLayout(buttons);
 
     auto *layout = new QVBoxLayout(this);
@@ -355,7 +366,8 @@ ActionWindow::ActionWindow(std::shared_ptr<const zyk::BaseGroup> G, std::vector<
     layout->addWidget(note_, 1);
     layout->addWidget(progressRow_);
     layout->addWidget(content_, 1);
-    resize(980, 700);
+    // As wide as the columns want; the desk shrinks it to a small screen.
+    resize(QSize(columnsWidget->sizeHint().width() + 24, 700).expandedTo(QSize(980, 700)));
 
     connect(&job_, &JobBase::delivered, this, &ActionWindow::finished);
     connect(&job_, &JobBase::rangeChanged, progress_, &QProgressBar::setRange);

@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -349,6 +351,33 @@ private slots:
         QVERIFY(
             w.SaveTableTo(ActionTable::Kind, dir.filePath(QStringLiteral("x.pdf"))).contains(QStringLiteral(".tex")));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.pdf"))));
+    }
+
+    // On every screen the window lies on the screen, and each of its
+    // buttons is inside it or can be scrolled into view.
+    void everyControlReachableOnTheScreen() {
+        Desk desk;
+        TForm1 &form = desk.Form();
+        form.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.RunGroupWith(5, {"(1 2)", "(1 2 3 4 5)"});
+        ActionWindow *w = desk.Action().Open();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(waitDone(*w));
+        const QRect screen = w->screen()->availableGeometry();
+        QVERIFY2(screen.contains(w->frameGeometry()), qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
+                                                                     .arg(w->frameGeometry().width())
+                                                                     .arg(w->frameGeometry().height())
+                                                                     .arg(screen.width())
+                                                                     .arg(screen.height())));
+        auto *area = w->findChild<QScrollArea *>(QStringLiteral("columns"));
+        QVERIFY(area);
+        for (QPushButton *button : w->findChildren<QPushButton *>()) {
+            if (!button->isVisibleTo(w)) continue;
+            if (area->widget()->isAncestorOf(button)) area->ensureWidgetVisible(button, 0, 0);
+            const QRect where(button->mapTo(w, QPoint(0, 0)), button->size());
+            QVERIFY2(w->rect().contains(where), qPrintable(button->text()));
+        }
     }
 
     void menuEntryFollowsGAndTheStabiliserBecomesUg() {
