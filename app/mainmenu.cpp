@@ -42,7 +42,7 @@ void TForm1::makeMenuBar() {
                            QString::fromUtf8("Zyklomat %1\n\nEin Programm zum Lernen über endliche "
                                              "Permutationsgruppen: Elemente, Untergruppen, Nebenklassen, "
                                              "Faktorgruppen und ihre Operationstafeln.")
-                               .arg(QApplication::applicationVersion()));
+                               .arg(QLatin1String(ZYKLOMAT_VERSION)));
     });
 }
 

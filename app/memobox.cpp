@@ -1,5 +1,14 @@
 #include "app/memobox.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTextCursor>
+#include <memory>
+
+#include "platform/qt/clipboardcopy.h"
+
 MemoBox::MemoBox(const QString &text, QWidget *parent) : QPlainTextEdit(text, parent) {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -33,4 +42,32 @@ void MemoBox::AddLines(const QStringList &lines) {
 QStringList MemoBox::Lines() const {
     if (!hasLines_) return {};
     return toPlainText().split(QLatin1Char('\n'));
+}
+
+void MemoBox::copySelection() {
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection()) return;
+    // The selection separates lines by U+2029; a clipboard wants newlines.
+    QString text = cursor.selectedText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    CopyToClipboard(text, QStringLiteral("Auswahl"));
+}
+
+void MemoBox::keyPressEvent(QKeyEvent *event) {
+    if (event->matches(QKeySequence::Copy)) {
+        copySelection();
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void MemoBox::contextMenuEvent(QContextMenuEvent *event) {
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-copy")) continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, &MemoBox::copySelection);
+    }
+    menu->exec(event->globalPos());
 }

@@ -15,6 +15,13 @@ public:
     // The lines as written; none after ClearLines.
     QStringList Lines() const;
 
+protected:
+    // A copy by the keys or the context menu is confirmed like every other.
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
 private:
+    void copySelection();
+
     bool hasLines_ = true;  // the design text counts as a line
 };

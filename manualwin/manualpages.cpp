@@ -3,9 +3,55 @@
 namespace {
 
 // Written as a student reads it: what each entry does, then one example to
-// follow step by step.
+// follow step by step. The tasks come first, as a student meets them.
 std::vector<ManualPage> makePages() {
     std::vector<ManualPage> pages;
+    pages.push_back({QStringLiteral("Teil-Aufgaben"), QStringLiteral(R"(
+<p>Links im Hauptfenster steht die Auswahl der <b>Teil-Aufgaben</b>. Sie bauen aufeinander auf: zuerst wird in
+Teil-Aufgabe 1 die Grund-Gruppe G eingegeben, alle weiteren Teil-Aufgaben lesen, was dort berechnet wurde.
+Jede Frage kommt in einem eigenen kleinen Fenster; „Abbrechen“ bei einer Zahl beendet die Teil-Aufgabe.</p>
+<ul>
+<li><b>0. Hinweise</b> zeigt den Hilfetext des Programms.</li>
+<li><b>1. Eingabe für GrundGruppe G</b> fragt nach dem Permutations-Grad (1 bis 99), der Anzahl der Erzeugenden
+und jeder Erzeugenden in Zyklenschreibweise. Das Programm erzeugt daraus alle Elemente von G, nummeriert sie in
+der Reihenfolge, in der es sie findet, und zeigt sie in der Element-Liste mit Ordnung und Zyklen-Text, dazu das
+Zentrum ZT(G).</li>
+<li><b>2. ElementOrdnungen von G</b> zählt, wie viele Elemente jede Ordnung haben.</li>
+<li><b>3. UnterGruppe UG</b> erzeugt eine Untergruppe UG aus Elementen von G, prüft, ob sie Normalteiler ist,
+zeigt die Nebenklassen und auf Wunsch die Operationstafeln von UG und der Faktorgruppe G/UG.</li>
+<li><b>4. Operationen</b> multipliziert zwei Elemente („Ja“) oder dividiert sie links und rechts („Nein“).</li>
+<li><b>5. Wiederholung der Teilaufgabe</b> tut nichts; danach kann die gewünschte Teil-Aufgabe erneut gewählt
+werden. Ein Klick auf den freien Hintergrund wiederholt die gewählte Teil-Aufgabe ebenso.</li>
+<li><b>6. Beenden</b> schließt das Programm.</li>
+</ul>
+<h3>Was das Programm heute mehr annimmt, als die Hinweise sagen</h3>
+<p>Die Hinweise von Teil-Aufgabe 0 gelten weiter. Das Programm ist inzwischen etwas großzügiger:</p>
+<ul>
+<li>Zwischen den Zahlen eines Zyklus dürfen auch Kommas stehen, wie andere Programme schreiben:
+<tt>(1,2,3)</tt> ist dasselbe wie <tt>( 1 2 3 )</tt>. Leerzeichen an Klammern dürfen fehlen.</li>
+<li>Ab Teil-Aufgabe 3 darf statt einer Element-Nummer auch der Zyklen-Text eines Elements von G eingegeben
+werden, z. B. <tt>( 1 2 3 )</tt>; das Programm sucht seine Nummer in der Element-Liste.</li>
+<li>Die Hinweise nennen 5040 Elemente als Grenze. Genau gilt: G darf höchstens 5050 Elemente haben, S(7) mit
+5040 Elementen passt also. Über 1000 Elementen fragt das Programm, ob es weiterrechnen soll; die Rechenzeit ist heute ein
+Bruchteil einer Sekunde statt vieler Minuten.</li>
+</ul>
+<h3>Beispiel: S(4) Schritt für Schritt</h3>
+<ol>
+<li><b>Teil-Aufgabe 1:</b> Grad <tt>4</tt>, Anzahl der Erzeugenden <tt>2</tt>, dann <tt>( 1 2 )</tt> und
+<tt>( 1 2 3 4 )</tt>. Die Element-Liste zeigt 24 Elemente: G ist die symmetrische Gruppe S(4). Element 1 ist
+die Identität ( 1 ), Element 2 die erste Erzeugende ( 1 2 ). Das Zentrum besteht nur aus Element 1.</li>
+<li><b>Teil-Aufgabe 2:</b> 1 Element hat die Ordnung 1, 9 Elemente die Ordnung 2, 8 die Ordnung 3 und 6 die
+Ordnung 4; 1 + 9 + 8 + 6 = 24.</li>
+<li><b>Teil-Aufgabe 3:</b> Anzahl der Erzeugenden von UG <tt>2</tt>, dann die Nummern von ( 1 2 ) ( 3 4 ) und
+( 1 3 ) ( 2 4 ) aus der Element-Liste (oder gleich diese Zyklen-Texte). UG ist die Kleinsche Vierergruppe mit
+4 Elementen; der Normalteiler-Test sagt, dass UG Normalteiler ist, und es gibt 24 / 4 = 6 Nebenklassen. Die
+Faktorgruppe G/UG hat 6 Elemente und ist nicht kommutativ: sie ist isomorph zu S(3).</li>
+<li><b>Teil-Aufgabe 4:</b> „Ja“ für die Multiplikation, dann die Nummern von ( 1 2 ) und ( 1 2 3 4 ). Das
+Produkt wendet zuerst den ersten Faktor an, dann den zweiten: 1 → 2 → 3, 3 → 3 → 4, 4 → 4 → 1 und 2 → 1 → 2,
+also ist das Produkt ( 1 3 4 ). In umgekehrter Reihenfolge kommt ( 2 3 4 ) heraus: S(4) ist nicht
+kommutativ.</li>
+</ol>
+)")});
     pages.push_back({QStringLiteral("Datei"), QStringLiteral(R"(
 <p>Im Menü <b>Datei</b> wird eine Gruppe G als kleine Textdatei gespeichert und wieder geöffnet.</p>
 <ul>

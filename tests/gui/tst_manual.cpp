@@ -1,6 +1,7 @@
-// "Hilfe → Handbuch …": a page for every menu of the menu bar, beside the
-// main window without blocking it, zoomed with it and on its own, printed
-// whole; and the examples it tells the student to type are read as it says.
+// "Hilfe → Handbuch …": a page for the tasks and one for every menu of the
+// menu bar, beside the main window without blocking it, zoomed with it and on
+// its own, printed whole; and the examples it tells the student to type are
+// read as it says.
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -15,6 +16,8 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
+#include <map>
 #include <variant>
 
 #include "app/tform1.h"
@@ -25,6 +28,7 @@
 #include "library/groupfile.h"
 #include "manualwin/manualpages.h"
 #include "manualwin/manualwindow.h"
+#include "tasks/dispatch.h"
 #include "testkit/fakes.h"
 #include "testkit/perms.h"
 
@@ -55,7 +59,7 @@ private slots:
         QStringList menus, pages;
         for (QAction *menu : form.findChild<QMenuBar *>()->actions()) menus << menuEntry(menu);
         for (const ManualPage &page : ManualPages()) pages << page.title;
-        QCOMPARE(pages, menus);
+        QCOMPARE(pages, QStringList{QStringLiteral("Teil-Aufgaben")} + menus);
         // Each page names the entries of its menu that the program has today.
         for (MainMenu which :
              {MainMenu::Datei, MainMenu::Gruppe, MainMenu::Struktur, MainMenu::Ansicht, MainMenu::Hilfe}) {
@@ -89,7 +93,7 @@ private slots:
         QVERIFY(manual->isWindow());
         QVERIFY(!manual->isModal());
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(manual->PageCount(), 5);
+        QCOMPARE(manual->PageCount(), 6);
         // The main window goes on working while the guide is open.
         form.RunGroupWith(4, {"(1 2 3 4)", "(1 2)"});
         QCOMPARE(form.Workspace().G->OrdG, 24);
@@ -100,8 +104,8 @@ private slots:
         QCOMPARE(desk.Manual().Window(), manual);
         QVERIFY(manual->isVisible());
         auto *list = manual->findChild<QListWidget *>();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
-        QCOMPARE(manual->CurrentPage(), 2);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(3)).center());
+        QCOMPARE(manual->CurrentPage(), 3);
         QVERIFY(manual->findChild<QTextBrowser *>()->toPlainText().startsWith(QStringLiteral("Struktur")));
         // Closing the main window ends the program, the open guide with it
         // (else the guard ends the event loop with 1).
@@ -145,10 +149,47 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray pdf = file.readAll();
         QVERIFY(pdf.startsWith("%PDF"));
-        // Five pages of text do not fit on one sheet.
+        // Six pages of text do not fit on one sheet.
         QVERIFY(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page/") >= 2);
         const QString all = plain(ManualAsOneDocument());
         for (const ManualPage &page : ManualPages()) QVERIFY(all.contains(plain(page.html).trimmed().left(40)));
+    }
+
+    // The worked example of the tasks page, typed as the page says, gives
+    // what the page says; the figures are S(4)'s, counted by hand.
+    void tasksPageExampleHolds() {
+        const QString page = plain(pageTitled(QStringLiteral("Teil-Aufgaben")).html);
+        for (const char *typed : {"( 1 2 )", "( 1 2 3 4 )", "( 1 2 ) ( 3 4 )", "( 1 3 ) ( 2 4 )", "( 1 3 4 )",
+                                  "( 2 3 4 )", "24 / 4 = 6", "5050"})
+            QVERIFY2(page.contains(QString::fromUtf8(typed)), typed);
+
+        zyk::testing::Session s;
+        zyk::testing::QueueGroupInput(s.dialogs, "4", {"( 1 2 )", "( 1 2 3 4 )"});
+        zyk::RadioButtonClick(s.ctx, 1);
+        const zyk::BaseGroup &G = *s.ws.G;
+        QCOMPARE(G.OrdG, 24);
+        QCOMPARE(QString::fromStdString(G.ElemHPD[1]).trimmed(), QStringLiteral("( 1 )"));
+        QCOMPARE(QString::fromStdString(G.ElemHPD[2]).trimmed(), QStringLiteral("( 1 2 )"));
+        std::map<int32_t, int> orders;
+        for (int32_t k = 1; k <= G.OrdG; ++k) ++orders[G.ElemOrd[static_cast<size_t>(k)]];
+        QCOMPARE(orders, (std::map<int32_t, int>{{1, 1}, {2, 9}, {3, 8}, {4, 6}}));
+
+        s.dialogs.answer("2").answer("( 1 2 ) ( 3 4 )").answer("( 1 3 ) ( 2 4 )").yes().no().no();
+        zyk::RadioButtonClick(s.ctx, 3);
+        const auto has = [](const std::vector<std::string> &lines, const std::string &text) {
+            return std::any_of(lines.begin(), lines.end(),
+                               [&](const std::string &line) { return line.find(text) != std::string::npos; });
+        };
+        QVERIFY(has(s.view.memo1, "Ord(UG)  =  4"));
+        QVERIFY(has(s.view.memo2, " UG ist Normalteiler in G"));
+        QVERIFY(has(s.view.memo2, "Index = Ord(G/UG) = 6"));
+
+        s.dialogs.yes().answer("( 1 2 )").answer("( 1 2 3 4 )").yes();
+        s.dialogs.yes().answer("( 1 2 3 4 )").answer("( 1 2 )").no();
+        zyk::RadioButtonClick(s.ctx, 4);
+        QVERIFY(has(s.view.memo1, "( 1 3 4 )"));
+        QVERIFY(has(s.view.memo1, "( 2 3 4 )"));
+        QVERIFY(s.dialogs.answers.empty());
     }
 
     // What the pages tell the student to type is read as they say.

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -650,14 +651,17 @@ void tst_TForm1::menuEntriesRunTheirTasks() {
     QCOMPARE(form.ItemIndex(), 0);
     QCOMPARE(LabelText(form, 1), QStringLiteral("Programm-Hinweise"));
     {
-        QString title;
+        QString title, text;
         DialogAnswerer answerer({[&](QWidget *box) {
             title = box->windowTitle();
+            text = static_cast<QMessageBox *>(box)->text();
             static_cast<QDialog *>(box)->accept();
         }});
         form.findChild<QAction *>(QStringLiteral("actionUeber"))->trigger();
         QVERIFY(answerer.done());
         QCOMPARE(title, QString::fromUtf8("Über Zyklomat"));
+        // The version of the build, not an empty place.
+        QVERIFY2(QRegularExpression(QStringLiteral("^Zyklomat \\d+\\.\\d+")).match(text).hasMatch(), qPrintable(text));
     }
     // A feature's entry: one call, and it is there.
     int runs = 0;
@@ -1119,6 +1123,13 @@ void tst_TForm1::everyCopyIsConfirmedInTheStatusLine() {
     form.TableWindow()->Actions()->CopyLatex();
     QTRY_COMPARE(note->text(), QStringLiteral("Tabelle als LaTeX in die Zwischenablage kopiert"));
     QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("\\begin")));
+    // Strg+C in a result box, as a student copies a line of the output.
+    auto *memo = static_cast<QPlainTextEdit *>(control(form, "Memo1"));
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+    QTRY_COMPARE(note->text(), QStringLiteral("Auswahl in die Zwischenablage kopiert"));
+    QCOMPARE(QApplication::clipboard()->text(), memo->toPlainText());
     QTRY_VERIFY_WITH_TIMEOUT(!note->isVisible(), StatusNote::kShownMs + 2000);
     form.close();
 }
