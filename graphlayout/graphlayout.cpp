@@ -98,7 +98,16 @@ bool reversedEdge(const Graph &in, const Edge &e) {
     return in.orderRanks && tail.rank && head.rank && *tail.rank < *head.rank;
 }
 
-std::string edgeTag(size_t i) { return "e" + std::to_string(i); }
+// A letter and a number; built by appending, which GCC 12's -Wrestrict
+// does not mistake for an overlapping copy as it does "e" + to_string().
+std::string tagged(char letter, size_t i) {
+    std::string tag(1, letter);
+    tag += std::to_string(i);
+    return tag;
+}
+
+std::string edgeTag(size_t i) { return tagged('e', i); }
+std::string layoutName(size_t i) { return tagged('n', i); }
 
 std::string nodeName(const Graph &in, size_t i) {
     if (!in.nodes[i].id.empty()) return in.nodes[i].id;
@@ -228,7 +237,7 @@ void writeAttributes(std::string &out, void *object, int kind) {
 std::string layoutInput(const Built &b) {
     std::map<Agnode_t *, size_t> index;
     for (size_t i = 0; i < b.nodes.size(); ++i) index[b.nodes[i]] = i;
-    const auto name = [&](Agnode_t *v) { return "n" + std::to_string(index.at(v)); };
+    const auto name = [&](Agnode_t *v) { return layoutName(index.at(v)); };
     std::string out = "digraph G {\n graph";
     writeAttributes(out, b.g, AGRAPH);
     out += "];\n";
@@ -246,7 +255,11 @@ std::string layoutInput(const Built &b) {
     for (size_t i = 0; i < b.edges.size(); ++i) edge(b.edges[i], edgeTag(i));
     for (const auto &[sub, members] : b.ranks) {
         out += "subgraph " + quote(agnameof(sub)) + " { rank=same;";
-        for (size_t i : members) out += " n" + std::to_string(i) + ";";
+        for (size_t i : members) {
+            out += ' ';
+            out += layoutName(i);
+            out += ';';
+        }
         out += " }\n";
     }
     for (Agedge_t *a : b.ordering) edge(a, {});
@@ -340,7 +353,7 @@ void readLayout(const Graph &in, const std::string &text, Layout &out) {
     out.height = bb.ury - bb.lly;
     out.nodes.reserve(in.nodes.size());
     for (size_t i = 0; i < in.nodes.size(); ++i) {
-        const std::string name = "n" + std::to_string(i);
+        const std::string name = layoutName(i);
         Agnode_t *v = agnode(g, const_cast<char *>(name.c_str()), 0);
         Point at;
         double width = 0, height = 0;
