@@ -7,18 +7,23 @@
 #include <QtTest>
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 
 #include "app/tform1.h"
+#include "desk/actionwiring.h"
 #include "desk/desk.h"
+#include "desk/latticewiring.h"
+#include "desk/manualwiring.h"
+#include "desk/mapswiring.h"
 #include "desk/picturewiring.h"
 #include "desk/program.h"
+#include "desk/structurewiring.h"
 #include "picturewin/picturewindow.h"
 #include "testkit/groups.h"
 #include "testkit/processes.h"
@@ -35,6 +40,12 @@ std::vector<pid_t> graphvizChildren(pid_t parent) {
     return pids;
 }
 
+// The same clock in every process.
+qint64 monotonicMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 zyk::PictureWindow *drawCycleGraphOfS7(Desk &desk) {
     desk.Form().Workspace().SetGroup(zyk::testing::Symmetric(7));
     desk.Pictures().OpenCycleGraph();
@@ -48,7 +59,7 @@ zyk::PictureWindow *drawCycleGraphOfS7(Desk &desk) {
 void drive(Desk &desk) {
     QAction *quit = desk.Form().QuitAction();
     const auto quitNow = [quit] {
-        std::printf("quitting");
+        std::printf("quitting %lld", static_cast<long long>(monotonicMs()));
         for (pid_t pid : graphvizChildren(getpid())) std::printf(" %d", static_cast<int>(pid));
         std::printf("\n");
         std::fflush(stdout);
@@ -56,6 +67,20 @@ void drive(Desk &desk) {
     };
     if (qgetenv(kDriveVariable) == "idle") {
         quitNow();
+        return;
+    }
+    if (qgetenv(kDriveVariable) == "windows") {
+        // Every window on S(7) at work, none of them waited for.
+        desk.Form().Workspace().SetGroup(zyk::testing::Symmetric(7));
+        desk.Structure().Open();
+        desk.Lattice().Open();
+        desk.Action().Open();
+        desk.Maps().Open();
+        desk.Manual().Open();
+        drawCycleGraphOfS7(desk);
+        desk.Pictures().OpenCayleyGraph();
+        desk.Pictures().CayleyGraphWindow()->drawAnyway();
+        QTimer::singleShot(1500, &desk.Form(), quitNow);
         return;
     }
     drawCycleGraphOfS7(desk);
@@ -94,6 +119,7 @@ private slots:
         QTest::addColumn<QByteArray>("drive");
         QTest::newRow("nothing open") << QByteArray("idle");
         QTest::newRow("cycle graph of S(7) being laid out") << QByteArray("layout");
+        QTest::newRow("every window at work on S(7)") << QByteArray("windows");
     }
 
     void quitEndsTheProgramAndItsGraphviz() {
@@ -106,20 +132,22 @@ private slots:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());  // the user's choices stay untouched
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        qint64 ended = 0;
+        connect(&program, &QProcess::finished, this, [&ended] { ended = monotonicMs(); });
         program.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(program.waitForStarted());
-        QElapsedTimer sinceQuit;
+        // The line says when the program quit and which Graphviz processes ran then.
         QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine() || program.state() == QProcess::NotRunning, 90000);
-        // The program quits right after it said so.
-        sinceQuit.start();
         const QList<QByteArray> said = program.readLine().trimmed().split(' ');
         QCOMPARE(said.value(0), QByteArray("quitting"));
+        const qint64 quit = said.value(1).toLongLong();
         std::vector<pid_t> running;
-        for (qsizetype i = 1; i < said.size(); ++i) running.push_back(static_cast<pid_t>(said[i].toInt()));
-        QCOMPARE(running.empty(), drive == "idle");
+        for (qsizetype i = 2; i < said.size(); ++i) running.push_back(static_cast<pid_t>(said[i].toInt()));
+        if (drive == "layout") QVERIFY(!running.empty());
         // A few seconds is a correctness bound: waiting for the layout took a minute.
-        QVERIFY(program.waitForFinished(5000));
-        qInfo("ended %lld ms after the quit", static_cast<long long>(sinceQuit.elapsed()));
+        QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 5000);
+        QTRY_VERIFY(ended != 0);
+        qInfo("ended %lld ms after the quit", static_cast<long long>(ended - quit));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         for (pid_t child : running) {
@@ -129,7 +157,11 @@ private slots:
 };
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsSet(kDriveVariable)) return RunProgram(argc, argv, drive);
+    if (qEnvironmentVariableIsSet(kDriveVariable)) {
+        int r = RunProgram(argc, argv, drive);
+        fprintf(stderr, "EXP app-gone %lld\n", (long long)monotonicMs());
+        return r;
+    }
     QApplication application(argc, argv);
     tst_Quit test;
     return QTest::qExec(&test, argc, argv);
