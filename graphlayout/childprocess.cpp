@@ -3,13 +3,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <utility>
@@ -102,6 +103,24 @@ void sleepMs(long ms) {
     while (::nanosleep(&t, &t) != 0 && errno == EINTR) {}
 }
 
+// The program's path as execvp would find it, looked up here because the
+// child may not allocate between fork and exec.
+std::string findProgram(const std::string &name) {
+    if (name.find('/') != std::string::npos) return ::access(name.c_str(), X_OK) == 0 ? name : std::string();
+    const char *variable = std::getenv("PATH");
+    const std::string path = variable ? variable : "/usr/local/bin:/usr/bin:/bin";
+    size_t start = 0;
+    for (;;) {
+        const size_t end = path.find(':', start);
+        std::string dir = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (dir.empty()) dir = ".";
+        const std::string candidate = dir + "/" + name;
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+        if (end == std::string::npos) return {};
+        start = end + 1;
+    }
+}
+
 std::string quoted(const std::string &program) { return "\u201E" + program + "\u201C"; }
 
 }  // namespace
@@ -139,23 +158,6 @@ ChildRun RunChild(const std::vector<std::string> &argv, const std::string &input
     }
     Fd errParent(errPipe[0]), errChild(errPipe[1]);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, inChild.Get(), 0);
-    posix_spawn_file_actions_adddup2(&actions, outChild.Get(), 1);
-    posix_spawn_file_actions_adddup2(&actions, errChild.Get(), 2);
-    // The child starts with default signal handling and nothing blocked,
-    // whatever the calling thread has set up.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none, defaults;
-    sigemptyset(&none);
-    sigemptyset(&defaults);
-    for (int s : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGCHLD}) sigaddset(&defaults, s);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
     std::vector<char *> args;
     for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
     args.push_back(nullptr);
@@ -167,16 +169,65 @@ ChildRun RunChild(const std::vector<std::string> &argv, const std::string &input
     std::vector<char *> envp;
     for (std::string &e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);
+    const std::string path = findProgram(argv[0]);
+    if (path.empty()) {
+        run.failure = "Das Programm " + quoted(argv[0]) + " wurde nicht gefunden.";
+        return run;
+    }
+    // Tells the parent why exec failed; closed unread when it succeeds.
+    int statusPipe[2];
+    if (::pipe2(statusPipe, O_CLOEXEC) != 0) {
+        run.failure = std::string("Kein Kanal zum Kindprozess: ") + std::strerror(errno);
+        return run;
+    }
+    Fd statusParent(statusPipe[0]), statusChild(statusPipe[1]);
 
+    // fork and exec rather than posix_spawn: only so can the child ask to be
+    // killed when this process ends, however it ends, crash included.
+    // Between fork and exec only async-signal-safe calls, and no handler of
+    // ours may run there: every signal stays blocked until the child resets.
+    const pid_t parent = ::getpid();
+    sigset_t all, none, previous;
+    sigfillset(&all);
+    sigemptyset(&none);
+    ::pthread_sigmask(SIG_SETMASK, &all, &previous);
     Reaper child;
-    const int spawned = ::posix_spawnp(&child.pid, args[0], &actions, &attributes, args.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    if (spawned != 0) {
+    child.pid = ::fork();
+    if (child.pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) ::_exit(127);  // the parent ended before the line above
+        if (::dup2(inChild.Get(), 0) < 0 || ::dup2(outChild.Get(), 1) < 0 || ::dup2(errChild.Get(), 2) < 0) {
+            const int error = errno;
+            [[maybe_unused]] const ssize_t n = ::write(statusChild.Get(), &error, sizeof error);
+            ::_exit(127);
+        }
+        struct sigaction standard {};
+        standard.sa_handler = SIG_DFL;
+        for (int s = 1; s < NSIG; ++s) ::sigaction(s, &standard, nullptr);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        ::execve(path.c_str(), args.data(), envp.data());
+        const int error = errno;
+        [[maybe_unused]] const ssize_t n = ::write(statusChild.Get(), &error, sizeof error);
+        ::_exit(127);
+    }
+    const int forkError = errno;
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    if (child.pid < 0) {
         child.pid = -1;
-        run.failure = spawned == ENOENT ? "Das Programm " + quoted(argv[0]) + " wurde nicht gefunden."
-                                        : "Das Programm " + quoted(argv[0]) +
-                                              " konnte nicht gestartet werden: " + std::strerror(spawned);
+        run.failure = "Das Programm " + quoted(argv[0]) + " konnte nicht gestartet werden: " + std::strerror(forkError);
+        return run;
+    }
+    statusChild.Close();
+    int execError = 0;
+    for (;;) {
+        const ssize_t n = ::read(statusParent.Get(), &execError, sizeof execError);
+        if (n < 0 && errno == EINTR) continue;
+        if (n != static_cast<ssize_t>(sizeof execError)) execError = 0;
+        break;
+    }
+    if (execError != 0) {
+        child.Wait(0);
+        run.failure = "Das Programm " + quoted(argv[0]) + " konnte nicht gestartet werden: " + std::strerror(execError);
         return run;
     }
     run.started = true;

@@ -2,7 +2,8 @@
 // A program run as a child process that can be stopped at any moment: the
 // input goes to its standard input, its output and error text come back.
 // No shell: the arguments reach the program as they are. Whatever way the
-// call ends, the child is gone and reaped when it returns.
+// call ends, the child is gone and reaped when it returns; should this
+// process end first (quit, crash, kill), the child is killed with it.
 #include <functional>
 #include <string>
 #include <vector>

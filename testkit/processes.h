@@ -47,6 +47,16 @@ inline std::vector<ProcessEntry> ChildrenOf(pid_t parent) {
 
 inline bool ProcessExists(pid_t pid) { return std::filesystem::exists("/proc/" + std::to_string(pid)); }
 
+// Exists and is no zombie. For a process whose parent has ended: its reaping
+// is up to whoever adopted it.
+inline bool ProcessRunning(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    if (!std::getline(in, text)) return false;
+    const size_t close = text.rfind(')');
+    return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z';
+}
+
 // Polls until done() holds or the time is up; true when it held.
 inline bool WaitFor(const std::function<bool()> &done, std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;

@@ -2,11 +2,13 @@
 // check that the child gets its whole input, hands back its whole output,
 // and is gone, not left running or as a zombie, however the run ends.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <future>
+#include <thread>
 
 #include "graphlayout/childprocess.h"
 #include "graphlayout/graphlayout.h"
@@ -123,6 +125,37 @@ TEST(Child, StopKillsTheChildAtOnce) {
     });
     EXPECT_TRUE(run.stopped);
     EXPECT_FALSE(run.succeeded());
+}
+
+TEST(Child, TheChildEndsWithTheProcessThatStartedIt) {
+    // A process of its own runs a child and ends without a word, as a crash would.
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t caller = fork();
+    ASSERT_GE(caller, 0);
+    if (caller == 0) {
+        close(report[0]);
+        std::thread([] { RunChild({"sleep", "600"}, ""); }).detach();
+        pid_t child = 0;
+        WaitFor(
+            [&] {
+                for (const ProcessEntry &e : ourChildren())
+                    if (e.name == "sleep") child = e.pid;
+                return child != 0;
+            },
+            20s);
+        [[maybe_unused]] const ssize_t n = write(report[1], &child, sizeof child);
+        _exit(0);
+    }
+    close(report[1]);
+    pid_t child = 0;
+    const ssize_t n = read(report[0], &child, sizeof child);
+    close(report[0]);
+    int status = 0;
+    waitpid(caller, &status, 0);
+    ASSERT_EQ(n, static_cast<ssize_t>(sizeof child));
+    ASSERT_NE(child, 0);
+    EXPECT_TRUE(WaitFor([&] { return !ProcessRunning(child); }, 5s)) << "sleep " << child << " outlived its parent";
 }
 
 TEST(Child, AStopAskedBeforeStartsNothing) {

@@ -150,8 +150,9 @@ private slots:
         qInfo("ended %lld ms after the quit", static_cast<long long>(ended - quit));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
+        // Adopted once the program has ended: gone, or a zombie left to whoever adopted it.
         for (pid_t child : running) {
-            QTRY_VERIFY_WITH_TIMEOUT(!zyk::testing::ProcessExists(child), 3000);
+            QTRY_VERIFY_WITH_TIMEOUT(!zyk::testing::ProcessRunning(child), 3000);
         }
     }
 };
