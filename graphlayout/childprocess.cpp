@@ -112,9 +112,11 @@ std::string findProgram(const std::string &name) {
     size_t start = 0;
     for (;;) {
         const size_t end = path.find(':', start);
-        std::string dir = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (dir.empty()) dir = ".";
-        const std::string candidate = dir + "/" + name;
+        // Appended piece by piece: GCC 12's -Wrestrict misreads the operators here.
+        std::string candidate = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (candidate.empty()) candidate.push_back('.');
+        candidate.push_back('/');
+        candidate.append(name);
         if (::access(candidate.c_str(), X_OK) == 0) return candidate;
         if (end == std::string::npos) return {};
         start = end + 1;
