@@ -2,6 +2,7 @@
 // A graph as a plain value, laid out by Graphviz. Callers describe nodes and
 // edges; what comes back are positions, edge curves and the bounding box,
 // ready to be painted. Safe to call from any thread.
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -83,11 +84,15 @@ struct Layout {
     std::vector<EdgeCurve> edges;  // in the order of Graph::edges
     double width = 0;              // the bounding box is (0, 0, width, height)
     double height = 0;
-    std::string error;  // empty when the layout succeeded
+    std::string error;      // empty when the layout succeeded
+    bool canceled = false;  // the stop check ended it; error says so too
     bool ok() const { return error.empty(); }
 };
 
-Layout ComputeLayout(const Graph &g);
+// Graphviz's program dot lays the graph out in a child process, which stop
+// (asked every 50 ms) kills at once. Coordinates come back as dot prints
+// them, to five significant digits.
+Layout ComputeLayout(const Graph &g, const std::function<bool()> &stop = {});
 
 // The graph as DOT text, with every attribute the layout uses.
 std::string ToDot(const Graph &g);

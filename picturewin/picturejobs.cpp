@@ -26,8 +26,7 @@ QStringList elementToolTips(const BaseGroup &G) {
 std::optional<GraphPicture> finish(JobControl &control, GraphPicture picture, graph::Graph g) {
     control.SetValue(1);
     if (control.Canceled()) return std::nullopt;
-    // Graphviz cannot be interrupted; a cancel during the layout is seen after it.
-    picture.layout = graph::ComputeLayout(g);
+    picture.layout = graph::ComputeLayout(g, control.StopCheck());
     picture.graph = std::move(g);
     if (control.Canceled()) return std::nullopt;
     control.SetValue(2);
