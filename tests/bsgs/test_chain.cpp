@@ -3,6 +3,7 @@
 #include "bsgs/figures.h"
 #include "bsgs/stabchain.h"
 #include "bsgs/words.h"
+#include "library/namedgroups.h"
 #include "testkit/perms.h"
 
 namespace zyk::bsgs {
@@ -10,10 +11,21 @@ namespace {
 
 using zyk::testing::fromCycles;
 
-TEST(Smoke, Builds) {
-    auto c = StabChain::Build(8, std::vector<ImageArray>{fromCycles("(1 2)", 8), fromCycles("(1 2 3 4 5 6 7 8)", 8)});
-    ASSERT_TRUE(c);
-    EXPECT_EQ(c->Order(), 40320);
+std::vector<ImageArray> gensOf(const GroupText &g) {
+    std::vector<ImageArray> gens;
+    for (const std::string &t : g.generators) gens.push_back(fromCycles(t, g.degree));
+    return gens;
+}
+
+TEST(Smoke, Published) {
+    for (const Family f : {Family::Rubik, Family::PocketCube, Family::FifteenPuzzle, Family::Mathieu11, Family::Mathieu12,
+                           Family::Mathieu22, Family::Mathieu23, Family::Mathieu24}) {
+        const LibraryResult r = BuildNamedGroup({f, 0});
+        ASSERT_TRUE(r.ok());
+        auto c = StabChain::Build(r.group->group.degree, gensOf(r.group->group));
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->Order().get_str(), r.group->orderText) << r.group->group.name;
+    }
 }
 
 }  // namespace

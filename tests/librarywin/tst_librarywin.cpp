@@ -210,7 +210,7 @@ void tst_LibraryWin::productAsksBothFactors() {
     QVERIFY(
         asker.requests[0].startsWith("Erster Faktor des direkten Produkts (z. B. C(n) mit n = 2 für C(2) × S(3)): "
                                      "[Zyklische Gruppe C(n)|"));
-    QCOMPARE(SplitRequest(asker.requests[1]).title, "n für S(n) eingeben (1 bis 7):");
+    QCOMPARE(SplitRequest(asker.requests[1]).title, "n für S(n) eingeben (1 bis 99):");
 
     // Too many elements: the message, and nothing entered.
     asker.choices = {5, 5};
