@@ -183,8 +183,11 @@ bool StabChain::Contains(const Perm &g) const {
 
 bool StabChain::Contains(const ImageArray &images) const {
     if (images.size() != static_cast<size_t>(degree_) + 1) return false;
-    for (size_t i = 1; i < images.size(); ++i)
-        if (images[i] < 1 || images[i] > degree_) return false;
+    std::vector<bool> hit(images.size(), false);
+    for (size_t i = 1; i < images.size(); ++i) {
+        if (images[i] < 1 || images[i] > degree_ || hit[static_cast<size_t>(images[i])]) return false;
+        hit[static_cast<size_t>(images[i])] = true;
+    }
     return Contains(FromImages(images));
 }
 

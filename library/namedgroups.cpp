@@ -54,7 +54,7 @@ const std::vector<FamilyInfo> kFamilies = {
     {Family::ProjectiveLinear, "PSL2", "Projektive Gruppe PSL(2,p)",
      "auf den p + 1 Punkten der projektiven Geraden: Punkt x + 1 steht für x = 0, …, p − 1, Punkt p + 1 für ∞", true, 2,
      97},
-    {Family::WreathC2, "wreath", "Kranzprodukt C(2)≀S(n) (2n Punkte)",
+    {Family::WreathC2, "wreath", "Kranzprodukt C(2)≀S(n)",
      "auf 2n Punkten in den Blöcken {1,2}, {3,4}, …: die Symmetrien des n-dimensionalen Würfels", true, 1, 49},
 };
 
@@ -452,6 +452,8 @@ int32_t degreeOf(GroupSpec spec) {
 std::string longName(GroupSpec spec) {
     const FamilyInfo &info = InfoOf(spec.family);
     if (!info.hasParameter) return std::string(info.title);
+    if (spec.family == Family::ProjectiveLinear) return "Projektive Gruppe " + ShortName(spec);
+    if (spec.family == Family::WreathC2) return "Kranzprodukt " + ShortName(spec);
     // The title ends in "(n)".
     const std::string_view title = info.title.substr(0, info.title.rfind('('));
     return std::string(title) + "(" + std::to_string(spec.n) + ")";
