@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "bsgs/figures.h"
+
 namespace zyk::bsgs {
 
 namespace {
@@ -15,17 +17,6 @@ mpz_class factorial(size_t n) {
     mpz_class f;
     mpz_fac_ui(f.get_mpz_t(), n);
     return f;
-}
-
-size_t movedPoints(const std::vector<Perm> &generators, int32_t degree) {
-    size_t moved = 0;
-    for (size_t x = 0; x < static_cast<size_t>(degree); ++x)
-        for (const Perm &g : generators)
-            if (g[x] != x) {
-                ++moved;
-                break;
-            }
-    return moved;
 }
 
 }  // namespace
@@ -57,6 +48,7 @@ std::optional<StabChain> StabChain::Build(int32_t degree, const std::vector<Perm
 
 bool StabChain::complete(const std::optional<mpz_class> &knownOrder, const StopCheck &stop) {
     cache_.assign(levels_.size(), {});
+    bound_ = knownOrder ? *knownOrder : upperBound();
     const bool done = randomPhase(knownOrder, stop) && (provedComplete(knownOrder) || verify(knownOrder, stop));
     cache_.clear();
     cache_.shrink_to_fit();
@@ -215,17 +207,34 @@ size_t StabChain::siftCached(Perm &g, size_t from) {
     return levels_.size();
 }
 
-// The product of the orbit lengths never exceeds |G|; where it reaches
-// the largest order G can have, the chain is complete.
-bool StabChain::provedComplete(const std::optional<mpz_class> &knownOrder) const {
-    const mpz_class order = Order();
-    if (knownOrder) return order == *knownOrder;
-    const size_t moved = movedPoints(generators_, degree_);
-    const mpz_class symmetric = factorial(moved);
-    if (order == symmetric) return true;
+// G lies in the product over its orbits O of Sym(O), or of S(b) ≀ S(|O|/b)
+// where O has blocks of b points; with even generators, in the even part.
+mpz_class StabChain::upperBound() const {
+    mpz_class bound = 1;
+    bool moves = false;
+    for (const std::vector<int32_t> &orbit : Orbits(degree_, generators_)) {
+        const size_t n = orbit.size();
+        moves = moves || n > 1;
+        mpz_class best = factorial(n);
+        for (size_t k = 1; k < n; ++k) {
+            size_t block = 0;
+            for (const std::vector<int32_t> &b : MinimalBlocks(degree_, generators_, orbit[0], orbit[k]))
+                if (b.front() == orbit[0]) block = b.size();
+            if (block == n) continue;
+            mpz_class wreath = factorial(n / block);
+            for (size_t i = 0; i < n / block; ++i) wreath *= factorial(block);
+            best = std::min(best, wreath);
+        }
+        bound *= best;
+    }
     const bool even = std::all_of(generators_.begin(), generators_.end(), [](const Perm &g) { return IsEven(g); });
-    return even && moved >= 2 && order * 2 == symmetric;
+    if (even && moves) bound /= 2;
+    return bound;
 }
+
+// The product of the orbit lengths never exceeds |G|; where it reaches
+// an order G cannot pass, the chain is complete.
+bool StabChain::provedComplete(const std::optional<mpz_class> &) const { return Order() == bound_; }
 
 bool StabChain::randomPhase(const std::optional<mpz_class> &knownOrder, const StopCheck &stop) {
     for (const Perm &g : generators_) {

@@ -6,7 +6,9 @@
 // edge reaches it. The order is exact: a random phase only proposes strong
 // generators; the chain is accepted once every Schreier generator sifts, or
 // once the product of the basic orbit lengths, a lower bound of |G|,
-// reaches an order that is known to be the largest possible.
+// reaches an upper bound: a known order, or the order of the largest group
+// that keeps G's orbits and one block system in each (halved where every
+// generator is even).
 #include <gmpxx.h>
 
 #include <cstdint>
@@ -94,6 +96,7 @@ private:
     bool randomPhase(const std::optional<mpz_class> &knownOrder, const StopCheck &stop);
     bool verify(const std::optional<mpz_class> &knownOrder, const StopCheck &stop);
     bool complete(const std::optional<mpz_class> &knownOrder, const StopCheck &stop);
+    mpz_class upperBound() const;
 
     int32_t degree_ = 0;
     std::vector<Perm> generators_;
@@ -102,6 +105,7 @@ private:
     std::vector<Level> levels_;
     // Explicit inverse transversals while the chain is built; dropped after.
     std::vector<std::vector<Perm>> cache_;
+    mpz_class bound_;  // while the chain is built
 };
 
 // Random elements by product replacement with an accumulator, from a fixed seed.
