@@ -78,6 +78,7 @@ bool WordTables::siftWord(Perm g, Word w, size_t limit) {
     bool changed = false;
     for (size_t i = 0; i < table_.size(); ++i) {
         if (w.size() > limit) return changed;
+        work_ += static_cast<uint64_t>(degree_) + w.size();
         std::optional<Entry> &slot = table_[i][g[base_[i]]];
         if (!slot) {
             Perm inverse = Inverse(g);
@@ -165,14 +166,14 @@ std::optional<WordTables> WordTables::Build(const StabChain &chain, const StopCh
             Word w = all[a].word;
             appendReduced(w, all[b].word);
             changed = t.siftWord(Multiply(all[a].perm, all[b].perm), std::move(w), limit) || changed;
-            if ((k & 1023) == 0 && stop && stop()) return false;
+            if ((k & 1023) == 0 && ((stop && stop()) || t.spent())) return false;
         }
         return changed;
     };
 
     // Fill what is still empty from random products of entries and letters.
     std::uniform_int_distribution<int16_t> letter(1, letters);
-    for (size_t attempt = 0; !t.Complete() && attempt < kFillAttempts; ++attempt) {
+    for (size_t attempt = 0; !t.Complete() && attempt < kFillAttempts && !t.spent(); ++attempt) {
         if ((attempt & 255) == 0 && stop && stop()) return std::nullopt;
         const std::vector<const Entry *> all = entries();
         Word w;
@@ -193,7 +194,7 @@ std::optional<WordTables> WordTables::Build(const StabChain &chain, const StopCh
     for (int round = 0; round < kImprovementRounds; ++round) {
         const bool changed = improve();
         if (stop && stop()) return std::nullopt;
-        if (!changed) break;
+        if (!changed || t.spent()) break;
     }
     return t;
 }

@@ -27,7 +27,8 @@ class WordTables {
 public:
     // Nothing when stopped. The tables are complete when every orbit point of
     // every level has a word; the build keeps sifting until they are or its
-    // rounds run out.
+    // budget of work runs out (which happens for S(n) and A(n) from about 40
+    // points, whose deep levels need long words).
     static std::optional<WordTables> Build(const StabChain &chain, const StopCheck &stop = {});
 
     bool Complete() const;
@@ -46,6 +47,12 @@ private:
     explicit WordTables(const StabChain &chain);
     // Keeps the shorter of what is held and what comes; true when a table changed.
     bool siftWord(Perm g, Word w, size_t limit);
+    bool spent() const { return work_ > kWorkBudget; }
+
+    // Points and letters moved while sifting, a few seconds' work: the
+    // tables of the largest groups may stay incomplete rather than take minutes.
+    static constexpr uint64_t kWorkBudget = 1'200'000'000;
+    uint64_t work_ = 0;
 
     std::vector<Perm> generators_;  // generator k at 2k, its inverse at 2k + 1
     int32_t degree_ = 0;
