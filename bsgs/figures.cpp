@@ -127,6 +127,7 @@ std::optional<int32_t> Transitivity(const StabChain &chain, const StopCheck &sto
 }
 
 std::optional<PointStabiliser> StabiliserOfPoint(const StabChain &chain, int32_t point, const StopCheck &stop) {
+    if (point < 1 || point > chain.Degree()) return std::nullopt;
     const std::optional<StabChain> rebased = chain.WithBasePrefix({point}, stop);
     if (!rebased) return std::nullopt;
     PointStabiliser s;

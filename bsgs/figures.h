@@ -39,6 +39,7 @@ struct PointStabiliser {
     mpz_class order;
     std::vector<ImageArray> generators;  // generate the stabiliser; none for the trivial group
 };
+// Nothing when stopped or when point is not one of 1..degree.
 std::optional<PointStabiliser> StabiliserOfPoint(const StabChain &chain, int32_t point, const StopCheck &stop = {});
 
 // The smallest normal subgroup of <by> that holds every element of of.

@@ -402,6 +402,37 @@ TEST(Words, RubikPositionsHaveShortWords) {
     EXPECT_FALSE(chain.Contains(fromCycles("(1 9 35)", 48)));
 }
 
+// A stopped computation gives nothing, at whichever question it is stopped.
+TEST(Figures, StoppingGivesNothing) {
+    const LibraryResult r = BuildNamedGroup({Family::Mathieu24, 0});
+    const std::vector<ImageArray> gens = gensOf(r.group->group);
+    int questions = 0;
+    LargeWork counting;
+    counting.stop = [&questions] {
+        ++questions;
+        return false;
+    };
+    ASSERT_TRUE(ComputeLargeGroup(24, gens, std::nullopt, counting));
+    ASSERT_GT(questions, 3);
+    for (const int after : {0, questions / 3, 2 * questions / 3, questions - 1}) {
+        int asked = 0;
+        LargeWork work;
+        work.stop = [&asked, after] { return asked++ >= after; };
+        EXPECT_FALSE(ComputeLargeGroup(24, gens, std::nullopt, work)) << after;
+    }
+    const std::optional<LargeGroup> whole = ComputeLargeGroup(24, gens, std::string("M(24)"));
+    ASSERT_TRUE(whole);
+    // Proved names win over the library's; M(24) has none proved.
+    EXPECT_EQ(whole->figures.name.value_or(""), "M(24)");
+    EXPECT_EQ(whole->figures.nameSource.value_or(""), "Bibliothek");
+    EXPECT_EQ(whole->figures.transitivity, 5);
+    EXPECT_EQ(whole->figures.primitive, true);
+    EXPECT_TRUE(whole->figures.perfect);
+    EXPECT_EQ(whole->figures.pointStabiliserOrder, "10200960");
+    EXPECT_FALSE(StabiliserOfPoint(whole->chain, 25));
+    EXPECT_FALSE(StabiliserOfPoint(whole->chain, 0));
+}
+
 TEST(Figures, FactoredOrders) {
     EXPECT_EQ(FactoredText(43252003274489856000_mpz), "2^27 · 3^14 · 5^3 · 7^2 · 11");
     EXPECT_EQ(FactoredText(1), "1");
