@@ -13,6 +13,11 @@ constexpr size_t kShortWords = 30000;
 constexpr size_t kPairsPerRound = 60000;
 constexpr int kImprovementRounds = 3;
 constexpr size_t kFillAttempts = 20000;
+// No entry is kept with a longer word: a word that long helps nobody, and
+// the deep levels of S(n) for large n would otherwise fill memory.
+constexpr size_t kLongestWord = 20000;
+// Improvement multiplies entries pairwise; beyond this many it is not tried.
+constexpr size_t kEntriesToImprove = 2000;
 
 void appendReduced(Word &w, const Word &tail) {
     for (const int16_t letter : tail) {
@@ -120,7 +125,7 @@ std::optional<WordTables> WordTables::Build(const StabChain &chain, const StopCh
     WordTables t(chain);
     const auto letters = static_cast<int16_t>(chain.Generators().size());
     if (letters == 0) return t;
-    const size_t unlimited = SIZE_MAX;
+    const size_t longest = kLongestWord;
 
     // Every reduced word by length, the shortest first.
     std::vector<std::pair<Word, Perm>> layer{{Word{}, IdentityPerm(t.degree_)}};
@@ -133,7 +138,7 @@ std::optional<WordTables> WordTables::Build(const StabChain &chain, const StopCh
                 Word longer = w;
                 longer.push_back(l);
                 Perm q = Multiply(p, letterPerm(t.generators_, l));
-                t.siftWord(q, longer, unlimited);
+                t.siftWord(q, longer, longest);
                 ++sifted;
                 next.emplace_back(std::move(longer), std::move(q));
             }
@@ -155,8 +160,9 @@ std::optional<WordTables> WordTables::Build(const StabChain &chain, const StopCh
     auto improve = [&]() {
         bool changed = false;
         std::vector<Entry> all;
-        for (const Entry *e : entries()) all.push_back(*e);
-        if (all.empty()) return false;
+        const std::vector<const Entry *> current = entries();
+        if (current.empty() || current.size() > kEntriesToImprove) return false;
+        for (const Entry *e : current) all.push_back(*e);
         const size_t limit = t.LongestEntry();
         const size_t pairs = all.size() * all.size();
         std::uniform_int_distribution<size_t> pick(0, all.size() - 1);
@@ -189,7 +195,7 @@ std::optional<WordTables> WordTables::Build(const StabChain &chain, const StopCh
                 MultiplyInto(p, letterPerm(t.generators_, l));
             }
         }
-        t.siftWord(std::move(p), std::move(w), unlimited);
+        t.siftWord(std::move(p), std::move(w), longest);
     }
     for (int round = 0; round < kImprovementRounds; ++round) {
         const bool changed = improve();
