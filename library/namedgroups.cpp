@@ -1,7 +1,11 @@
 #include "library/namedgroups.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
+#include <limits>
+#include <map>
+#include <tuple>
 
 namespace zyk {
 
@@ -15,8 +19,8 @@ const std::vector<FamilyInfo> kFamilies = {
      0},
     {Family::Dicyclic, "Dic", "Dizyklische Gruppe Dic(n)", "Ordnung 4n; nur wo höchstens 99 Punkte reichen", true, 2,
      1262},
-    {Family::Symmetric, "S", "Symmetrische Gruppe S(n)", "alle Permutationen von n Punkten", true, 1, 7},
-    {Family::Alternating, "A", "Alternierende Gruppe A(n)", "die geraden Permutationen von n Punkten", true, 1, 7},
+    {Family::Symmetric, "S", "Symmetrische Gruppe S(n)", "alle Permutationen von n Punkten", true, 1, 99},
+    {Family::Alternating, "A", "Alternierende Gruppe A(n)", "die geraden Permutationen von n Punkten", true, 1, 99},
     {Family::Tetrahedron, "tetrahedron", "Drehgruppe des Tetraeders (4 Ecken)", "auf den 4 Ecken", false, 0, 0},
     {Family::Cube, "cube", "Drehgruppe des Würfels (6 Flächen)",
      "auf den 6 Flächen; gegenüberliegende Flächen ergeben zusammen 7, wie beim Spielwürfel", false, 0, 0},
@@ -30,6 +34,64 @@ const std::vector<FamilyInfo> kFamilies = {
      "die Paare von 1 bis 5 der Reihe nach: 1 = {1,2}, 2 = {1,3}, …, 10 = {4,5}; mit 2 Farben gefärbt: die Graphen auf "
      "5 Ecken",
      false, 0, 0},
+    {Family::Rubik, "rubik", "Zauberwürfel (Rubik, 48 Flächen)",
+     "auf den 48 beweglichen Farbflächen: oben 1–8, links 9–16, vorn 17–24, rechts 25–32, hinten 33–40, unten "
+     "41–48, jede Seite zeilenweise; Züge F, B, L, R, U, D drehen die Seite um eine Vierteldrehung im Uhrzeigersinn",
+     false, 0, 0},
+    {Family::PocketCube, "pocket", "Würfel 2×2×2 (24 Flächen)",
+     "auf den 24 Farbflächen: oben 1–4, links 5–8, vorn 9–12, rechts 13–16, hinten 17–20, unten 21–24; Züge F, R, "
+     "U, die Ecke hinten links unten bleibt stehen",
+     false, 0, 0},
+    {Family::FifteenPuzzle, "puzzle15", "Gruppe des 15-Puzzles (15 Steine)",
+     "die Plätze 1–15 zeilenweise, die Lücke rechts unten; jeder Erzeuger führt die Lücke einmal um ein Rechteck "
+     "und zurück",
+     false, 0, 0},
+    {Family::Mathieu11, "M11", "Mathieu-Gruppe M(11)", "auf 11 Punkten, von Standard-Erzeugern", false, 0, 0},
+    {Family::Mathieu12, "M12", "Mathieu-Gruppe M(12)", "auf 12 Punkten, von Standard-Erzeugern", false, 0, 0},
+    {Family::Mathieu22, "M22", "Mathieu-Gruppe M(22)", "auf 22 Punkten, von Standard-Erzeugern", false, 0, 0},
+    {Family::Mathieu23, "M23", "Mathieu-Gruppe M(23)", "auf 23 Punkten, von Standard-Erzeugern", false, 0, 0},
+    {Family::Mathieu24, "M24", "Mathieu-Gruppe M(24)", "auf 24 Punkten, von Standard-Erzeugern", false, 0, 0},
+    {Family::ProjectiveLinear, "PSL2", "Projektive Gruppe PSL(2,p)",
+     "auf den p + 1 Punkten der projektiven Geraden: Punkt x + 1 steht für x = 0, …, p − 1, Punkt p + 1 für ∞", true, 2,
+     97},
+    {Family::WreathC2, "wreath", "Kranzprodukt C(2)≀S(n)",
+     "auf 2n Punkten in den Blöcken {1,2}, {3,4}, …: die Symmetrien des n-dimensionalen Würfels", true, 1, 49},
+};
+
+// The exact order as a decimal text, from small factors.
+class DecimalCount {
+public:
+    void times(uint32_t factor) {
+        uint64_t carry = 0;
+        for (uint32_t &limb : limbs_) {
+            const uint64_t v = static_cast<uint64_t>(limb) * factor + carry;
+            limb = static_cast<uint32_t>(v % kLimb);
+            carry = v / kLimb;
+        }
+        while (carry > 0) {
+            limbs_.push_back(static_cast<uint32_t>(carry % kLimb));
+            carry /= kLimb;
+        }
+    }
+    std::string text() const {
+        std::string t = std::to_string(limbs_.back());
+        for (size_t i = limbs_.size() - 1; i-- > 0;) {
+            const std::string part = std::to_string(limbs_[i]);
+            t += std::string(9 - part.size(), '0') + part;
+        }
+        return t;
+    }
+    // INT64_MAX where it does not fit.
+    int64_t saturated() const {
+        if (limbs_.size() > 2) return std::numeric_limits<int64_t>::max();
+        const uint64_t v = limbs_.size() == 2 ? limbs_[1] * static_cast<uint64_t>(kLimb) + limbs_[0] : limbs_[0];
+        return v > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? std::numeric_limits<int64_t>::max()
+                                                                              : static_cast<int64_t>(v);
+    }
+
+private:
+    static constexpr uint32_t kLimb = 1000000000;
+    std::vector<uint32_t> limbs_{1};
 };
 
 // A permutation of degree points given by its cycles.
@@ -121,28 +183,49 @@ Images onEdges(int32_t m, const Images &corners) {
     return p;
 }
 
-int64_t factorial(int32_t n) {
-    int64_t f = 1;
-    for (int32_t i = 2; i <= n; ++i) f *= i;
-    return f;
+DecimalCount product(std::initializer_list<uint32_t> factors) {
+    DecimalCount c;
+    for (const uint32_t f : factors) c.times(f);
+    return c;
 }
 
-int64_t orderOf(GroupSpec spec) {
+// The published orders, as products of their prime powers.
+DecimalCount orderOf(GroupSpec spec) {
+    const auto n = static_cast<uint32_t>(std::max(spec.n, 0));
+    DecimalCount c;
     switch (spec.family) {
-    case Family::Cyclic: return spec.n;
-    case Family::Dihedral: return 2 * static_cast<int64_t>(spec.n);
-    case Family::Klein: return 4;
-    case Family::Quaternion: return 8;
-    case Family::Dicyclic: return 4 * static_cast<int64_t>(spec.n);
-    case Family::Symmetric: return factorial(spec.n);
-    case Family::Alternating: return spec.n < 2 ? 1 : factorial(spec.n) / 2;
-    case Family::Tetrahedron: return 12;
-    case Family::Cube: return 24;
-    case Family::Dodecahedron: return 60;
-    case Family::EdgesK4: return 24;
-    case Family::EdgesK5: return 120;
+    case Family::Cyclic: return product({n});
+    case Family::Dihedral: return product({2, n});
+    case Family::Klein: return product({4});
+    case Family::Quaternion: return product({8});
+    case Family::Dicyclic: return product({4, n});
+    case Family::Symmetric:
+    case Family::Alternating:
+        for (uint32_t i = spec.family == Family::Alternating ? 3 : 2; i <= n; ++i) c.times(i);
+        return c;
+    case Family::Tetrahedron: return product({12});
+    case Family::Cube: return product({24});
+    case Family::Dodecahedron: return product({60});
+    case Family::EdgesK4: return product({24});
+    case Family::EdgesK5: return product({120});
+    // 2^27 3^14 5^3 7^2 11
+    case Family::Rubik: return product({1U << 27, 4782969 /* 3^14 */, 125, 49, 11});
+    // 7! 3^6
+    case Family::PocketCube: return product({5040, 729});
+    case Family::FifteenPuzzle:
+        for (uint32_t i = 3; i <= 15; ++i) c.times(i);
+        return c;
+    case Family::Mathieu11: return product({7920});
+    case Family::Mathieu12: return product({95040});
+    case Family::Mathieu22: return product({443520});
+    case Family::Mathieu23: return product({10200960});
+    case Family::Mathieu24: return product({244823040});
+    case Family::ProjectiveLinear: return n == 2 ? product({6}) : product({n, (n * n - 1) / 2});
+    case Family::WreathC2:
+        for (uint32_t i = 1; i <= n; ++i) c.times(2 * i);
+        return c;
     }
-    return 0;
+    return c;
 }
 
 // Generators of S(n) or A(n) on n points.
@@ -157,6 +240,122 @@ std::vector<Images> alternating(int32_t n) {
     if (n == 3) return {rotation(3, 1, 3)};
     // (1 2 3) with the longest cycle that is even: (1 .. n) for odd n, (2 .. n) for even n.
     return {rotation(n, 1, 3), rotation(n, n % 2 == 1 ? 1 : 2, n)};
+}
+
+int32_t degreeOf(GroupSpec spec);
+
+// A cube of side 3 (or 2) with the centre at 0: cubies at -1, 0, 1 (or
+// -1, 1), each facelet a cubie's place and the outward normal of its face.
+using Vec = std::array<int32_t, 3>;
+
+struct Facelet {
+    Vec place;
+    Vec normal;
+    bool operator<(const Facelet &o) const { return std::tie(place, normal) < std::tie(o.place, o.normal); }
+};
+
+Vec add(Vec a, Vec b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
+Vec scaled(Vec a, int32_t k) { return {a[0] * k, a[1] * k, a[2] * k}; }
+int32_t dot(Vec a, Vec b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+// A quarter turn clockwise as seen from outside, along axis: v -> a(a.v) - a x v.
+Vec quarterTurn(Vec v, Vec a) {
+    const Vec cross{a[1] * v[2] - a[2] * v[1], a[2] * v[0] - a[0] * v[2], a[0] * v[1] - a[1] * v[0]};
+    return add(scaled(a, dot(a, v)), scaled(cross, -1));
+}
+
+// Faces in the order U, L, F, R, B, D, each with its outward normal and the
+// directions of its rows' right and downward steps as seen from outside.
+struct CubeFace {
+    char name;
+    Vec normal, right, down;
+};
+const std::array<CubeFace, 6> kCubeFaces = {{
+    {'U', {0, 1, 0}, {1, 0, 0}, {0, 0, 1}},
+    {'L', {-1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
+    {'F', {0, 0, 1}, {1, 0, 0}, {0, -1, 0}},
+    {'R', {1, 0, 0}, {0, 0, -1}, {0, -1, 0}},
+    {'B', {0, 0, -1}, {-1, 0, 0}, {0, -1, 0}},
+    {'D', {0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+}};
+
+// The moves named in `moves` on the facelets of a cube of the given side,
+// numbered face by face (U, L, F, R, B, D), row by row; centres left out.
+std::vector<Images> cubeMoves(int32_t side, std::string_view moves) {
+    const std::vector<int32_t> coords = side == 3 ? std::vector<int32_t>{-1, 0, 1} : std::vector<int32_t>{-1, 1};
+    std::map<Facelet, int32_t> number;
+    std::vector<Facelet> facelets;
+    for (const CubeFace &f : kCubeFaces)
+        for (const int32_t r : coords)
+            for (const int32_t c : coords) {
+                if (r == 0 && c == 0) continue;
+                const Facelet fl{add(f.normal, add(scaled(f.right, c), scaled(f.down, r))), f.normal};
+                facelets.push_back(fl);
+                number[fl] = static_cast<int32_t>(facelets.size());
+            }
+    const auto degree = static_cast<int32_t>(facelets.size());
+    std::vector<Images> gens;
+    for (const char m : moves) {
+        const CubeFace &face =
+            *std::find_if(kCubeFaces.begin(), kCubeFaces.end(), [m](const CubeFace &f) { return f.name == m; });
+        Images p = IdentityImages(degree);
+        for (size_t i = 0; i < facelets.size(); ++i) {
+            const Facelet &fl = facelets[i];
+            if (dot(fl.place, face.normal) <= 0) continue;
+            const Facelet turned{quarterTurn(fl.place, face.normal), quarterTurn(fl.normal, face.normal)};
+            p[i + 1] = number.at(turned);
+        }
+        gens.push_back(p);
+    }
+    return gens;
+}
+
+// The gap at place 16 (lower right of 4 × 4) runs once round the rim of an
+// a × b rectangle in the lower right corner: the tiles on the rim move on by one.
+std::vector<Images> fifteenPuzzle() {
+    std::vector<Images> gens;
+    for (const auto &[rows, cols] : std::vector<std::pair<int32_t, int32_t>>{{2, 2}, {2, 3}, {3, 2}, {3, 3}, {4, 4}}) {
+        // The rim from the corner's left neighbour, clockwise round the rectangle.
+        std::vector<int32_t> rim;
+        auto place = [](int32_t r, int32_t c) { return 4 * r + c + 1; };
+        const int32_t top = 4 - rows, left = 4 - cols;
+        for (int32_t c = 2; c >= left; --c) rim.push_back(place(3, c));
+        for (int32_t r = 2; r >= top; --r) rim.push_back(place(r, left));
+        for (int32_t c = left + 1; c <= 3; ++c) rim.push_back(place(top, c));
+        for (int32_t r = top + 1; r <= 2; ++r) rim.push_back(place(r, 3));
+        Images p = IdentityImages(15);
+        for (size_t i = 0; i < rim.size(); ++i) p[static_cast<size_t>(rim[i])] = rim[(i + 1) % rim.size()];
+        gens.push_back(p);
+    }
+    return gens;
+}
+
+// x -> x + 1 and x -> -1/x on the projective line over GF(p); point x + 1
+// stands for x, point p + 1 for infinity. They are the images of the
+// generators of SL(2, Z), which maps onto SL(2, p).
+std::vector<Images> projectiveLinear(int32_t p) {
+    const int32_t infinity = p + 1;
+    Images shift = IdentityImages(p + 1), invert = IdentityImages(p + 1);
+    for (int32_t x = 0; x < p; ++x) shift[static_cast<size_t>(x + 1)] = (x + 1) % p + 1;
+    invert[static_cast<size_t>(infinity)] = 1;
+    invert[1] = infinity;
+    for (int32_t x = 1; x < p; ++x) {
+        int32_t y = 1;
+        while ((x * y) % p != p - 1) ++y;
+        invert[static_cast<size_t>(x + 1)] = y + 1;
+    }
+    return {shift, invert};
+}
+
+// The swap inside block {1,2}, and S(n) moving the blocks {2k-1, 2k} whole.
+std::vector<Images> wreathC2(int32_t n) {
+    const int32_t degree = 2 * n;
+    if (n == 1) return {cycles(2, {{1, 2}})};
+    std::vector<int32_t> odd, even;
+    for (int32_t k = 0; k < n; ++k) {
+        odd.push_back(2 * k + 1);
+        even.push_back(2 * k + 2);
+    }
+    return {cycles(degree, {{1, 2}}), cycles(degree, {{1, 3}, {2, 4}}), cycles(degree, {odd, even})};
 }
 
 std::vector<Images> generatorsOf(GroupSpec spec) {
@@ -185,6 +384,39 @@ std::vector<Images> generatorsOf(GroupSpec spec) {
                 cycles(12, {{1, 3, 5}, {2, 4, 7}, {6, 11, 9}, {8, 12, 10}})};
     case Family::EdgesK4: return {onEdges(4, cycles(4, {{1, 2}})), onEdges(4, rotation(4, 1, 4))};
     case Family::EdgesK5: return {onEdges(5, cycles(5, {{1, 2}})), onEdges(5, rotation(5, 1, 5))};
+    case Family::Rubik: return cubeMoves(3, "FBLRUD");
+    case Family::PocketCube: return cubeMoves(2, "FRU");
+    case Family::FifteenPuzzle: return fifteenPuzzle();
+    case Family::Mathieu11: return {rotation(11, 1, 11), cycles(11, {{3, 7, 11, 8}, {4, 10, 5, 6}})};
+    case Family::Mathieu12:
+        return {rotation(12, 1, 11), cycles(12, {{3, 7, 11, 8}, {4, 10, 5, 6}}),
+                cycles(12, {{1, 12}, {2, 11}, {3, 6}, {4, 8}, {5, 9}, {7, 10}})};
+    case Family::Mathieu22:
+        return {cycles(22, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}}),
+                cycles(22, {{1, 4, 5, 9, 3}, {2, 8, 10, 7, 6}, {12, 15, 16, 20, 14}, {13, 19, 21, 18, 17}}),
+                cycles(22, {{1, 21}, {2, 10, 8, 6}, {3, 13, 4, 17}, {5, 19, 9, 18}, {11, 22}, {12, 14, 16, 20}})};
+    case Family::Mathieu23:
+    case Family::Mathieu24: {
+        std::vector<Images> gens{
+            rotation(degreeOf(spec), 1, 23),
+            cycles(degreeOf(spec), {{3, 17, 10, 7, 9}, {4, 13, 14, 19, 5}, {8, 18, 11, 12, 23}, {15, 20, 22, 21, 16}})};
+        if (spec.family == Family::Mathieu24)
+            gens.push_back(cycles(24, {{1, 24},
+                                       {2, 23},
+                                       {3, 12},
+                                       {4, 16},
+                                       {5, 18},
+                                       {6, 10},
+                                       {7, 20},
+                                       {8, 14},
+                                       {9, 21},
+                                       {11, 17},
+                                       {13, 22},
+                                       {15, 19}}));
+        return gens;
+    }
+    case Family::ProjectiveLinear: return projectiveLinear(n);
+    case Family::WreathC2: return wreathC2(n);
     }
     return {};
 }
@@ -203,6 +435,16 @@ int32_t degreeOf(GroupSpec spec) {
     case Family::Dodecahedron: return 12;
     case Family::EdgesK4: return 6;
     case Family::EdgesK5: return 10;
+    case Family::Rubik: return 48;
+    case Family::PocketCube: return 24;
+    case Family::FifteenPuzzle: return 15;
+    case Family::Mathieu11: return 11;
+    case Family::Mathieu12: return 12;
+    case Family::Mathieu22: return 22;
+    case Family::Mathieu23: return 23;
+    case Family::Mathieu24: return 24;
+    case Family::ProjectiveLinear: return spec.n + 1;
+    case Family::WreathC2: return 2 * spec.n;
     }
     return 0;
 }
@@ -210,6 +452,8 @@ int32_t degreeOf(GroupSpec spec) {
 std::string longName(GroupSpec spec) {
     const FamilyInfo &info = InfoOf(spec.family);
     if (!info.hasParameter) return std::string(info.title);
+    if (spec.family == Family::ProjectiveLinear) return "Projektive Gruppe " + ShortName(spec);
+    if (spec.family == Family::WreathC2) return "Kranzprodukt " + ShortName(spec);
     // The title ends in "(n)".
     const std::string_view title = info.title.substr(0, info.title.rfind('('));
     return std::string(title) + "(" + std::to_string(spec.n) + ")";
@@ -229,6 +473,8 @@ std::optional<LibraryError> checkSpec(GroupSpec spec) {
     if (!info.hasParameter) return std::nullopt;
     if (spec.n < info.minN || spec.n > info.maxN)
         return refused(LibraryErrorKind::ParameterOutOfRange, spec, spec.n).error;
+    if (spec.family == Family::ProjectiveLinear && !IsPrime(spec.n))
+        return refused(LibraryErrorKind::NotPrime, spec, spec.n).error;
     const int32_t degree = degreeOf(spec);
     if (degree > kLibraryMaxDegree) return refused(LibraryErrorKind::DegreeTooLarge, spec, degree).error;
     return std::nullopt;
@@ -283,11 +529,23 @@ std::string ParameterQuestion(Family family) {
     case Family::Symmetric:
         return range +
                "S(n) besteht aus allen n! Permutationen von n Punkten.\r"
+               "Ab n = 8 ist S(n) eine große Gruppe ohne Elementliste.\r"
                "Beispiel: n = 4 gibt S(4) mit 24 Elementen.";
     case Family::Alternating:
         return range +
                "A(n) besteht aus den geraden Permutationen von n Punkten, n!/2 Stück (ab n = 2).\r"
+               "Ab n = 8 ist A(n) eine große Gruppe ohne Elementliste.\r"
                "Beispiel: n = 4 gibt A(4) mit 12 Elementen.";
+    case Family::ProjectiveLinear:
+        return head + "Primzahl von " + std::to_string(info.minN) + " bis " + std::to_string(info.maxN) +
+               "):\rPSL(2,p) wirkt auf den p + 1 Punkten der projektiven Geraden über GF(p).\r"
+               "Ab p = 23 ist sie eine große Gruppe ohne Elementliste.\r"
+               "Beispiel: n = 7 gibt PSL(2,7) mit 168 Elementen.";
+    case Family::WreathC2:
+        return range +
+               "C(2)≀S(n) hat 2^n · n! Elemente und wirkt auf 2n Punkten.\r"
+               "Ab n = 6 ist sie eine große Gruppe ohne Elementliste.\r"
+               "Beispiel: n = 3 gibt C(2)≀S(3) mit 48 Elementen.";
     default: return range + "Beispiel: n = " + std::to_string(info.minN) + ".";
     }
 }
@@ -307,8 +565,25 @@ std::string ShortName(GroupSpec spec) {
     case Family::Dodecahedron: return "Dodekaeder";
     case Family::EdgesK4: return "K4-Kanten";
     case Family::EdgesK5: return "K5-Kanten";
+    case Family::Rubik: return "Zauberwürfel";
+    case Family::PocketCube: return "Würfel 2×2×2";
+    case Family::FifteenPuzzle: return "15-Puzzle";
+    case Family::Mathieu11: return "M(11)";
+    case Family::Mathieu12: return "M(12)";
+    case Family::Mathieu22: return "M(22)";
+    case Family::Mathieu23: return "M(23)";
+    case Family::Mathieu24: return "M(24)";
+    case Family::ProjectiveLinear: return "PSL(2," + n + ")";
+    case Family::WreathC2: return "C(2)≀S(" + n + ")";
     }
     return {};
+}
+
+bool IsPrime(int32_t p) {
+    if (p < 2) return false;
+    for (int32_t d = 2; d * d <= p; ++d)
+        if (p % d == 0) return false;
+    return true;
 }
 
 int32_t DicyclicDegree(int32_t n) {
@@ -329,7 +604,12 @@ LibraryResult BuildNamedGroup(GroupSpec spec) {
     g.group.name = longName(spec);
     g.group.degree = degreeOf(spec);
     g.group.generators = texts(generatorsOf(spec));
-    g.order = orderOf(spec);
+    const DecimalCount order = orderOf(spec);
+    g.order = order.saturated();
+    g.orderText = order.text();
+    g.large = g.order > kLibraryMaxOrder;
+    if (spec.family == Family::Rubik) g.generatorNames = {"F", "B", "L", "R", "U", "D"};
+    if (spec.family == Family::PocketCube) g.generatorNames = {"F", "R", "U"};
     return {g, {}};
 }
 
@@ -343,7 +623,9 @@ LibraryResult BuildProduct(GroupSpec first, GroupSpec second) {
     }
     const int32_t d1 = degreeOf(first);
     const int32_t degree = d1 + degreeOf(second);
-    const int64_t order = orderOf(first) * orderOf(second);
+    int64_t order = 0;
+    if (__builtin_mul_overflow(orderOf(first).saturated(), orderOf(second).saturated(), &order))
+        order = std::numeric_limits<int64_t>::max();
     LibraryResult r;
     if (degree > kLibraryMaxDegree) r = refused(LibraryErrorKind::DegreeTooLarge, first, degree);
     if (order > kLibraryMaxOrder) r = refused(LibraryErrorKind::OrderTooLarge, first, order);
@@ -366,6 +648,7 @@ LibraryResult BuildProduct(GroupSpec first, GroupSpec second) {
         g.group.generators.push_back(CycleText(p));
     }
     g.order = order;
+    g.orderText = std::to_string(order);
     return {g, {}};
 }
 
@@ -391,6 +674,9 @@ std::string LibraryErrorText(const LibraryError &error) {
     case LibraryErrorKind::OrderTooLarge:
         return ShortName(error.spec) + " hätte " + value + " Elemente;\rdie Ordnung darf höchstens " +
                std::to_string(kLibraryMaxOrder) + " sein !";
+    case LibraryErrorKind::NotPrime:
+        return value + " ist keine Primzahl;\rfür PSL(2,p) muss p eine Primzahl zwischen " + rangeText(info) +
+               " sein !";
     }
     return {};
 }

@@ -24,6 +24,17 @@ enum class Family {
     Dodecahedron,  // rotations of the dodecahedron on its 12 faces
     EdgesK4,       // S(4) on the 6 edges of K4, the pairs of 1..4 in lexicographic order
     EdgesK5,       // S(5) on the 10 edges of K5, likewise
+    // The groups beyond the element list; most of them are large.
+    Rubik,             // the Rubik's cube on its 48 moving facelets, moves F, B, L, R, U, D
+    PocketCube,        // the 2×2×2 cube on its 24 facelets, moves F, R, U (the corner at D, B, L stays)
+    FifteenPuzzle,     // the 15 puzzle: the tiles' places after the gap came home, on 15 points
+    Mathieu11,         // M(11) on 11 points
+    Mathieu12,         // M(12) on 12 points
+    Mathieu22,         // M(22) on 22 points
+    Mathieu23,         // M(23) on 23 points
+    Mathieu24,         // M(24) on 24 points
+    ProjectiveLinear,  // PSL(2,p) on the p + 1 points of the projective line, p prime
+    WreathC2,          // C(2) ≀ S(n) on 2n points, the blocks {1,2}, {3,4}, …
 };
 
 struct FamilyInfo {
@@ -52,6 +63,7 @@ enum class LibraryErrorKind {
     ParameterOutOfRange,  // n outside the family's range
     DegreeTooLarge,       // more than 99 points needed (Dic(n), products)
     OrderTooLarge,        // more than 5050 elements (products)
+    NotPrime,             // PSL(2,p) needs a prime p
 };
 
 struct LibraryError {
@@ -66,7 +78,13 @@ std::string LibraryErrorText(const LibraryError &error);
 
 struct LibraryGroup {
     GroupText group;
-    int64_t order = 0;
+    int64_t order = 0;  // INT64_MAX where |G| does not fit; orderText is exact
+    std::string orderText;
+    // More than kLibraryMaxOrder elements: task 1 refuses it, the program
+    // opens it as a large group (by base and strong generators) instead.
+    bool large = false;
+    // The generators' names for words ("F", "B", …); empty for a, b, c, …
+    std::vector<std::string> generatorNames;
 };
 
 struct LibraryResult {
@@ -84,6 +102,9 @@ LibraryResult BuildProduct(GroupSpec first, GroupSpec second);
 // (4 * 2^k points, n = 2^k * m, m odd) beside a dihedral action on p^e
 // points for each prime power p^e exactly dividing m. 0 for n < 1.
 int32_t DicyclicDegree(int32_t n);
+
+// Whether PSL(2,p) takes this p.
+bool IsPrime(int32_t p);
 
 // The short name, "D(5)", "Dic(3)", "V(4)", "Tetraeder".
 std::string ShortName(GroupSpec spec);

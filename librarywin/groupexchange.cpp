@@ -64,7 +64,14 @@ void GroupExchange::enterOrExplain(const zyk::LibraryResult &result) {
         message(zyk::LibraryErrorText(result.error));
         return;
     }
-    hooks_.enterGroup(result.group->group);
+    enter(*result.group);
+}
+
+void GroupExchange::enter(const zyk::LibraryGroup &group) {
+    if (group.large && hooks_.enterLargeGroup)
+        hooks_.enterLargeGroup(group);
+    else
+        hooks_.enterGroup(group.group);
 }
 
 void GroupExchange::ChooseFromLibrary(zyk::Family family) {
@@ -93,7 +100,7 @@ bool GroupExchange::EnterLibraryCommand(const QStringList &words) {
         message(zyk::LibraryCommandErrorText(*error));
         return false;
     }
-    hooks_.enterGroup(std::get<zyk::LibraryGroup>(result).group);
+    enter(std::get<zyk::LibraryGroup>(result));
     return true;
 }
 

@@ -21,6 +21,9 @@ public:
     struct Hooks {
         // Runs task 1 with this degree and these generator texts as if typed.
         std::function<void(const zyk::GroupText &)> enterGroup;
+        // A library group above the element list's limit (LibraryGroup::large);
+        // while empty it goes to enterGroup, where task 1 refuses it as today.
+        std::function<void(const zyk::LibraryGroup &)> enterLargeGroup;
         // G's degree and generators and the name it came with; nothing while there is no G.
         std::function<std::optional<zyk::GroupText>()> currentGroup;
         // The clipboard; the system's when left empty.
@@ -69,6 +72,7 @@ private:
     std::optional<zyk::GroupSpec> askSpec(zyk::Family family);
     std::optional<zyk::Family> askFamily(const QString &request);
     void enterOrExplain(const zyk::LibraryResult &result);
+    void enter(const zyk::LibraryGroup &group);
     std::optional<zyk::GroupText> groupToExport();
     void message(const std::string &text) const;
 

@@ -31,7 +31,8 @@ std::vector<GroupText> libraryGroups() {
     for (const FamilyInfo &f : Families())
         for (const int32_t n : {f.minN, std::min(f.maxN, 7)}) {
             const LibraryResult r = BuildNamedGroup({f.family, n});
-            if (r.ok()) groups.push_back(r.group->group);
+            // A large group has no element list to compare.
+            if (r.ok() && !r.group->large) groups.push_back(r.group->group);
         }
     const LibraryResult product = BuildProduct({Family::Dihedral, 4}, {Family::Cyclic, 1});
     groups.push_back(product.group->group);

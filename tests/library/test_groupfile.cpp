@@ -54,11 +54,16 @@ std::string handEdited(const GroupText &g) {
 
 TEST(GroupFile, RoundTripGivesTheSameGroupWithTheSameNumbers) {
     std::vector<GroupSpec> specs;
-    for (const FamilyInfo &f : Families()) specs.push_back({f.family, f.hasParameter ? std::min(f.maxN, 6) : 0});
+    for (const FamilyInfo &f : Families())
+        specs.push_back({f.family, f.family == Family::ProjectiveLinear ? 5
+                                   : f.hasParameter                     ? std::min(f.maxN, 6)
+                                                                        : 0});
     specs.push_back({Family::Dicyclic, 15});
     for (const GroupSpec spec : specs) {
         const LibraryResult lib = BuildNamedGroup(spec);
         ASSERT_TRUE(lib.ok());
+        // A large group has no element list to number.
+        if (lib.group->large) continue;
         const GroupText &g = lib.group->group;
         const GroupText back = parsed(FormatGroupFile(g));
         EXPECT_EQ(back, g);

@@ -58,14 +58,14 @@ TEST(LibraryCommand, RefusesWhatItCannotRead) {
     for (const Case &c :
          {Case{"", LibraryCommandErrorKind::UnknownName,
                "„“ ist keine Gruppe der Bibliothek; bekannt sind C, D, V, Q, Dic, S, A, tetrahedron, cube, "
-               "dodecahedron, K4edges, K5edges !"},
+               "dodecahedron, K4edges, K5edges, rubik, pocket, puzzle15, M11, M12, M22, M23, M24, PSL2, wreath !"},
           Case{"Z 3", LibraryCommandErrorKind::UnknownName,
                "„Z“ ist keine Gruppe der Bibliothek; bekannt sind C, D, V, Q, Dic, S, A, tetrahedron, cube, "
-               "dodecahedron, K4edges, K5edges !"},
+               "dodecahedron, K4edges, K5edges, rubik, pocket, puzzle15, M11, M12, M22, M23, M24, PSL2, wreath !"},
           Case{"D", LibraryCommandErrorKind::MissingNumber, "Nach „D“ fehlt die Zahl n !"},
           Case{"product S 3", LibraryCommandErrorKind::UnknownName,
                "„“ ist keine Gruppe der Bibliothek; bekannt sind C, D, V, Q, Dic, S, A, tetrahedron, cube, "
-               "dodecahedron, K4edges, K5edges !"},
+               "dodecahedron, K4edges, K5edges, rubik, pocket, puzzle15, M11, M12, M22, M23, M24, PSL2, wreath !"},
           Case{"S drei", LibraryCommandErrorKind::NotANumber, "„drei“ ist keine Zahl für n !"},
           Case{"C -3", LibraryCommandErrorKind::NotANumber, "„-3“ ist keine Zahl für n !"},
           Case{"V 4", LibraryCommandErrorKind::ExtraWords, "„4“ ist zu viel !"},

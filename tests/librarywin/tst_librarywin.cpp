@@ -122,6 +122,7 @@ private slots:
     void pasteReadsGapFromTheSystemClipboard();
     void commandLineOpensAFile();
     void desktopKnowsZykFiles();
+    void largeGroupsGoToTheirOwnHook();
 };
 
 void tst_LibraryWin::libraryMenuListsEveryFamilyAndTheProduct() {
@@ -133,11 +134,28 @@ void tst_LibraryWin::libraryMenuListsEveryFamilyAndTheProduct() {
     QStringList texts;
     for (QAction *a : menu->actions())
         if (!a->isSeparator()) texts << a->text();
-    QCOMPARE(texts, (QStringList{"Zyklische Gruppe C(n) …", "Diedergruppe D(n) …", "Kleinsche Vierergruppe V(4)",
-                                 "Quaternionengruppe Q(8)", "Dizyklische Gruppe Dic(n) …", "Symmetrische Gruppe S(n) …",
-                                 "Alternierende Gruppe A(n) …", "Drehgruppe des Tetraeders (4 Ecken)",
-                                 "Drehgruppe des Würfels (6 Flächen)", "Drehgruppe des Dodekaeders (12 Flächen)",
-                                 "S(4) auf den 6 Kanten des K4", "S(5) auf den 10 Kanten des K5",
+    QCOMPARE(texts, (QStringList{"Zyklische Gruppe C(n) …",
+                                 "Diedergruppe D(n) …",
+                                 "Kleinsche Vierergruppe V(4)",
+                                 "Quaternionengruppe Q(8)",
+                                 "Dizyklische Gruppe Dic(n) …",
+                                 "Symmetrische Gruppe S(n) …",
+                                 "Alternierende Gruppe A(n) …",
+                                 "Drehgruppe des Tetraeders (4 Ecken)",
+                                 "Drehgruppe des Würfels (6 Flächen)",
+                                 "Drehgruppe des Dodekaeders (12 Flächen)",
+                                 "S(4) auf den 6 Kanten des K4",
+                                 "S(5) auf den 10 Kanten des K5",
+                                 "Zauberwürfel (Rubik, 48 Flächen)",
+                                 "Würfel 2×2×2 (24 Flächen)",
+                                 "Gruppe des 15-Puzzles (15 Steine)",
+                                 "Mathieu-Gruppe M(11)",
+                                 "Mathieu-Gruppe M(12)",
+                                 "Mathieu-Gruppe M(22)",
+                                 "Mathieu-Gruppe M(23)",
+                                 "Mathieu-Gruppe M(24)",
+                                 "Projektive Gruppe PSL(2,p) …",
+                                 "Kranzprodukt C(2)≀S(n) …",
                                  "Direktes Produkt zweier Gruppen …"}));
     QVERIFY(actionNamed(menu, "Drehgruppe des Würfels (6 Flächen)")->toolTip().contains("Spielwürfel"));
 }
@@ -210,7 +228,7 @@ void tst_LibraryWin::productAsksBothFactors() {
     QVERIFY(
         asker.requests[0].startsWith("Erster Faktor des direkten Produkts (z. B. C(n) mit n = 2 für C(2) × S(3)): "
                                      "[Zyklische Gruppe C(n)|"));
-    QCOMPARE(SplitRequest(asker.requests[1]).title, "n für S(n) eingeben (1 bis 7):");
+    QCOMPARE(SplitRequest(asker.requests[1]).title, "n für S(n) eingeben (1 bis 99):");
 
     // Too many elements: the message, and nothing entered.
     asker.choices = {5, 5};
@@ -493,6 +511,31 @@ void tst_LibraryWin::desktopKnowsZykFiles() {
     QCOMPARE(db.mimeTypeForFile("Gruppe.zyk", QMimeDatabase::MatchExtension).name(), "text/x-zyklomat");
     QCOMPARE(db.mimeTypeForData(QByteArray("# Zyklomat-Gruppe 1\nGrad: 3\n")).name(), "text/x-zyklomat");
     QVERIFY(db.mimeTypeForName("text/x-zyklomat").inherits("text/plain"));
+}
+
+// Above 5050 elements a library group goes to enterLargeGroup where it is
+// set, with its moves' names; without it, to task 1 as before.
+void tst_LibraryWin::largeGroupsGoToTheirOwnHook() {
+    ScriptedAsker asker;
+    Window w;
+    std::vector<zyk::LibraryGroup> large;
+    GroupExchange::Hooks hooks = w.hooks();
+    hooks.enterLargeGroup = [&large](const zyk::LibraryGroup &g) { large.push_back(g); };
+    GroupExchange exchange(hooks, asker, nullptr);
+    QVERIFY(exchange.EnterLibraryCommand({"rubik"}));
+    QVERIFY(exchange.EnterLibraryCommand({"S", "7"}));
+    QVERIFY(exchange.EnterLibraryCommand({"S", "8"}));
+    QCOMPARE(large.size(), size_t{2});
+    QCOMPARE(large[0].orderText, std::string("43252003274489856000"));
+    QCOMPARE(large[0].generatorNames, (std::vector<std::string>{"F", "B", "L", "R", "U", "D"}));
+    QCOMPARE(large[1].group, libraryGroup({zyk::Family::Symmetric, 8}));
+    QCOMPARE(w.entered.size(), size_t{1});
+    QCOMPARE(w.entered[0], libraryGroup({zyk::Family::Symmetric, 7}));
+
+    Window plain;
+    GroupExchange withoutHook(plain.hooks(), asker, nullptr);
+    QVERIFY(withoutHook.EnterLibraryCommand({"M11"}));
+    QCOMPARE(plain.entered.size(), size_t{1});
 }
 
 QTEST_MAIN(tst_LibraryWin)
