@@ -32,12 +32,10 @@ public:
     CosetResult Run(const std::vector<Word> &subgroup) {
         CosetResult result;
         result.limit = limit_;
-        int64_t subgroupLength = 0;
-        for (const Word &w : subgroup) subgroupLength += static_cast<int64_t>(w.size());
-        if (!MakeRoom(subgroupLength)) return Finish(result, CosetEnd::Limit);
         for (const Word &w : subgroup) {
             ScanAndFill(1, w, true);
             if (stopped_) return Finish(result, CosetEnd::Stopped);
+            if (full_) return Finish(result, CosetEnd::Limit);
         }
         const CosetEnd end = options_.strategy == CosetStrategy::Felsch ? Felsch() : Hlt();
         if (end != CosetEnd::Done) return Finish(result, end);
@@ -67,8 +65,12 @@ private:
         if (options_.progress) options_.progress(defined_, alive_);
     }
 
-    // A new coset c·x; the caller made room for it.
+    // A new coset c·x, or none when the table is full.
     int32_t Define(int32_t c, Letter x) {
+        if (Top() >= limit_) {
+            full_ = true;
+            return 0;
+        }
         NewRow();
         const int32_t d = static_cast<int32_t>(Top());
         ++alive_;
@@ -155,8 +157,7 @@ private:
                 if (options_.strategy == CosetStrategy::Felsch) deductions_.push_back({f, x});
                 return;
             }
-            if (!fill) return;
-            Define(f, w[i]);
+            if (!fill || Define(f, w[i]) == 0) return;
         }
     }
 
@@ -186,18 +187,13 @@ private:
 
     bool HasRoom(int64_t need) const { return Top() + need <= limit_; }
 
-    bool MakeRoom(int64_t need) {
-        if (HasRoom(need)) return true;
-        int64_t keep = 1;
-        Compress(keep);
-        return HasRoom(need);
-    }
-
-    // Before coset c is traced: room for every definition its tracing may
-    // make. When there is none, every coset is traced without defining (the
-    // look-ahead), which may show many equal, and the table is compressed.
+    // Before coset c is traced, when the table is nearly full: every coset
+    // is traced without defining (the look-ahead), which may show many
+    // equal, and the table is compressed. Not again before a good part of
+    // the table was defined anew.
     bool RoomBefore(int64_t &c) {
-        if (HasRoom(margin_)) return true;
+        if (HasRoom(margin_) || defined_ < lookaheadAt_ + limit_ / 8) return true;
+        lookaheadAt_ = defined_;
         for (int64_t d = 1; d <= Top(); ++d) {
             if ((d & 0xfff) == 0 && Stop()) return false;
             for (const Word &r : relators_) {
@@ -208,23 +204,24 @@ private:
         }
         Compress(c);
         Report();
-        return HasRoom(margin_);
+        return true;
     }
 
     CosetEnd Hlt() {
         for (int64_t c = 1; c <= Top(); ++c) {
             if (Stop()) return CosetEnd::Stopped;
             if (!Alive(c)) continue;
-            if (!RoomBefore(c)) return stopped_ ? CosetEnd::Stopped : CosetEnd::Limit;
+            if (!RoomBefore(c)) return CosetEnd::Stopped;
             if (c > Top()) break;
             const int32_t k = static_cast<int32_t>(c);
             for (const Word &r : relators_) {
                 if (!Alive(k)) break;
                 ScanAndFill(k, r, true);
                 if (stopped_) return CosetEnd::Stopped;
+                if (full_) return CosetEnd::Limit;
             }
             for (Letter x = 0; x < cols_ && Alive(k); ++x)
-                if (At(k, x) == 0) Define(k, x);
+                if (At(k, x) == 0 && Define(k, x) == 0) return CosetEnd::Limit;
         }
         return CosetEnd::Done;
     }
@@ -308,9 +305,10 @@ private:
                 continue;
             }
             if (!HasRoom(1)) {
+                // Compressing for a handful of rows each time would not end.
                 Compress(c);
                 x = 0;
-                if (!HasRoom(1)) return CosetEnd::Limit;
+                if (!HasRoom(std::max<int64_t>(1, limit_ / 16))) return CosetEnd::Limit;
                 continue;
             }
             Define(static_cast<int32_t>(c), x);
@@ -361,7 +359,9 @@ private:
     std::vector<std::vector<std::pair<const Letter *, int64_t>>> conjugates_;
     int64_t alive_ = 0;
     int64_t defined_ = 0;
+    int64_t lookaheadAt_ = -1;
     bool stopped_ = false;
+    bool full_ = false;
 };
 
 }  // namespace
