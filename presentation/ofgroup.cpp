@@ -77,6 +77,36 @@ std::vector<Word> ShortRelators(const Letters &L, int32_t k, const std::function
 
 int32_t Order(const BaseGroup &G, int32_t g) { return G.ElemOrd[static_cast<size_t>(g)]; }
 
+// Where the cyclic groups of two generators meet: g^i = h^j with the least
+// i, as the relator g^i h^-j. Dicyclic groups need one (a^n = b^2), and it
+// is too long to be found among the short words.
+std::vector<Word> PowerMeetings(const BaseGroup &G, const Letters &L, int32_t k) {
+    std::vector<Word> out;
+    for (int32_t g = 0; g < k; ++g)
+        for (int32_t h = 0; h < k; ++h) {
+            if (g == h) continue;
+            const int32_t oh = Order(G, L.of[static_cast<size_t>(2 * h)]);
+            std::vector<int32_t> power(static_cast<size_t>(G.OrdG) + 1, -1);
+            for (int32_t j = 0, x = 1; j < oh; ++j, x = L.Times(x, GeneratorLetter(h))) power[static_cast<size_t>(x)] = j;
+            const int32_t og = Order(G, L.of[static_cast<size_t>(2 * g)]);
+            for (int32_t i = 1, x = L.Times(1, GeneratorLetter(g)); i < og; ++i, x = L.Times(x, GeneratorLetter(g))) {
+                const int32_t j = power[static_cast<size_t>(x)];
+                if (j < 0) continue;
+                if (j > 0) {
+                    Word r(static_cast<size_t>(i), GeneratorLetter(g));
+                    // h^-j, or h^(oh - j) when that is shorter
+                    if (2 * j <= oh)
+                        r.insert(r.end(), static_cast<size_t>(j), Inverse(GeneratorLetter(h)));
+                    else
+                        r.insert(r.end(), static_cast<size_t>(oh - j), GeneratorLetter(h));
+                    out.push_back(RelatorNormalForm(r));
+                }
+                break;
+            }
+        }
+    return out;
+}
+
 // Schreier's relators: every edge of the Cayley graph outside a
 // breadth-first spanning tree closes a cycle. Together they define G.
 std::vector<Word> SchreierRelators(const BaseGroup &G, const Letters &L, int32_t k) {
@@ -128,11 +158,16 @@ GroupPresentation PresentationOfGroup(const BaseGroup &G, const std::function<bo
     const auto k = static_cast<int32_t>(p.elements.size());
     for (int32_t i = 0; i < k; ++i) p.generators.push_back(std::string(1, static_cast<char>('a' + i)));
     const Letters L(G, p.elements);
+    // Trials run under a tight limit: a presentation of G rarely needs many
+    // more cosets than G has elements, and a trial that fails only keeps a
+    // relator that was not needed.
+    CosetOptions trial;
+    trial.stop = stop;
+    trial.limit = 10 * static_cast<int64_t>(G.OrdG) + 10000;
     CosetOptions options;
     options.stop = stop;
-    options.limit = std::max<int64_t>(100000, 40 * static_cast<int64_t>(G.OrdG));
-    auto defines = [&](const std::vector<Word> &rels) {
-        const CosetResult r = EnumerateCosets(k, rels, {}, options);
+    auto defines = [&](const std::vector<Word> &rels, const CosetOptions &how) {
+        const CosetResult r = EnumerateCosets(k, rels, {}, how);
         if (r.end == CosetEnd::Stopped) p.complete = false;
         return r.Decided() && r.index == G.OrdG;
     };
@@ -141,41 +176,51 @@ GroupPresentation PresentationOfGroup(const BaseGroup &G, const std::function<bo
     std::vector<Word> pool;
     for (int32_t i = 0; i < k; ++i)
         pool.push_back(Word(static_cast<size_t>(Order(G, p.elements[static_cast<size_t>(i)])), GeneratorLetter(i)));
+    for (Word &w : PowerMeetings(G, L, k))
+        if (std::find(pool.begin(), pool.end(), w) == pool.end()) pool.push_back(std::move(w));
     for (Word &w : ShortRelators(L, k, stop))
         if (std::find(pool.begin(), pool.end(), w) == pool.end()) pool.push_back(std::move(w));
     std::stable_sort(pool.begin(), pool.end(), [](const Word &a, const Word &b) { return a.size() < b.size(); });
 
     std::vector<Word> chosen;
-    size_t next = 0, chunk = static_cast<size_t>(2 * k + 1);
-    bool enough = defines(chosen);
-    while (!enough && next < pool.size() && p.complete) {
+    // A few at a time: every relator more slows each later trial.
+    size_t next = 0;
+    const size_t chunk = static_cast<size_t>(k + 1);
+    bool enough = defines(chosen, trial);
+    for (int trials = 0; !enough && next < pool.size() && p.complete && trials < 16; ++trials) {
         const size_t end = std::min(pool.size(), next + chunk);
         chosen.insert(chosen.end(), pool.begin() + static_cast<std::ptrdiff_t>(next),
                       pool.begin() + static_cast<std::ptrdiff_t>(end));
         next = end;
-        chunk *= 2;
-        enough = defines(chosen);
+        enough = defines(chosen, trial);
     }
     if (!enough && p.complete) {
+        chosen.insert(chosen.end(), pool.begin() + static_cast<std::ptrdiff_t>(next), pool.end());
         const std::vector<Word> schreier = SchreierRelators(G, L, k);
         chosen.insert(chosen.end(), schreier.begin(), schreier.end());
-        enough = defines(chosen);
+        enough = defines(chosen, trial);
     }
     if (!enough) {
         p.relators = chosen;
         p.length = TotalLength(chosen);
         return p;
     }
-    // Tietze: drop each relator the others already imply, the longest first.
-    for (size_t i = chosen.size(); i-- > 0 && p.complete;) {
-        std::vector<Word> without = chosen;
-        without.erase(without.begin() + static_cast<std::ptrdiff_t>(i));
-        if (defines(without)) chosen = std::move(without);
+    // Tietze: drop the relators the others already imply, the longest
+    // first; in blocks while many are left, then one by one.
+    for (size_t block = std::max<size_t>(1, chosen.size() / 2);; block /= 2) {
+        for (size_t end = chosen.size(); end >= block && p.complete;) {
+            std::vector<Word> without = chosen;
+            without.erase(without.begin() + static_cast<std::ptrdiff_t>(end - block),
+                          without.begin() + static_cast<std::ptrdiff_t>(end));
+            if (defines(without, trial)) chosen = std::move(without);
+            end -= block;
+        }
+        if (block == 1) break;
     }
     std::stable_sort(chosen.begin(), chosen.end(), [](const Word &a, const Word &b) { return a.size() < b.size(); });
     p.relators = chosen;
     p.length = TotalLength(chosen);
-    p.checked = p.complete && defines(chosen);
+    p.checked = p.complete && defines(chosen, options);
     return p;
 }
 
