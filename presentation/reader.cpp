@@ -189,7 +189,7 @@ private:
         SkipSpace();
         if (bracketed) {
             if (AtEnd()) Fail(PresentationFault::Unclosed, open, "");
-            if (!IsClose(Peek())) Expected("'⟩'");
+            if (!IsClose(Peek())) Expected("',' oder '⟩'");
             ++p_;
         } else if (!AtEnd() && IsClose(Peek())) {
             Fail(PresentationFault::UnmatchedClose, p_, "");
