@@ -133,7 +133,9 @@ private:
     // between the two ends, it is a deduction; where the ends meet in
     // different cosets, a coincidence. With fill, missing letters are
     // defined until the trace closes; the caller made room for that.
-    void ScanAndFill(int32_t c, const Word &w, bool fill) { ScanAndFill(c, w.data(), static_cast<int64_t>(w.size()), fill); }
+    void ScanAndFill(int32_t c, const Word &w, bool fill) {
+        ScanAndFill(c, w.data(), static_cast<int64_t>(w.size()), fill);
+    }
 
     void ScanAndFill(int32_t c, const Letter *w, int64_t n, bool fill) {
         int32_t f = c, b = c;
@@ -144,8 +146,7 @@ private:
                 if (f != b) Coincidence(f, b);
                 return;
             }
-            while (j >= i && At(b, Inverse(w[j])) != 0)
-                b = At(b, Inverse(w[j--]));
+            while (j >= i && At(b, Inverse(w[j])) != 0) b = At(b, Inverse(w[j--]));
             if (j < i) {
                 Coincidence(f, b);
                 return;

@@ -28,8 +28,8 @@ struct FaithfulAction {
 // maxDegree. The check that the action is faithful needs the images of all
 // elements at once; above kFaithfulCheckBytes of them the search gives up.
 inline constexpr int64_t kFaithfulCheckBytes = 256LL * 1024 * 1024;
-FaithfulAction FindFaithfulAction(const std::vector<std::vector<int32_t>> &regular, int32_t maxDegree = kMaxActionDegree,
-                                  const std::function<bool()> &stop = {});
+FaithfulAction FindFaithfulAction(const std::vector<std::vector<int32_t>> &regular,
+                                  int32_t maxDegree = kMaxActionDegree, const std::function<bool()> &stop = {});
 
 // The action on the cosets of the subgroup the words generate, read off the
 // regular table; `found` only when it is faithful and has at most maxDegree points.

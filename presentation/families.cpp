@@ -72,16 +72,11 @@ std::string LinearCoxeter(int32_t n, const std::vector<int32_t> &bonds) {
 
 const std::vector<PresentedFamily> &PresentedFamilies() {
     static const std::vector<PresentedFamily> all = {
-        {"C", "Zyklische Gruppe C(n)", true, 1, 99},
-        {"D", "Diedergruppe D(n)", true, 2, 99},
-        {"Q8", "Quaternionengruppe Q(8)", false, 0, 0},
-        {"Dic", "Dizyklische Gruppe Dic(n)", true, 2, 99},
-        {"Delta233", "Von-Dyck-Gruppe Δ(2,3,3)", false, 0, 0},
-        {"Delta234", "Von-Dyck-Gruppe Δ(2,3,4)", false, 0, 0},
-        {"Delta235", "Von-Dyck-Gruppe Δ(2,3,5)", false, 0, 0},
-        {"CoxeterA", "Coxeter-Gruppe A(n)", true, 1, 26},
-        {"CoxeterB", "Coxeter-Gruppe B(n)", true, 2, 26},
-        {"CoxeterH3", "Coxeter-Gruppe H(3)", false, 0, 0},
+        {"C", "Zyklische Gruppe C(n)", true, 1, 99},           {"D", "Diedergruppe D(n)", true, 2, 99},
+        {"Q8", "Quaternionengruppe Q(8)", false, 0, 0},        {"Dic", "Dizyklische Gruppe Dic(n)", true, 2, 99},
+        {"Delta233", "Von-Dyck-Gruppe Δ(2,3,3)", false, 0, 0}, {"Delta234", "Von-Dyck-Gruppe Δ(2,3,4)", false, 0, 0},
+        {"Delta235", "Von-Dyck-Gruppe Δ(2,3,5)", false, 0, 0}, {"CoxeterA", "Coxeter-Gruppe A(n)", true, 1, 26},
+        {"CoxeterB", "Coxeter-Gruppe B(n)", true, 2, 26},      {"CoxeterH3", "Coxeter-Gruppe H(3)", false, 0, 0},
     };
     return all;
 }

@@ -87,7 +87,8 @@ std::vector<Word> PowerMeetings(const BaseGroup &G, const Letters &L, int32_t k)
             if (g == h) continue;
             const int32_t oh = Order(G, L.of[static_cast<size_t>(2 * h)]);
             std::vector<int32_t> power(static_cast<size_t>(G.OrdG) + 1, -1);
-            for (int32_t j = 0, x = 1; j < oh; ++j, x = L.Times(x, GeneratorLetter(h))) power[static_cast<size_t>(x)] = j;
+            for (int32_t j = 0, x = 1; j < oh; ++j, x = L.Times(x, GeneratorLetter(h)))
+                power[static_cast<size_t>(x)] = j;
             const int32_t og = Order(G, L.of[static_cast<size_t>(2 * g)]);
             for (int32_t i = 1, x = L.Times(1, GeneratorLetter(g)); i < og; ++i, x = L.Times(x, GeneratorLetter(g))) {
                 const int32_t j = power[static_cast<size_t>(x)];

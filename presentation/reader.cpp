@@ -227,8 +227,7 @@ private:
             while (Peek() == '=') {
                 ++p_;
                 SkipSpace();
-                if (AtEnd() || Peek() == ',' || IsClose(Peek()) || Peek() == '=')
-                    Expected("ein Wort nach '='");
+                if (AtEnd() || Peek() == ',' || IsClose(Peek()) || Peek() == '=') Expected("ein Wort nach '='");
                 chain.push_back(ReadWord());
                 SkipSpace();
             }
@@ -484,8 +483,7 @@ std::string PresentationMessage(const PresentationError &error) {
         return "An Stelle " + at + " steht " + found + "  - erwartet wird " + error.expected + " !";
     case PresentationFault::UnknownLetter:
         return "Das Zeichen " + found + " an Stelle " + at + " ist kein Erzeuger der Präsentation !";
-    case PresentationFault::Unclosed:
-        return "Die Klammer " + found + " an Stelle " + at + " wird nicht geschlossen !";
+    case PresentationFault::Unclosed: return "Die Klammer " + found + " an Stelle " + at + " wird nicht geschlossen !";
     case PresentationFault::UnmatchedClose:
         return "Die Klammer " + found + " an Stelle " + at + " schließt keine offene Klammer !";
     case PresentationFault::EmptyRelator:
@@ -498,8 +496,7 @@ std::string PresentationMessage(const PresentationError &error) {
     case PresentationFault::TooManyGenerators:
         return "Der Erzeuger " + found + " an Stelle " + at + " ist der " + std::to_string(kMaxGenerators + 1) +
                "-te  - höchstens " + std::to_string(kMaxGenerators) + " Erzeuger !";
-    case PresentationFault::NameTwice:
-        return "Der Erzeuger " + found + " an Stelle " + at + " ist schon genannt !";
+    case PresentationFault::NameTwice: return "Der Erzeuger " + found + " an Stelle " + at + " ist schon genannt !";
     case PresentationFault::TooDeep:
         return "Die Klammern an Stelle " + at + " sind zu tief verschachtelt  - höchstens " +
                std::to_string(kMaxNesting) + " !";

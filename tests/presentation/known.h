@@ -37,17 +37,17 @@ inline const std::vector<KnownGroup> &KnownGroups() {
         {"<a, b | a^4, b^2, (ab)^2>", 8},
         {"<a, b | a^7, b^2, (ab)^2>", 14},
         {"<a, b | a^12, b^2, (ab)^2>", 24},
-        {"<a, b | a^4, a^2 = b^2, b^-1 a b = a^-1>", 8},     // Q(8)
-        {"<a, b | a^6, a^3 = b^2, a^b = a^-1>", 12},         // Dic(3)
-        {"<a, b | a^2, b^3, (ab)^3>", 12},                   // Δ(2,3,3)
-        {"<a, b | a^2, b^3, (ab)^4>", 24},                   // Δ(2,3,4)
-        {"⟨a, b | a², b³, (ab)⁵⟩", 60},                      // Δ(2,3,5)
-        {"<a, b, c | a^2, b^2, c^2, (ab)^5, (bc)^3, (ac)^2>", 120},  // H(3)
-        {"<a, b, c | a^2, b^2, c^2, (ab)^4, (bc)^3, (ac)^2>", 48},   // B(3)
-        {"<a, b | a^2, b^3, (ab)^7, [a, b]^4>", 168},        // PSL(2,7)
-        {"<a, b, c, d, e | ab = c, bc = d, cd = e, de = a, ea = b>", 11},  // F(2,5)
+        {"<a, b | a^4, a^2 = b^2, b^-1 a b = a^-1>", 8},                                         // Q(8)
+        {"<a, b | a^6, a^3 = b^2, a^b = a^-1>", 12},                                             // Dic(3)
+        {"<a, b | a^2, b^3, (ab)^3>", 12},                                                       // Δ(2,3,3)
+        {"<a, b | a^2, b^3, (ab)^4>", 24},                                                       // Δ(2,3,4)
+        {"⟨a, b | a², b³, (ab)⁵⟩", 60},                                                          // Δ(2,3,5)
+        {"<a, b, c | a^2, b^2, c^2, (ab)^5, (bc)^3, (ac)^2>", 120},                              // H(3)
+        {"<a, b, c | a^2, b^2, c^2, (ab)^4, (bc)^3, (ac)^2>", 48},                               // B(3)
+        {"<a, b | a^2, b^3, (ab)^7, [a, b]^4>", 168},                                            // PSL(2,7)
+        {"<a, b, c, d, e | ab = c, bc = d, cd = e, de = a, ea = b>", 11},                        // F(2,5)
         {"<a, b, c, d, e, f, g | ab = c, bc = d, cd = e, de = f, ef = g, fg = a, ga = b>", 29},  // F(2,7)
-        {"<a, b | a^5, b^4, a^b = a^2>", 20},                // the Frobenius group of order 20
+        {"<a, b | a^5, b^4, a^b = a^2>", 20},                                   // the Frobenius group of order 20
         {"<a, b | a^2, b^2, a b a = b a b, (ab)^6, [a,b]^3, (a*b)^3 b^2>", 6},  // redundant relators
         {CoxeterA(1), 2},
         {CoxeterA(2), 6},

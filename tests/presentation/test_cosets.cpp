@@ -38,14 +38,10 @@ TEST(Cosets, IndexOfASubgroupGivenByWords) {
         std::string text, over;
         int64_t index;
     } cases[] = {
-        {"<a, b | a^2, b^3, (ab)^5>", "b", 20},
-        {"<a, b | a^2, b^3, (ab)^5>", "ab", 12},
-        {"<a, b | a^6, b^2, (ab)^2>", "a", 2},
-        {"<a, b | a^6, b^2, (ab)^2>", "a^2, b", 2},
-        {"<a, b | a^6, b^2, (ab)^2>", "a^3", 6},
-        {"<a, b | a^2, b^3, (ab)^7, [a,b]^4>", "ab", 24},
-        {"<a, b | a^2, b^3, (ab)^7, [a,b]^4>", "b", 56},
-        {"<a, b | a^2, b^3, (ab)^5>", "a, b", 1},
+        {"<a, b | a^2, b^3, (ab)^5>", "b", 20},          {"<a, b | a^2, b^3, (ab)^5>", "ab", 12},
+        {"<a, b | a^6, b^2, (ab)^2>", "a", 2},           {"<a, b | a^6, b^2, (ab)^2>", "a^2, b", 2},
+        {"<a, b | a^6, b^2, (ab)^2>", "a^3", 6},         {"<a, b | a^2, b^3, (ab)^7, [a,b]^4>", "ab", 24},
+        {"<a, b | a^2, b^3, (ab)^7, [a,b]^4>", "b", 56}, {"<a, b | a^2, b^3, (ab)^5>", "a, b", 1},
     };
     for (const Case &c : cases) {
         const Presentation p = Read(c.text);
@@ -54,7 +50,8 @@ TEST(Cosets, IndexOfASubgroupGivenByWords) {
         for (const CosetStrategy s : {CosetStrategy::Hlt, CosetStrategy::Felsch}) {
             CosetOptions options;
             options.strategy = s;
-            const CosetResult r = EnumerateCosets(static_cast<int32_t>(p.generators.size()), p.relators, *over.words, options);
+            const CosetResult r =
+                EnumerateCosets(static_cast<int32_t>(p.generators.size()), p.relators, *over.words, options);
             ASSERT_TRUE(r.Decided()) << c.text << " over " << c.over;
             const auto n = static_cast<int32_t>(r.index);
             ExpectRelatorsHold(p, r.permutations, n);
@@ -76,8 +73,9 @@ TEST(Cosets, InfiniteGroupsEndAtTheLimit) {
             EXPECT_EQ(r.end, CosetEnd::Limit) << text;
             EXPECT_GE(r.limit, 1000000);
             EXPECT_GE(r.cosetsDefined, r.limit);
-            EXPECT_EQ(CosetEndText(r), "nicht entschieden: mehr als " + std::to_string(r.limit) +
-                                           " Nebenklassen definiert – die Gruppe ist vielleicht unendlich oder sehr groß");
+            EXPECT_EQ(CosetEndText(r),
+                      "nicht entschieden: mehr als " + std::to_string(r.limit) +
+                          " Nebenklassen definiert – die Gruppe ist vielleicht unendlich oder sehr groß");
         }
     }
 }

@@ -58,8 +58,8 @@ TEST(Faithful, GroupsAreTheOnesTheirPresentationsName) {
         {"<a, b | a^2, b^3, (ab)^4>", Symmetric(4), 4},
         {"<a, b | a^2, b^3, (ab)^5>", Alternating5(), 5},
         {"<a, b, c, d, e | ab = c, bc = d, cd = e, de = a, ea = b>", Cyclic(11), 11},
-        {"<a, b, c | a^2, b^2, c^2, (ab)^5, (bc)^3, (ac)^2>",
-         MakeGroup(7, {{{1, 2, 3, 4, 5}}, {{1, 2, 3}}, {{6, 7}}}), 12},
+        {"<a, b, c | a^2, b^2, c^2, (ab)^5, (bc)^3, (ac)^2>", MakeGroup(7, {{{1, 2, 3, 4, 5}}, {{1, 2, 3}}, {{6, 7}}}),
+         12},
         {CoxeterA(4), Symmetric(5), 5},
         {CoxeterA(5), Symmetric(6), 6},
     };
@@ -104,9 +104,9 @@ TEST(Faithful, NormalSubgroupsAreNotCoreFree) {
 
 TEST(Faithful, NoActionOnFewPointsIsSaidSo) {
     // C(2)^7 has 128 elements and no core-free subgroup but the trivial one.
-    const Presentation p =
-        Read("<a,b,c,d,e,f,g | a^2,b^2,c^2,d^2,e^2,f^2,g^2,[a,b],[a,c],[a,d],[a,e],[a,f],[a,g],[b,c],[b,d],[b,e],"
-             "[b,f],[b,g],[c,d],[c,e],[c,f],[c,g],[d,e],[d,f],[d,g],[e,f],[e,g],[f,g]>");
+    const Presentation p = Read(
+        "<a,b,c,d,e,f,g | a^2,b^2,c^2,d^2,e^2,f^2,g^2,[a,b],[a,c],[a,d],[a,e],[a,f],[a,g],[b,c],[b,d],[b,e],"
+        "[b,f],[b,g],[c,d],[c,e],[c,f],[c,g],[d,e],[d,f],[d,g],[e,f],[e,g],[f,g]>");
     const FaithfulAction a = ActionFor(p, 128);
     EXPECT_FALSE(a.found);
 }

@@ -23,7 +23,9 @@ std::shared_ptr<BaseGroup> FromAction(const FaithfulAction &a) {
     return BuildLibraryGroup(t);
 }
 
-std::shared_ptr<BaseGroup> Named(Family f, int32_t n = 0) { return BuildLibraryGroup(BuildNamedGroup({f, n}).group->group); }
+std::shared_ptr<BaseGroup> Named(Family f, int32_t n = 0) {
+    return BuildLibraryGroup(BuildNamedGroup({f, n}).group->group);
+}
 
 TEST(Families, OrdersAndGroups) {
     struct Case {
@@ -37,7 +39,8 @@ TEST(Families, OrdersAndGroups) {
         {"Delta233", 0, "12", Named(Family::Tetrahedron)},
         {"Delta234", 0, "24", Named(Family::Cube)},
         {"Delta235", 0, "60", Named(Family::Dodecahedron)},
-        {"CoxeterH3", 0, "120", BuildLibraryGroup(BuildProduct({Family::Dodecahedron, 0}, {Family::Cyclic, 2}).group->group)},
+        {"CoxeterH3", 0, "120",
+         BuildLibraryGroup(BuildProduct({Family::Dodecahedron, 0}, {Family::Cyclic, 2}).group->group)},
         {"CoxeterB", 2, "8", Named(Family::Dihedral, 4)},
         {"CoxeterB", 3, "48", nullptr},
         {"CoxeterB", 4, "384", nullptr},
@@ -76,7 +79,8 @@ TEST(Families, Texts) {
     EXPECT_FALSE(PresentationOfFamily("D", 100));
     EXPECT_FALSE(PresentationOfFamily("E", 8));
     for (const PresentedFamily &f : PresentedFamilies())
-        for (const int32_t n : {f.minN, f.maxN}) EXPECT_TRUE(ReadPresentation(PresentationOfFamily(f.key, n)->text).ok());
+        for (const int32_t n : {f.minN, f.maxN})
+            EXPECT_TRUE(ReadPresentation(PresentationOfFamily(f.key, n)->text).ok());
 }
 
 TEST(Report, PresentationDumpFields) {

@@ -71,8 +71,7 @@ TEST(Reader, BadTexts) {
     } cases[] = {
         {"<a, b | a^2, c^3>", PresentationFault::UnknownLetter, 14,
          "Das Zeichen 'c' an Stelle 14 ist kein Erzeuger der Präsentation !"},
-        {"<a, b | a^2, b%>", PresentationFault::Expected, 15,
-         "An Stelle 15 steht '%'  - erwartet wird ',' oder '⟩' !"},
+        {"<a, b | a^2, b%>", PresentationFault::Expected, 15, "An Stelle 15 steht '%'  - erwartet wird ',' oder '⟩' !"},
         {"<a, b | (ab^2, b^3>", PresentationFault::Unclosed, 9, "Die Klammer '(' an Stelle 9 wird nicht geschlossen !"},
         {"<a, b | ab)^2>", PresentationFault::UnmatchedClose, 11,
          "Die Klammer ')' an Stelle 11 schließt keine offene Klammer !"},
@@ -141,7 +140,8 @@ TEST(Words, Texts) {
     const Presentation p = Read("<a, b | a^4, (ab)^2, (a^2 b^2)^3, a^-3 b, 1>");
     const std::vector<Word> &r = p.relators;
     EXPECT_EQ(PresentationText(p.generators, r), "⟨a, b | a⁴, (ab)², (a²b²)³, a⁻³b⟩");
-    EXPECT_EQ(PresentationLatex(p.generators, r), "\\langle a, b \\mid a^{4}, (ab)^{2}, (a^{2}b^{2})^{3}, a^{-3}b \\rangle");
+    EXPECT_EQ(PresentationLatex(p.generators, r),
+              "\\langle a, b \\mid a^{4}, (ab)^{2}, (a^{2}b^{2})^{3}, a^{-3}b \\rangle");
     EXPECT_EQ(PresentationGap(p.generators, r),
               "F := FreeGroup(\"a\", \"b\");; a := F.1;; b := F.2;; G := F/[a^4, (a*b)^2, (a^2*b^2)^3, a^-3*b];");
     EXPECT_EQ(TotalLength(r), 4 + 4 + 12 + 4);
