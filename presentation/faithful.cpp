@@ -46,6 +46,14 @@ struct Regular {
         return c;
     }
 
+    // The letters along the tree from the identity to c.
+    Word WordOf(int32_t c) const {
+        Word w;
+        for (; c != 1; c = parent[static_cast<size_t>(c)]) w.push_back(letterTo[static_cast<size_t>(c)]);
+        std::reverse(w.begin(), w.end());
+        return w;
+    }
+
     // Left multiplication by the element w: c = 1·g goes to 1·wg.
     std::vector<int32_t> Left(const Word &w) const {
         std::vector<int32_t> l(static_cast<size_t>(n) + 1, 0);
@@ -155,6 +163,34 @@ std::vector<Word> ShortWords(int32_t generators, size_t maxLength, size_t cap) {
     return words;
 }
 
+// Generators of the normaliser of H = ⟨w⟩ (left multiplication `left`,
+// `order` elements): g normalises H when wg = gh for some h in H. Empty when
+// that is too much work or the generators found fall short.
+std::vector<Word> NormaliserWords(const Regular &r, const Word &w, const std::vector<int32_t> &left, size_t order) {
+    if (static_cast<int64_t>(r.n) * static_cast<int64_t>(order) * static_cast<int64_t>(w.size()) > 50000000) return {};
+    std::vector<int32_t> normaliser;
+    for (int32_t c = 1; c <= r.n; ++c) {
+        int32_t y = c;
+        for (size_t i = 0; i < order; ++i, y = r.Trace(y, w))
+            if (y == left[static_cast<size_t>(c)]) {
+                normaliser.push_back(c);
+                break;
+            }
+    }
+    std::vector<Word> words{w};
+    std::vector<std::vector<int32_t>> lefts{left};
+    std::vector<int32_t> members = CosetsOf(r, lefts).members;
+    for (const int32_t c : normaliser) {
+        if (members.size() == normaliser.size() || words.size() > 6) break;
+        if (std::binary_search(members.begin(), members.end(), c)) continue;
+        words.push_back(r.WordOf(c));
+        lefts.push_back(r.Left(words.back()));
+        members = CosetsOf(r, lefts).members;
+    }
+    if (members.size() != normaliser.size() || words.size() == 1) return {};
+    return words;
+}
+
 struct Candidate {
     std::vector<Word> words;
     int32_t index = 0;
@@ -204,6 +240,18 @@ FaithfulAction FindFaithfulAction(const std::vector<std::vector<int32_t>> &regul
     }
     std::stable_sort(cyclic.begin(), cyclic.end(), [](const Cyclic &a, const Cyclic &b) { return a.order > b.order; });
     cyclic.resize(std::min<size_t>(cyclic.size(), 40));
+    // Normalisers of cyclic subgroups are often maximal: the Borel
+    // subgroup of PSL(2,p) normalises its cyclic group of order p.
+    for (const Cyclic &c : cyclic) {
+        if (stop && stop()) return {};
+        const std::vector<Word> words = NormaliserWords(r, c.word, c.left, c.order);
+        if (words.empty()) continue;
+        std::vector<std::vector<int32_t>> lefts;
+        for (const Word &w : words) lefts.push_back(r.Left(w));
+        const Cosets k = CosetsOf(r, lefts);
+        if (k.count == 1 || k.count > maxDegree || !seen.insert(k.members).second) continue;
+        candidates.push_back({words, k.count});
+    }
     for (size_t i = 0; i < cyclic.size(); ++i)
         for (size_t j = i + 1; j < cyclic.size(); ++j) {
             if (stop && stop()) return {};

@@ -74,6 +74,22 @@ TEST(Faithful, GroupsAreTheOnesTheirPresentationsName) {
     }
 }
 
+// PSL(2,p) acts on the p + 1 points of the projective line: the cosets of
+// the normaliser of a subgroup of order p, which no pair of short words spans.
+TEST(Faithful, ProjectiveLine) {
+    for (const int p : {7, 11, 13, 17}) {
+        const std::string text =
+            "<x, y | x^" + std::to_string(p) + ", y^2, (xy)^3, (x^4 y x^" + std::to_string((p + 1) / 2) + " y)^2>";
+        const int64_t order = static_cast<int64_t>(p) * (p * p - 1) / 2;
+        const Presentation pr = Read(text);
+        const FaithfulAction a = ActionFor(pr, order);
+        ASSERT_TRUE(a.found) << text;
+        EXPECT_LE(a.degree, p + 1) << text;
+        ExpectRelatorsHold(pr, a.permutations, a.degree);
+        EXPECT_EQ(static_cast<int64_t>(closure(AsPerms(a.permutations), a.degree, 6000).size()), order) << text;
+    }
+}
+
 TEST(Faithful, ActionOnTheStudentsSubgroup) {
     const Presentation p = Read("<a, b | a^2, b^3, (ab)^5>");
     const CosetResult r = EnumerateCosets(2, p.relators, {});
