@@ -42,6 +42,7 @@ struct CosetResult {
     bool Decided() const { return end == CosetEnd::Done; }
 };
 
+// Every letter of the relators and the subgroup's words is below 2 * generators.
 CosetResult EnumerateCosets(int32_t generators, const std::vector<Word> &relators, const std::vector<Word> &subgroup,
                             const CosetOptions &options = {});
 

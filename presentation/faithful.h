@@ -3,6 +3,7 @@
 // the cosets of a core-free subgroup of small index, found in the table of
 // the cosets of the trivial subgroup (the regular action).
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "presentation/cosets.h"
