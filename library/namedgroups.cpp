@@ -522,8 +522,8 @@ std::string ParameterQuestion(Family family) {
                "D(n) hat die Ordnung 2n und wirkt auf den n Ecken des regelmäßigen n-Ecks.\r"
                "Beispiel: n = 4 gibt D(4), die 8 Symmetrien des Quadrats.";
     case Family::Dicyclic:
-        return head + "ab " + std::to_string(info.minN) +
-               "):\rDic(n) hat die Ordnung 4n. Jedes n von 2 bis 31 geht; ein größeres n nur,\r"
+        return range +
+               "Dic(n) hat die Ordnung 4n. Jedes n von 2 bis 31 geht; ein größeres n nur,\r"
                "wenn Dic(n) mit höchstens 99 Punkten auskommt (sonst sagt es das Programm).\r"
                "Beispiel: n = 3 gibt Dic(3) mit 12 Elementen.";
     case Family::Symmetric:

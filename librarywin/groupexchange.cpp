@@ -37,18 +37,19 @@ void GroupExchange::message(const std::string &text) const { asker_.ShowMessage(
 std::optional<zyk::GroupSpec> GroupExchange::askSpec(zyk::Family family) {
     const zyk::FamilyInfo &info = zyk::InfoOf(family);
     if (!info.hasParameter) return zyk::GroupSpec{family, 0};
-    const std::optional<QString> typed = asker_.AskText(QString::fromStdString(zyk::ParameterQuestion(family)));
-    // An input box that answers Cancel with the empty text is taken at its word.
-    if (!typed || typed->trimmed().isEmpty()) return std::nullopt;
-    const std::optional<int32_t> n = zyk::ReadParameter(typed->toStdString());
-    if (!n) {
+    // A text that is no number is explained and asked for again, as the
+    // tasks do; only Cancel ends the question.
+    for (;;) {
+        const std::optional<QString> typed = asker_.AskText(QString::fromStdString(zyk::ParameterQuestion(family)));
+        // An input box that answers Cancel with the empty text is taken at its word.
+        if (!typed || typed->trimmed().isEmpty()) return std::nullopt;
+        if (const std::optional<int32_t> n = zyk::ReadParameter(typed->toStdString()))
+            return zyk::GroupSpec{family, *n};
         asker_.ShowMessage(QStringLiteral("„%1“ ist keine Zahl;\rfür %2 muss n zwischen %3 und %4 liegen !")
                                .arg(*typed, QString::fromStdString(zyk::ShortName({family, -1})))
                                .arg(info.minN)
                                .arg(info.maxN));
-        return std::nullopt;
     }
-    return zyk::GroupSpec{family, *n};
 }
 
 std::optional<zyk::Family> GroupExchange::askFamily(const QString &request) {
@@ -75,7 +76,13 @@ void GroupExchange::enter(const zyk::LibraryGroup &group) {
 }
 
 void GroupExchange::ChooseFromLibrary(zyk::Family family) {
-    if (const std::optional<zyk::GroupSpec> spec = askSpec(family)) enterOrExplain(zyk::BuildNamedGroup(*spec));
+    // A refused n is explained and the question comes back, until a group is
+    // entered or the student cancels.
+    while (const std::optional<zyk::GroupSpec> spec = askSpec(family)) {
+        const zyk::LibraryResult result = zyk::BuildNamedGroup(*spec);
+        enterOrExplain(result);
+        if (result.ok() || !zyk::InfoOf(family).hasParameter) return;
+    }
 }
 
 void GroupExchange::ChooseProduct() {

@@ -468,7 +468,7 @@ TEST(LibraryFamilies, KeysAndQuestions) {
     EXPECT_FALSE(FamilyByKey("c"));
     EXPECT_FALSE(FamilyByKey("product"));
     EXPECT_EQ(firstLine(ParameterQuestion(Family::Dihedral)), "n für D(n) eingeben (3 bis 99):");
-    EXPECT_EQ(firstLine(ParameterQuestion(Family::Dicyclic)), "n für Dic(n) eingeben (ab 2):");
+    EXPECT_EQ(firstLine(ParameterQuestion(Family::Dicyclic)), "n für Dic(n) eingeben (2 bis 1262):");
     EXPECT_EQ(BuildNamedGroup({Family::Dihedral, 5}).group->group.name, "Diedergruppe D(5)");
     EXPECT_EQ(BuildNamedGroup({Family::Cube}).group->group.name, "Drehgruppe des Würfels (6 Flächen)");
 }

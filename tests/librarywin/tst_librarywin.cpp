@@ -170,14 +170,19 @@ void tst_LibraryWin::libraryEntryAsksItsParameter_data() {
     const QString d = "n für D(n) eingeben (3 bis 99):";
     QTest::newRow("D 5") << "Diedergruppe D(n) …" << QStringList{" 5 "} << QStringList{d} << "Diedergruppe D(5)"
                          << "";
-    QTest::newRow("D 2") << "Diedergruppe D(n) …" << QStringList{"2"} << QStringList{d} << ""
+    // A refusal is explained and the question comes back; here the student then cancels.
+    QTest::newRow("D 2") << "Diedergruppe D(n) …" << QStringList{"2", ""} << QStringList{d, d} << ""
                          << "Für D(n) muss n zwischen 3 und 99 liegen !";
-    QTest::newRow("D fünf") << "Diedergruppe D(n) …" << QStringList{"fünf"} << QStringList{d} << ""
+    QTest::newRow("D 2 then 5") << "Diedergruppe D(n) …" << QStringList{"2", "5"} << QStringList{d, d}
+                                << "Diedergruppe D(5)"
+                                << "Für D(n) muss n zwischen 3 und 99 liegen !";
+    QTest::newRow("D fünf") << "Diedergruppe D(n) …" << QStringList{"fünf", ""} << QStringList{d, d} << ""
                             << "„fünf“ ist keine Zahl;\rfür D(n) muss n zwischen 3 und 99 liegen !";
     QTest::newRow("cancel") << "Diedergruppe D(n) …" << QStringList{""} << QStringList{d} << ""
                             << "";
-    QTest::newRow("Dic 32") << "Dizyklische Gruppe Dic(n) …" << QStringList{"32"}
-                            << QStringList{"n für Dic(n) eingeben (ab 2):"} << ""
+    // The question and the refusal name the same range.
+    const QString dic = "n für Dic(n) eingeben (2 bis 1262):";
+    QTest::newRow("Dic 32") << "Dizyklische Gruppe Dic(n) …" << QStringList{"32", ""} << QStringList{dic, dic} << ""
                             << "Dic(32) bräuchte 128 Punkte;\rder Grad darf höchstens 99 sein.\rFür Dic(n) muss n "
                                "zwischen 2 und 1262 liegen und der Grad höchstens 99 bleiben !";
     QTest::newRow("V") << "Kleinsche Vierergruppe V(4)" << QStringList{} << QStringList{}
