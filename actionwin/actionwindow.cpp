@@ -46,7 +46,7 @@ std::optional<ActionResult> computeAction(const ActionRequest &request, JobContr
     control.SetRange(0, 0);
     const zyk::BaseGroup &G = *request.G;
     const zyk::Subgroup H = request.ugActs ? zyk::SubgroupOf(G, request.ug) : zyk::WholeGroup(G);
-    auto report = std::make_shared<const zyk::ActionReport>(zyk::AnalyseAction(G, H, control.StopCheck()));
+    auto report = std::make_shared<const zyk::ActionReport>(zyk::AnalyseAction(G, H, control.Stop()));
     if (control.Canceled()) return std::nullopt;
     return ActionResult{request.G, std::move(report)};
 }
@@ -56,9 +56,9 @@ std::optional<InducedResult> computeInduced(const InducedRequest &request, JobCo
     InducedResult result;
     result.k = request.k;
     if (request.k == 0) {
-        result.action = zyk::ActionOnCosets(*request.G, request.ug, control.StopCheck());
+        result.action = zyk::ActionOnCosets(*request.G, request.ug, control.Stop());
     } else {
-        result.action = zyk::ActionOnSubsets(*request.G, request.k, control.StopCheck());
+        result.action = zyk::ActionOnSubsets(*request.G, request.k, control.Stop());
     }
     if (control.Canceled() || result.action.degree == 0) return std::nullopt;
     return result;
@@ -70,7 +70,7 @@ std::optional<StabiliserResult> computeStabiliser(const StabiliserRequest &reque
     StabiliserResult result;
     result.members = zyk::PointStabiliser(G, *request.acting, request.point);
     if (control.Canceled()) return std::nullopt;
-    result.name = zyk::NameGroup(G, zyk::SubgroupOf(G, result.members), nullptr, control.StopCheck());
+    result.name = zyk::NameGroup(G, zyk::SubgroupOf(G, result.members), nullptr, control.Stop());
     if (control.Canceled()) return std::nullopt;
     return result;
 }

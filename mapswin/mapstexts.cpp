@@ -14,7 +14,7 @@ std::string yesNo(bool b) { return b ? "ja" : "nein"; }
 
 }  // namespace
 
-HomResult ComputeHomomorphism(const HomRequest &request, const zyk::StopCheck &stop) {
+HomResult ComputeHomomorphism(const HomRequest &request, const zyk::Progress &stop) {
     const zyk::BaseGroup &G = *request.groups.G;
     const zyk::BaseGroup &H = *request.groups.H;
     HomResult r;

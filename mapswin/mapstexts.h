@@ -42,7 +42,7 @@ struct HomResult {
 
 // The kernel's cosets are found from the product table of G alone, the
 // image's products from H's, so that equal tables show the theorem.
-HomResult ComputeHomomorphism(const HomRequest &request, const zyk::StopCheck &stop = {});
+HomResult ComputeHomomorphism(const HomRequest &request, const zyk::Progress &stop = {});
 
 // "a ↦ 5 (1 2 3)" for every generator.
 std::vector<std::string> MapLines(const zyk::BaseGroup &G, const zyk::BaseGroup &H, const std::vector<int32_t> &images);

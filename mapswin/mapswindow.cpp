@@ -112,17 +112,6 @@ QString shortList(const std::vector<int32_t> &numbers) {
     return q(NumberList(head)) + QStringLiteral(", …");
 }
 
-int clampInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, std::numeric_limits<int>::max())); }
-
-zyk::ProgressReport progressOf(JobControl &control) {
-    return [&control](int64_t done, int64_t total) {
-        // QProgressBar counts in int; the parts of a search are scaled to fit.
-        const int64_t scale = std::max<int64_t>(1, total / 100000 + 1);
-        control.SetRange(0, clampInt(total / scale));
-        control.SetValue(clampInt(done / scale));
-    };
-}
-
 }  // namespace
 
 MapsWindow::MapsWindow(QWidget *parent) : QWidget(parent, kFeatureWindow) {
@@ -399,7 +388,7 @@ QString MapsWindow::Check() {
     showHom();
     verdict_->setText(QStringLiteral("φ wird geprüft …"));
     homJob_.Start(homRequest_, [](const HomRequest &request, JobControl &control) -> std::optional<HomResult> {
-        HomResult result = ComputeHomomorphism(request, control.StopCheck());
+        HomResult result = ComputeHomomorphism(request, control.Stop());
         if (control.Canceled()) return std::nullopt;
         return result;
     });
@@ -503,7 +492,7 @@ void MapsWindow::TestIsomorphism() {
     isoButton_->setEnabled(false);
     takeIso_->setEnabled(false);
     isoJob_.Start(pair_, [](const MapsPair &p, JobControl &control) -> std::optional<zyk::IsomorphismResult> {
-        zyk::IsomorphismResult r = zyk::TestIsomorphism(*p.G, *p.H, control.StopCheck(), progressOf(control));
+        zyk::IsomorphismResult r = zyk::TestIsomorphism(*p.G, *p.H, control.Progress());
         if (control.Canceled() || !r.complete) return std::nullopt;
         return r;
     });
@@ -551,7 +540,7 @@ void MapsWindow::CountAutomorphisms() {
     autList_->clear();
     autButton_->setEnabled(false);
     autJob_.Start(G_, [](const zyk::BaseGroup &G, JobControl &control) -> std::optional<zyk::AutomorphismReport> {
-        zyk::AutomorphismReport r = zyk::CountAutomorphisms(G, control.StopCheck(), progressOf(control));
+        zyk::AutomorphismReport r = zyk::CountAutomorphisms(G, control.Progress());
         if (control.Canceled()) return std::nullopt;
         return r;
     });

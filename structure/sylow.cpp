@@ -76,7 +76,7 @@ Subgroup maximalNormal(const BaseGroup &G, const Subgroup &K) {
 
 // The name of the simple group K/M, proved on K itself when M is trivial and
 // on the factor group otherwise; by its order when the proof was stopped.
-std::string simpleFactorName(const BaseGroup &G, const Subgroup &K, const Subgroup &M, const StopCheck &stop) {
+std::string simpleFactorName(const BaseGroup &G, const Subgroup &K, const Subgroup &M, const Progress &stop) {
     std::string name;
     if (M.order() == 1) {
         name = NameGroup(G, K, nullptr, stop).shown();
@@ -90,10 +90,10 @@ std::string simpleFactorName(const BaseGroup &G, const Subgroup &K, const Subgro
 
 }  // namespace
 
-std::vector<SylowSubgroup> SylowSubgroups(const BaseGroup &G, const Subgroup &H, const StopCheck &stop) {
+std::vector<SylowSubgroup> SylowSubgroups(const BaseGroup &G, const Subgroup &H, const Progress &stop) {
     std::vector<SylowSubgroup> out;
     for (int32_t p : primesOf(H.order())) {
-        if (stop && stop()) break;
+        if (stop.Stopped()) break;
         SylowSubgroup s;
         s.p = p;
         for (int32_t m = H.order(); m % p == 0; m /= p) s.order *= p;
@@ -107,13 +107,13 @@ std::vector<SylowSubgroup> SylowSubgroups(const BaseGroup &G, const Subgroup &H,
     return out;
 }
 
-CompositionSeries ComposeSeries(const BaseGroup &G, const Subgroup &H, const StopCheck &stop) {
+CompositionSeries ComposeSeries(const BaseGroup &G, const Subgroup &H, const Progress &stop) {
     CompositionSeries series;
     // The derived series cuts H into abelian layers down to its perfect
     // core; every subgroup between two layers is normal in the upper one.
     const std::vector<Subgroup> derived = DerivedSeries(G, H);
     for (size_t i = 0; i + 1 < derived.size(); ++i) {
-        if (stop && stop()) return series;
+        if (stop.Stopped()) return series;
         const Subgroup &upper = derived[i];
         // Up from the lower layer: add y^(k/p) for the first y outside,
         // y^k the first power inside, p a prime of k: one step of index p.

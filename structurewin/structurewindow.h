@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/qt/job.h"
+#include "platform/qt/windowjob.h"
 #include "structure/report.h"
 
 class ClassTableModel;
@@ -15,15 +15,15 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 class QTableView;
-class QTimer;
 
 // What the window asks about: one G and UG's element numbers (maybe none).
 struct StructureRequest {
     std::shared_ptr<const zyk::BaseGroup> G;
     std::vector<int32_t> ug;
+    // G's figures when they are known already: a new UG asks only for its own.
+    std::shared_ptr<const zyk::StructureReport> known;
 };
 
 // What the worker hands back for one G (and UG).
@@ -70,7 +70,8 @@ signals:
 
 private:
     void start();
-    void finished();
+    void finished(StructureResult result);
+    void stopped();
     void showResult();
     void showEmpty(const QString &note);
     void showUg();
@@ -83,12 +84,8 @@ private:
     std::vector<int32_t> ug_;
     StructureResult shown_;
     int pendingElement_ = 0;
-    std::shared_ptr<const StructureRequest> request_;  // what the shown figures are to answer
-    Job<StructureRequest, StructureResult> job_;
-    QTimer *progressDelay_;
-    QWidget *progressRow_;
-    QProgressBar *progress_;
-    QPushButton *cancel_;
+    WindowJob<StructureRequest, StructureResult> job_;
+    ProgressRow *progressRow_;
     QLabel *note_;
     QWidget *content_;
     QLabel *name_;

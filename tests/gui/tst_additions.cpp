@@ -745,11 +745,11 @@ void tst_Additions::printingAsksAboveTwentyPagesAndStops() {
     const int count = PrintPageCount(printer, t.order);
     QVERIFY(count > 3);
     std::vector<std::pair<int, int>> told;
-    const int printed =
-        PrintTable(printer, t, QStringLiteral("Titel"), false, QFont(), false, [&](int done, int total) {
-            told.emplace_back(done, total);
-            return done < 3;
-        });
+    const int printed = PrintTable(printer, t, QStringLiteral("Titel"), false, QFont(), false,
+                                   zyk::Progress([&] { return told.back().first >= 3; },
+                                                 [&](int64_t done, int64_t total) {
+                                                     told.emplace_back(static_cast<int>(done), static_cast<int>(total));
+                                                 }));
     QCOMPARE(printed, -1);
     QCOMPARE(told.size(), size_t{4});
     QCOMPARE(told.front(), std::make_pair(0, count));
