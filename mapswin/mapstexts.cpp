@@ -55,15 +55,6 @@ std::vector<std::string> MapLines(const zyk::BaseGroup &G, const zyk::BaseGroup 
     return lines;
 }
 
-std::string NumberList(const std::vector<int32_t> &numbers) {
-    std::string text;
-    for (const int32_t k : numbers) {
-        if (!text.empty()) text += ", ";
-        text += std::to_string(k);
-    }
-    return text;
-}
-
 std::vector<std::string> ElementLines(const zyk::BaseGroup &H) {
     std::vector<std::string> lines;
     lines.reserve(at(H.OrdG));

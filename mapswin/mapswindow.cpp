@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,11 +20,11 @@
 #include <limits>
 
 #include "maps/secondgroup.h"
+#include "platform/qt/elementcolors.h"
 #include "platform/qt/jobprogress.h"
 #include "platform/qt/placement.h"
 #include "platform/qt/savefile.h"
 #include "structure/subgroups.h"
-#include "tablewin/tablecolors.h"
 
 namespace {
 
@@ -112,9 +111,31 @@ QString shortList(const std::vector<int32_t> &numbers) {
     return q(NumberList(head)) + QStringLiteral(", …");
 }
 
+std::optional<HomResult> checkHomomorphism(const HomRequest &request, JobControl &control) {
+    HomResult result = ComputeHomomorphism(request, control.Stop());
+    if (control.Canceled()) return std::nullopt;
+    return result;
+}
+
+std::optional<zyk::IsomorphismResult> searchIsomorphism(const MapsPair &p, JobControl &control) {
+    zyk::IsomorphismResult r = zyk::TestIsomorphism(*p.G, *p.H, control.Progress());
+    if (control.Canceled() || !r.complete) return std::nullopt;
+    return r;
+}
+
+std::optional<zyk::AutomorphismReport> countAutomorphisms(const zyk::BaseGroup &G, JobControl &control) {
+    zyk::AutomorphismReport r = zyk::CountAutomorphisms(G, control.Progress());
+    if (control.Canceled()) return std::nullopt;
+    return r;
+}
+
 }  // namespace
 
-MapsWindow::MapsWindow(QWidget *parent) : QWidget(parent, kFeatureWindow) {
+MapsWindow::MapsWindow(QWidget *parent)
+    : QWidget(parent, kFeatureWindow),
+      homJob_(this, &checkHomomorphism),
+      isoJob_(this, &searchIsomorphism),
+      autJob_(this, &countAutomorphisms) {
     setWindowTitle(QStringLiteral("Abbildungen"));
     setObjectName(QStringLiteral("mapsWindow"));
 
@@ -252,14 +273,14 @@ MapsWindow::MapsWindow(QWidget *parent) : QWidget(parent, kFeatureWindow) {
     connect(copy, &QPushButton::clicked, this, &MapsWindow::CopyTable);
     connect(copyLatex, &QPushButton::clicked, this, &MapsWindow::CopyLatex);
     connect(save, &QPushButton::clicked, this, &MapsWindow::SaveAs);
-    connect(&homJob_, &JobBase::delivered, this, &MapsWindow::homDone);
-    connect(&isoJob_, &JobBase::delivered, this, &MapsWindow::isoDone);
-    connect(&autJob_, &JobBase::delivered, this, &MapsWindow::autDone);
-    connect(&isoJob_, &JobBase::ended, this, [this] {
+    homJob_.OnAnswer([this](auto answer) { homDone(std::move(answer.result)); });
+    isoJob_.OnAnswer([this](auto answer) { isoDone(std::move(answer.result)); });
+    autJob_.OnAnswer([this](auto answer) { autDone(std::move(answer.result)); });
+    isoJob_.OnStop([this] {
         isoButton_->setEnabled(G_ && H_);
         if (G_ && H_ && !iso_) isoText_->setText(QStringLiteral("Die Suche wurde abgebrochen."));
     });
-    connect(&autJob_, &JobBase::ended, this, [this] {
+    autJob_.OnStop([this] {
         autButton_->setEnabled(G_ != nullptr);
         if (G_ && !aut_) autText_->setText(QStringLiteral("Das Zählen wurde abgebrochen."));
     });
@@ -277,11 +298,6 @@ void MapsWindow::Cancel() {
     autJob_.Cancel();
 }
 
-void MapsWindow::closeEvent(QCloseEvent *event) {
-    Cancel();
-    QWidget::closeEvent(event);
-}
-
 void MapsWindow::SetGroups(std::shared_ptr<const zyk::BaseGroup> G, std::shared_ptr<const zyk::BaseGroup> H) {
     if (G && !G->Exists()) G.reset();
     if (H && !H->Exists()) H.reset();
@@ -291,11 +307,9 @@ void MapsWindow::SetGroups(std::shared_ptr<const zyk::BaseGroup> G, std::shared_
     H_ = std::move(H);
     if (!changed) return;
     // Answers for the groups shown before are of no use now.
-    homRequest_.reset();
     homJob_.Cancel();
     hom_.reset();
     images_.clear();
-    pair_.reset();
     isoJob_.Cancel();
     iso_.reset();
     if (newG) {
@@ -384,21 +398,14 @@ QString MapsWindow::Check() {
     }
     images_ = images;
     hom_.reset();
-    homRequest_ = std::make_shared<const HomRequest>(HomRequest{{G_, H_}, std::move(images)});
     showHom();
     verdict_->setText(QStringLiteral("φ wird geprüft …"));
-    homJob_.Start(homRequest_, [](const HomRequest &request, JobControl &control) -> std::optional<HomResult> {
-        HomResult result = ComputeHomomorphism(request, control.Stop());
-        if (control.Canceled()) return std::nullopt;
-        return result;
-    });
+    homJob_.Request(std::make_shared<const HomRequest>(HomRequest{{G_, H_}, std::move(images)}));
     return {};
 }
 
-void MapsWindow::homDone() {
-    auto answer = homJob_.Take();
-    if (!answer || answer->input != homRequest_) return;
-    hom_ = std::make_shared<const HomResult>(std::move(answer->result));
+void MapsWindow::homDone(HomResult result) {
+    hom_ = std::make_shared<const HomResult>(std::move(result));
     showHom();
 }
 
@@ -487,24 +494,16 @@ void MapsWindow::showTheorem() {
 void MapsWindow::TestIsomorphism() {
     if (!G_ || !H_) return;
     iso_.reset();
-    pair_ = std::make_shared<const MapsPair>(MapsPair{G_, H_});
     isoText_->setText(QStringLiteral("Es wird nach einem Isomorphismus gesucht …"));
     isoButton_->setEnabled(false);
     takeIso_->setEnabled(false);
-    isoJob_.Start(pair_, [](const MapsPair &p, JobControl &control) -> std::optional<zyk::IsomorphismResult> {
-        zyk::IsomorphismResult r = zyk::TestIsomorphism(*p.G, *p.H, control.Progress());
-        if (control.Canceled() || !r.complete) return std::nullopt;
-        return r;
-    });
+    isoJob_.Request(std::make_shared<const MapsPair>(MapsPair{G_, H_}));
     ShowJobProgress(isoJob_, this, QStringLiteral("Isomorphie G ≅ H"),
                     QStringLiteral("Es wird nach einem Isomorphismus G → H gesucht …"));
 }
 
-void MapsWindow::isoDone() {
-    auto answer = isoJob_.Take();
-    // Only an answer for the G and H of now is shown.
-    if (!answer || answer->input != pair_) return;
-    iso_ = std::make_shared<const zyk::IsomorphismResult>(std::move(answer->result));
+void MapsWindow::isoDone(zyk::IsomorphismResult result) {
+    iso_ = std::make_shared<const zyk::IsomorphismResult>(std::move(result));
     isoButton_->setEnabled(true);
     showIso();
     scroll_->ensureWidgetVisible(isoText_);
@@ -539,19 +538,13 @@ void MapsWindow::CountAutomorphisms() {
     autText_->setText(QStringLiteral("Die Automorphismen werden gezählt …"));
     autList_->clear();
     autButton_->setEnabled(false);
-    autJob_.Start(G_, [](const zyk::BaseGroup &G, JobControl &control) -> std::optional<zyk::AutomorphismReport> {
-        zyk::AutomorphismReport r = zyk::CountAutomorphisms(G, control.Progress());
-        if (control.Canceled()) return std::nullopt;
-        return r;
-    });
+    autJob_.Request(G_);
     ShowJobProgress(autJob_, this, QStringLiteral("Automorphismen von G"),
                     QStringLiteral("Die Automorphismen von G werden gezählt …"));
 }
 
-void MapsWindow::autDone() {
-    auto answer = autJob_.Take();
-    if (!answer || answer->input != G_) return;
-    aut_ = std::make_shared<const zyk::AutomorphismReport>(std::move(answer->result));
+void MapsWindow::autDone(zyk::AutomorphismReport result) {
+    aut_ = std::make_shared<const zyk::AutomorphismReport>(std::move(result));
     autButton_->setEnabled(true);
     showAut();
     scroll_->ensureWidgetVisible(autText_);

@@ -414,6 +414,17 @@ std::vector<ProvedName> FamilyNames(const BaseGroup &G, const Subgroup &H, const
     return names;
 }
 
+std::string GroupName::all() const {
+    std::string text;
+    for (const ProvedName &n : names) text += (text.empty() ? "" : " ≅ ") + n.text;
+    return text;
+}
+
+std::string UnnamedGroupText() {
+    return "keine der hier erkannten Familien (C(n), abelsche Produkte, D(n), Q(2^k), Dic(n), S(n), A(n) "
+           "und direkte Produkte daraus)";
+}
+
 std::vector<Subgroup> DirectFactors(const BaseGroup &G, const Subgroup &H, const Progress &stop) {
     auto factors = indecomposableFactors(G, H, stop);
     return factors ? std::move(*factors) : std::vector<Subgroup>{};

@@ -47,8 +47,13 @@ struct GroupName {
 
     bool proved() const { return !names.empty(); }
     std::string shown() const { return names.empty() ? std::string() : names.front().text; }
+    // Every true name, joined by " ≅ "; empty when none is proved.
+    std::string all() const;
     std::vector<std::string> others() const;
 };
+
+// What stands where a group has no name of the families above.
+std::string UnnamedGroupText();
 
 // `classes` may hand in the classes of H when they are known already. A
 // stopped search proves nothing it has not finished.
