@@ -4,6 +4,7 @@
 
 #include "structure/decomposition.h"
 #include "structure/naming.h"
+#include "structure/primes.h"
 
 namespace zyk {
 
@@ -36,17 +37,6 @@ Subgroup sylow(const BaseGroup &G, const Subgroup &H, int32_t p, int32_t full) {
         P = Generated(G, gens);
     }
     return P;
-}
-
-std::vector<int32_t> primesOf(int64_t m) {
-    std::vector<int32_t> primes;
-    for (int64_t p = 2; p * p <= m; ++p) {
-        if (m % p != 0) continue;
-        primes.push_back(static_cast<int32_t>(p));
-        while (m % p == 0) m /= p;
-    }
-    if (m > 1) primes.push_back(static_cast<int32_t>(m));
-    return primes;
 }
 
 // A maximal normal subgroup of K, for K not soluble: among the normal
@@ -92,7 +82,7 @@ std::string simpleFactorName(const BaseGroup &G, const Subgroup &K, const Subgro
 
 std::vector<SylowSubgroup> SylowSubgroups(const BaseGroup &G, const Subgroup &H, const Progress &stop) {
     std::vector<SylowSubgroup> out;
-    for (int32_t p : primesOf(H.order())) {
+    for (int32_t p : PrimeDivisors(H.order())) {
         if (stop.Stopped()) break;
         SylowSubgroup s;
         s.p = p;
