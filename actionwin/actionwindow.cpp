@@ -211,126 +211,11 @@ ActionWindow::ActionWindow(std::shared_ptr<const zyk::BaseGroup> G, std::vector<
     // "Abbrechen" stops the side computations too.
     connect(progressRow_->CancelButton(), &QPushButton::clicked, this, &ActionWindow::Cancel);
 
-    ugActsBox_ = new QCheckBox(QStringLiteral("UG statt G wirken lassen"));
-    ugActsBox_->setObjectName(QStringLiteral("ugActs"));
-    connect(ugActsBox_, &QCheckBox::toggled, this, &ActionWindow::SetUgActs);
-    kind_ = textLabel("kind");
-    orbits_ = textPane("orbits");
-    blocks_ = textPane("blocks");
-    auto *orbitsLayout = new QVBoxLayout;
-    orbitsLayout->addWidget(ugActsBox_);
-    orbitsLayout->addWidget(kind_);
-    orbitsLayout->addWidget(orbits_, 2);
-    orbitsLayout->addWidget(new QLabel(QStringLiteral("Blocksysteme:")));
-    orbitsLayout->addWidget(blocks_, 1);
-
-    point_ = new QSpinBox;
-    point_->setObjectName(QStringLiteral("point"));
-    point_->setRange(1, 1);
-    auto *showStabiliser = button(QStringLiteral("Stabilisator"), "showStabiliser");
-    connect(showStabiliser, &QPushButton::clicked, this, [this] { ShowStabiliser(point_->value()); });
-    takeStabiliser_ = button(QStringLiteral("Als UG übernehmen"), "takeStabiliser");
-    takeStabiliser_->setEnabled(false);
-    connect(takeStabiliser_, &QPushButton::clicked, this, [this] {
-        if (!G_ || stabiliser_.empty()) return;
-        emit takeSubgroup(zyk::SubgroupOf(*G_, stabiliser_).generators);
-    });
-    stabiliserText_ = textLabel("stabiliserText");
-    auto *stabiliserRow = new QHBoxLayout;
-    stabiliserRow->addWidget(new QLabel(QStringLiteral("Punkt:")));
-    stabiliserRow->addWidget(point_);
-    stabiliserRow->addWidget(showStabiliser);
-    stabiliserRow->addWidget(takeStabiliser_);
-    stabiliserRow->addStretch(1);
-    auto *stabiliserLayout = new QVBoxLayout;
-    stabiliserLayout->addLayout(stabiliserRow);
-    stabiliserLayout->addWidget(stabiliserText_);
-
-    cosetButton_ = button(QStringLiteral("Wirkung auf den Nebenklassen von UG"), "cosetAction");
-    connect(cosetButton_, &QPushButton::clicked, this, [this] { StartInduced(0); });
-    subsetK_ = new QSpinBox;
-    subsetK_->setObjectName(QStringLiteral("subsetK"));
-    subsetK_->setRange(1, 3);
-    subsetK_->setValue(2);
-    auto *subsetButton = button(QStringLiteral("Wirkung auf den k-Teilmengen"), "subsetAction");
-    connect(subsetButton, &QPushButton::clicked, this, [this] { StartInduced(subsetK_->value()); });
-    takeInduced_ = button(QStringLiteral("Als neues G übernehmen"), "takeInduced");
-    takeInduced_->setEnabled(false);
-    connect(takeInduced_, &QPushButton::clicked, this, [this] {
-        if (induced_ && induced_->action.takeable())
-            emit takeGroup(induced_->action.degree, induced_->action.generatorTexts);
-    });
-    inducedText_ = textLabel("inducedText");
-    auto *inducedRow = new QHBoxLayout;
-    inducedRow->addWidget(cosetButton_);
-    inducedRow->addWidget(new QLabel(QStringLiteral("k =")));
-    inducedRow->addWidget(subsetK_);
-    inducedRow->addWidget(subsetButton);
-    inducedRow->addWidget(takeInduced_);
-    inducedRow->addStretch(1);
-    auto *inducedLayout = new QVBoxLayout;
-    inducedLayout->addLayout(inducedRow);
-    inducedLayout->addWidget(inducedText_);
-
-    burnside_ = new QTableWidget;
-    burnside_->setObjectName(QStringLiteral("burnsideTable"));
-    burnside_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    burnside_->verticalHeader()->hide();
-    burnside_->horizontalHeader()->setStretchLastSection(true);
-    burnsideSum_ = textLabel("burnsideSum");
-    cycleIndex_ = textPane("cycleIndex");
-    cycleIndex_->setMaximumHeight(70);
-    colours_ = new QSpinBox;
-    colours_->setObjectName(QStringLiteral("colours"));
-    colours_->setRange(0, kMaxColours);
-    colours_->setValue(2);
-    auto *countButton = button(QStringLiteral("Färbungen zählen"), "countColours");
-    connect(countButton, &QPushButton::clicked, this, [this] { CountColours(colours_->value()); });
-    weights_ = new QLineEdit;
-    weights_->setObjectName(QStringLiteral("weights"));
-    weights_->setPlaceholderText(QStringLiteral("2,2,2"));
-    auto *weightsButton = button(QStringLiteral("Mit Anzahlen zählen"), "countWeights");
-    connect(weightsButton, &QPushButton::clicked, this, [this] { CountWeights(weights_->text()); });
-    connect(weights_, &QLineEdit::returnPressed, this, [this] { CountWeights(weights_->text()); });
-    countText_ = textLabel("countText");
-    auto *countRow = new QHBoxLayout;
-    countRow->addWidget(new QLabel(QStringLiteral("Farben:")));
-    countRow->addWidget(colours_);
-    countRow->addWidget(countButton);
-    countRow->addWidget(new QLabel(QStringLiteral("Anzahl je Farbe:")));
-    countRow->addWidget(weights_, 1);
-    countRow->addWidget(weightsButton);
-    auto *help = textLabel("help");
-    help->setText(kHelp);
-    auto *countLayout = new QVBoxLayout;
-    countLayout->addWidget(burnside_, 2);
-    countLayout->addWidget(burnsideSum_);
-    countLayout->addWidget(new QLabel(QStringLiteral("Zyklenzeiger Z:")));
-    countLayout->addWidget(cycleIndex_);
-    countLayout->addLayout(countRow);
-    countLayout->addWidget(countText_);
-    countLayout->addWidget(help);
-
-    auto *copy = button(QStringLiteral("Kopieren"), "copyTable");
-    auto *copyLatex = button(QStringLiteral("Als LaTeX kopieren"), "copyLatex");
-    auto *save = button(QStringLiteral("Speichern unter …"), "saveAs");
-    const QString all = QStringLiteral("Alle gezeigten Tabellen; eine allein über ihr Kontextmenü (rechte Maustaste)");
-    for (QPushButton *b : {copy, copyLatex, save}) b->setToolTip(all);
-    addTableMenu({orbits_}, ActionTable::Orbits);
-    addTableMenu({kind_, blocks_}, ActionTable::Kind);
-    addTableMenu({stabiliserText_}, ActionTable::Stabiliser);
-    addTableMenu({inducedText_}, ActionTable::Induced);
-    addTableMenu({burnside_, burnsideSum_}, ActionTable::Burnside);
-    addTableMenu({cycleIndex_}, ActionTable::CycleIndex);
-    addTableMenu({countText_}, ActionTable::Colourings);
-    connect(copy, &QPushButton::clicked, this, &ActionWindow::CopyTable);
-    connect(copyLatex, &QPushButton::clicked, this, &ActionWindow::CopyLatex);
-    connect(save, &QPushButton::clicked, this, &ActionWindow::SaveAs);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(copy);
-    buttons->addWidget(copyLatex);
-    buttons->addWidget(save);
-    buttons->addStretch(1);
+    QLayout *orbitsLayout = orbitsBox();
+    QLayout *stabiliserLayout = stabiliserBox();
+    QLayout *inducedLayout = inducedBox();
+    QLayout *countLayout = countBox();
+    QLayout *buttons = exportButtons();
 
     auto *left = new QVBoxLayout;
     left->addWidget(box(QStringLiteral("Bahnen"), orbitsLayout), 2);
@@ -374,6 +259,142 @@ ActionWindow::ActionWindow(std::shared_ptr<const zyk::BaseGroup> G, std::vector<
     stabiliserJob_.OnAnswer([this](auto answer) { stabiliserFinished(answer.input->point, std::move(answer.result)); });
     stabiliserJob_.OnStop([this] { stabiliserEnded(); });
     SetGroup(std::move(G), std::move(ug));
+}
+
+QLayout *ActionWindow::orbitsBox() {
+    ugActsBox_ = new QCheckBox(QStringLiteral("UG statt G wirken lassen"));
+    ugActsBox_->setObjectName(QStringLiteral("ugActs"));
+    connect(ugActsBox_, &QCheckBox::toggled, this, &ActionWindow::SetUgActs);
+    kind_ = textLabel("kind");
+    orbits_ = textPane("orbits");
+    blocks_ = textPane("blocks");
+    auto *orbitsLayout = new QVBoxLayout;
+    orbitsLayout->addWidget(ugActsBox_);
+    orbitsLayout->addWidget(kind_);
+    orbitsLayout->addWidget(orbits_, 2);
+    orbitsLayout->addWidget(new QLabel(QStringLiteral("Blocksysteme:")));
+    orbitsLayout->addWidget(blocks_, 1);
+    return orbitsLayout;
+}
+
+QLayout *ActionWindow::stabiliserBox() {
+    point_ = new QSpinBox;
+    point_->setObjectName(QStringLiteral("point"));
+    point_->setRange(1, 1);
+    auto *showStabiliser = button(QStringLiteral("Stabilisator"), "showStabiliser");
+    connect(showStabiliser, &QPushButton::clicked, this, [this] { ShowStabiliser(point_->value()); });
+    takeStabiliser_ = button(QStringLiteral("Als UG übernehmen"), "takeStabiliser");
+    takeStabiliser_->setEnabled(false);
+    connect(takeStabiliser_, &QPushButton::clicked, this, [this] {
+        if (!G_ || stabiliser_.empty()) return;
+        emit takeSubgroup(zyk::SubgroupOf(*G_, stabiliser_).generators);
+    });
+    stabiliserText_ = textLabel("stabiliserText");
+    auto *stabiliserRow = new QHBoxLayout;
+    stabiliserRow->addWidget(new QLabel(QStringLiteral("Punkt:")));
+    stabiliserRow->addWidget(point_);
+    stabiliserRow->addWidget(showStabiliser);
+    stabiliserRow->addWidget(takeStabiliser_);
+    stabiliserRow->addStretch(1);
+    auto *stabiliserLayout = new QVBoxLayout;
+    stabiliserLayout->addLayout(stabiliserRow);
+    stabiliserLayout->addWidget(stabiliserText_);
+    return stabiliserLayout;
+}
+
+QLayout *ActionWindow::inducedBox() {
+    cosetButton_ = button(QStringLiteral("Wirkung auf den Nebenklassen von UG"), "cosetAction");
+    connect(cosetButton_, &QPushButton::clicked, this, [this] { StartInduced(0); });
+    subsetK_ = new QSpinBox;
+    subsetK_->setObjectName(QStringLiteral("subsetK"));
+    subsetK_->setRange(1, 3);
+    subsetK_->setValue(2);
+    auto *subsetButton = button(QStringLiteral("Wirkung auf den k-Teilmengen"), "subsetAction");
+    connect(subsetButton, &QPushButton::clicked, this, [this] { StartInduced(subsetK_->value()); });
+    takeInduced_ = button(QStringLiteral("Als neues G übernehmen"), "takeInduced");
+    takeInduced_->setEnabled(false);
+    connect(takeInduced_, &QPushButton::clicked, this, [this] {
+        if (induced_ && induced_->action.takeable())
+            emit takeGroup(induced_->action.degree, induced_->action.generatorTexts);
+    });
+    inducedText_ = textLabel("inducedText");
+    auto *inducedRow = new QHBoxLayout;
+    inducedRow->addWidget(cosetButton_);
+    inducedRow->addWidget(new QLabel(QStringLiteral("k =")));
+    inducedRow->addWidget(subsetK_);
+    inducedRow->addWidget(subsetButton);
+    inducedRow->addWidget(takeInduced_);
+    inducedRow->addStretch(1);
+    auto *inducedLayout = new QVBoxLayout;
+    inducedLayout->addLayout(inducedRow);
+    inducedLayout->addWidget(inducedText_);
+    return inducedLayout;
+}
+
+QLayout *ActionWindow::countBox() {
+    burnside_ = new QTableWidget;
+    burnside_->setObjectName(QStringLiteral("burnsideTable"));
+    burnside_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    burnside_->verticalHeader()->hide();
+    burnside_->horizontalHeader()->setStretchLastSection(true);
+    burnsideSum_ = textLabel("burnsideSum");
+    cycleIndex_ = textPane("cycleIndex");
+    cycleIndex_->setMaximumHeight(70);
+    colours_ = new QSpinBox;
+    colours_->setObjectName(QStringLiteral("colours"));
+    colours_->setRange(0, kMaxColours);
+    colours_->setValue(2);
+    auto *countButton = button(QStringLiteral("Färbungen zählen"), "countColours");
+    connect(countButton, &QPushButton::clicked, this, [this] { CountColours(colours_->value()); });
+    weights_ = new QLineEdit;
+    weights_->setObjectName(QStringLiteral("weights"));
+    weights_->setPlaceholderText(QStringLiteral("2,2,2"));
+    auto *weightsButton = button(QStringLiteral("Mit Anzahlen zählen"), "countWeights");
+    connect(weightsButton, &QPushButton::clicked, this, [this] { CountWeights(weights_->text()); });
+    connect(weights_, &QLineEdit::returnPressed, this, [this] { CountWeights(weights_->text()); });
+    countText_ = textLabel("countText");
+    auto *countRow = new QHBoxLayout;
+    countRow->addWidget(new QLabel(QStringLiteral("Farben:")));
+    countRow->addWidget(colours_);
+    countRow->addWidget(countButton);
+    countRow->addWidget(new QLabel(QStringLiteral("Anzahl je Farbe:")));
+    countRow->addWidget(weights_, 1);
+    countRow->addWidget(weightsButton);
+    auto *help = textLabel("help");
+    help->setText(kHelp);
+    auto *countLayout = new QVBoxLayout;
+    countLayout->addWidget(burnside_, 2);
+    countLayout->addWidget(burnsideSum_);
+    countLayout->addWidget(new QLabel(QStringLiteral("Zyklenzeiger Z:")));
+    countLayout->addWidget(cycleIndex_);
+    countLayout->addLayout(countRow);
+    countLayout->addWidget(countText_);
+    countLayout->addWidget(help);
+    return countLayout;
+}
+
+QLayout *ActionWindow::exportButtons() {
+    auto *copy = button(QStringLiteral("Kopieren"), "copyTable");
+    auto *copyLatex = button(QStringLiteral("Als LaTeX kopieren"), "copyLatex");
+    auto *save = button(QStringLiteral("Speichern unter …"), "saveAs");
+    const QString all = QStringLiteral("Alle gezeigten Tabellen; eine allein über ihr Kontextmenü (rechte Maustaste)");
+    for (QPushButton *b : {copy, copyLatex, save}) b->setToolTip(all);
+    addTableMenu({orbits_}, ActionTable::Orbits);
+    addTableMenu({kind_, blocks_}, ActionTable::Kind);
+    addTableMenu({stabiliserText_}, ActionTable::Stabiliser);
+    addTableMenu({inducedText_}, ActionTable::Induced);
+    addTableMenu({burnside_, burnsideSum_}, ActionTable::Burnside);
+    addTableMenu({cycleIndex_}, ActionTable::CycleIndex);
+    addTableMenu({countText_}, ActionTable::Colourings);
+    connect(copy, &QPushButton::clicked, this, &ActionWindow::CopyTable);
+    connect(copyLatex, &QPushButton::clicked, this, &ActionWindow::CopyLatex);
+    connect(save, &QPushButton::clicked, this, &ActionWindow::SaveAs);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(copy);
+    buttons->addWidget(copyLatex);
+    buttons->addWidget(save);
+    buttons->addStretch(1);
+    return buttons;
 }
 
 // A worker still running owns its G and finishes alone.

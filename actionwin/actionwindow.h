@@ -18,6 +18,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -144,6 +145,13 @@ private:
     void inducedEnded();
     void stabiliserFinished(int32_t point, StabiliserResult result);
     void stabiliserEnded();
+    // The window's boxes, each built once by the constructor.
+    QLayout *orbitsBox();
+    QLayout *stabiliserBox();
+    QLayout *inducedBox();
+    QLayout *countBox();
+    // "Kopieren", "Als LaTeX kopieren", "Speichern unter …" for every table.
+    QLayout *exportButtons();
     void showResult();
     void showEmpty(const QString &note);
     void showInduced();
