@@ -127,6 +127,39 @@ StructureWindow::StructureWindow(std::shared_ptr<const zyk::BaseGroup> G, std::v
     name_->setFont(bold);
     equation_ = textLabel("classEquation");
 
+    buildClassTable();
+    QWidget *lower = factsBox();
+    auto *splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(box(QStringLiteral("Beweis des Namens (Klick auf eine Zeile: als UG übernehmen)"), proof_));
+    splitter->addWidget(table_);
+    splitter->addWidget(lower);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 3);
+    splitter->setStretchFactor(2, 2);
+
+    QLayout *buttons = exportButtons();
+
+    content_ = new QWidget;
+    auto *contentLayout = new QVBoxLayout(content_);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addWidget(name_);
+    contentLayout->addWidget(equation_);
+    contentLayout->addWidget(splitter, 1);
+    contentLayout->addLayout(buttons);
+
+    auto *layout = new QVBoxLayout(this);
+    note_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(note_, 1);
+    layout->addWidget(progressRow_);
+    layout->addWidget(content_, 1);
+    resize(860, 660);
+
+    job_.OnAnswer([this](auto answer) { finished(std::move(answer.result)); });
+    job_.OnStop([this] { stopped(); });
+    SetGroup(std::move(G), std::move(ug));
+}
+
+void StructureWindow::buildClassTable() {
     model_ = new ClassTableModel(this);
     table_ = new QTableView;
     table_->setObjectName(QStringLiteral("classTable"));
@@ -146,7 +179,9 @@ StructureWindow::StructureWindow(std::shared_ptr<const zyk::BaseGroup> G, std::v
         if (!rows.isEmpty() && shown_.report)
             showCentraliser(shown_.report->classes[static_cast<size_t>(rows.first().row())].rep);
     });
+}
 
+QWidget *StructureWindow::factsBox() {
     invariants_ = textLabel("invariants");
     proof_ = clickableList("proof");
     sylow_ = clickableList("sylow");
@@ -181,15 +216,10 @@ StructureWindow::StructureWindow(std::shared_ptr<const zyk::BaseGroup> G, std::v
     facts->addTab(scrolling(composition_), QStringLiteral("Kompositionsreihe"));
     lowerLayout->addWidget(facts, 1);
     lowerLayout->addWidget(right, 1);
+    return lower;
+}
 
-    auto *splitter = new QSplitter(Qt::Vertical);
-    splitter->addWidget(box(QStringLiteral("Beweis des Namens (Klick auf eine Zeile: als UG übernehmen)"), proof_));
-    splitter->addWidget(table_);
-    splitter->addWidget(lower);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 3);
-    splitter->setStretchFactor(2, 2);
-
+QLayout *StructureWindow::exportButtons() {
     copy_ = new QPushButton(QStringLiteral("Kopieren"));
     copy_->setObjectName(QStringLiteral("copyTable"));
     copyLatex_ = new QPushButton(QStringLiteral("Als LaTeX kopieren"));
@@ -217,25 +247,7 @@ StructureWindow::StructureWindow(std::shared_ptr<const zyk::BaseGroup> G, std::v
     buttons->addWidget(copyLatex_);
     buttons->addWidget(save_);
     buttons->addStretch(1);
-
-    content_ = new QWidget;
-    auto *contentLayout = new QVBoxLayout(content_);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->addWidget(name_);
-    contentLayout->addWidget(equation_);
-    contentLayout->addWidget(splitter, 1);
-    contentLayout->addLayout(buttons);
-
-    auto *layout = new QVBoxLayout(this);
-    note_->setAlignment(Qt::AlignCenter);
-    layout->addWidget(note_, 1);
-    layout->addWidget(progressRow_);
-    layout->addWidget(content_, 1);
-    resize(860, 660);
-
-    job_.OnAnswer([this](auto answer) { finished(std::move(answer.result)); });
-    job_.OnStop([this] { stopped(); });
-    SetGroup(std::move(G), std::move(ug));
+    return buttons;
 }
 
 // A worker still running owns its G and finishes alone.

@@ -12,6 +12,7 @@
 
 class ClassTableModel;
 class QLabel;
+class QLayout;
 class QListWidget;
 class QListWidgetItem;
 class QPlainTextEdit;
@@ -69,6 +70,10 @@ signals:
     void takeSubgroup(std::vector<int32_t> generators);
 
 private:
+    // The window's parts, each built once by the constructor.
+    void buildClassTable();
+    QWidget *factsBox();
+    QLayout *exportButtons();
     void start();
     void finished(StructureResult result);
     void stopped();
