@@ -147,87 +147,7 @@ MapsWindow::MapsWindow(QWidget *parent)
     hList_->setMinimumWidth(220);
     hList_->setTabStopDistance(hList_->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
 
-    // The homomorphism.
-    inputs_ = new QWidget;
-    inputGrid_ = new QGridLayout(inputs_);
-    inputGrid_->setContentsMargins(0, 0, 0, 0);
-    check_ = button(QStringLiteral("&Prüfen"), "check");
-    verdict_ = textLabel("verdict");
-    kernel_ = textLabel("kernel");
-    image_ = textLabel("image");
-    properties_ = textLabel("properties");
-    takeKernel_ = button(QStringLiteral("&Kern als UG übernehmen"), "takeKernel");
-    auto *homBox = new QGroupBox(QStringLiteral("Homomorphismus φ: G → H durch die Bilder der Erzeugenden"));
-    auto *homLayout = new QVBoxLayout(homBox);
-    homLayout->addWidget(new QLabel(QStringLiteral("Bild jeder Erzeugenden: eine Nummer von H oder ein Zyklentext")));
-    homLayout->addWidget(inputs_);
-    auto *checkRow = new QHBoxLayout;
-    checkRow->addWidget(check_);
-    checkRow->addStretch(1);
-    homLayout->addLayout(checkRow);
-    homLayout->addWidget(verdict_);
-    homLayout->addWidget(kernel_);
-    homLayout->addWidget(image_);
-    homLayout->addWidget(properties_);
-    auto *kernelRow = new QHBoxLayout;
-    kernelRow->addWidget(takeKernel_);
-    kernelRow->addStretch(1);
-    homLayout->addLayout(kernelRow);
-
-    // The first isomorphism theorem.
-    equation_ = textLabel("equation");
-    quotientTable_ = theoremTable("quotientTable");
-    imageTable_ = theoremTable("imageTable");
-    auto *theoremBox = new QGroupBox(QStringLiteral("Homomorphiesatz: G/ker φ ≅ im φ"));
-    auto *theoremLayout = new QVBoxLayout(theoremBox);
-    theoremLayout->addWidget(equation_);
-    auto *tables = new QHBoxLayout;
-    auto *leftTable = new QVBoxLayout;
-    leftTable->addWidget(new QLabel(QStringLiteral("G/ker φ  (Nebenklassen r·K, K = ker φ)")));
-    leftTable->addWidget(quotientTable_);
-    auto *rightTable = new QVBoxLayout;
-    rightTable->addWidget(new QLabel(QStringLiteral("im φ  (Bilder φ(r), Nummern in H)")));
-    rightTable->addWidget(imageTable_);
-    tables->addLayout(leftTable);
-    tables->addLayout(rightTable);
-    theoremLayout->addLayout(tables);
-
-    // G ≅ H.
-    isoButton_ = button(QStringLiteral("&Ist G ≅ H?"), "testIsomorphism");
-    isoText_ = textLabel("isomorphism");
-    takeIso_ = button(QStringLiteral("Als φ ü&bernehmen"), "takeIsomorphism");
-    auto *isoBox = new QGroupBox(QStringLiteral("Isomorphie G ≅ H"));
-    auto *isoLayout = new QVBoxLayout(isoBox);
-    auto *isoRow = new QHBoxLayout;
-    isoRow->addWidget(isoButton_);
-    isoRow->addWidget(takeIso_);
-    isoRow->addStretch(1);
-    isoLayout->addLayout(isoRow);
-    isoLayout->addWidget(isoText_);
-
-    // Aut(G).
-    autButton_ = button(QStringLiteral("&Automorphismen zählen"), "countAutomorphisms");
-    autText_ = textLabel("automorphisms");
-    innerSpin_ = new QSpinBox;
-    innerSpin_->setObjectName(QStringLiteral("innerElement"));
-    innerText_ = textBox("innerMap");
-    innerText_->setMaximumHeight(110);
-    autList_ = textBox("automorphismList");
-    autList_->setMaximumHeight(140);
-    auto *autBox = new QGroupBox(QStringLiteral("Automorphismen von G"));
-    auto *autLayout = new QVBoxLayout(autBox);
-    auto *autRow = new QHBoxLayout;
-    autRow->addWidget(autButton_);
-    autRow->addStretch(1);
-    autLayout->addLayout(autRow);
-    autLayout->addWidget(autText_);
-    autLayout->addWidget(autList_);
-    auto *innerRow = new QHBoxLayout;
-    innerRow->addWidget(new QLabel(QStringLiteral("Innerer Automorphismus x ↦ g⁻¹xg für g = Nr.")));
-    innerRow->addWidget(innerSpin_);
-    innerRow->addStretch(1);
-    autLayout->addLayout(innerRow);
-    autLayout->addWidget(innerText_);
+    const QList<QGroupBox *> parts{homomorphismBox(), theoremBox(), isomorphismBox(), automorphismBox()};
 
     auto *copy = button(QStringLiteral("Kopieren"), "copyTable");
     auto *copyLatex = button(QStringLiteral("Als LaTeX kopieren"), "copyLatex");
@@ -240,10 +160,7 @@ MapsWindow::MapsWindow(QWidget *parent)
 
     auto *content = new QWidget;
     auto *contentLayout = new QVBoxLayout(content);
-    contentLayout->addWidget(homBox);
-    contentLayout->addWidget(theoremBox);
-    contentLayout->addWidget(isoBox);
-    contentLayout->addWidget(autBox);
+    for (QGroupBox *part : parts) contentLayout->addWidget(part);
     contentLayout->addStretch(1);
     scroll_ = new QScrollArea;
     scroll_->setWidget(content);
@@ -285,6 +202,100 @@ MapsWindow::MapsWindow(QWidget *parent)
         if (G_ && !aut_) autText_->setText(QStringLiteral("Das Zählen wurde abgebrochen."));
     });
     SetGroups(nullptr, nullptr);
+}
+
+QGroupBox *MapsWindow::homomorphismBox() {
+    // The homomorphism.
+    inputs_ = new QWidget;
+    inputGrid_ = new QGridLayout(inputs_);
+    inputGrid_->setContentsMargins(0, 0, 0, 0);
+    check_ = button(QStringLiteral("&Prüfen"), "check");
+    verdict_ = textLabel("verdict");
+    kernel_ = textLabel("kernel");
+    image_ = textLabel("image");
+    properties_ = textLabel("properties");
+    takeKernel_ = button(QStringLiteral("&Kern als UG übernehmen"), "takeKernel");
+    auto *homBox = new QGroupBox(QStringLiteral("Homomorphismus φ: G → H durch die Bilder der Erzeugenden"));
+    auto *homLayout = new QVBoxLayout(homBox);
+    homLayout->addWidget(new QLabel(QStringLiteral("Bild jeder Erzeugenden: eine Nummer von H oder ein Zyklentext")));
+    homLayout->addWidget(inputs_);
+    auto *checkRow = new QHBoxLayout;
+    checkRow->addWidget(check_);
+    checkRow->addStretch(1);
+    homLayout->addLayout(checkRow);
+    homLayout->addWidget(verdict_);
+    homLayout->addWidget(kernel_);
+    homLayout->addWidget(image_);
+    homLayout->addWidget(properties_);
+    auto *kernelRow = new QHBoxLayout;
+    kernelRow->addWidget(takeKernel_);
+    kernelRow->addStretch(1);
+    homLayout->addLayout(kernelRow);
+    return homBox;
+}
+
+QGroupBox *MapsWindow::theoremBox() {
+    // The first isomorphism theorem.
+    equation_ = textLabel("equation");
+    quotientTable_ = theoremTable("quotientTable");
+    imageTable_ = theoremTable("imageTable");
+    auto *group = new QGroupBox(QStringLiteral("Homomorphiesatz: G/ker φ ≅ im φ"));
+    auto *theoremLayout = new QVBoxLayout(group);
+    theoremLayout->addWidget(equation_);
+    auto *tables = new QHBoxLayout;
+    auto *leftTable = new QVBoxLayout;
+    leftTable->addWidget(new QLabel(QStringLiteral("G/ker φ  (Nebenklassen r·K, K = ker φ)")));
+    leftTable->addWidget(quotientTable_);
+    auto *rightTable = new QVBoxLayout;
+    rightTable->addWidget(new QLabel(QStringLiteral("im φ  (Bilder φ(r), Nummern in H)")));
+    rightTable->addWidget(imageTable_);
+    tables->addLayout(leftTable);
+    tables->addLayout(rightTable);
+    theoremLayout->addLayout(tables);
+    return group;
+}
+
+QGroupBox *MapsWindow::isomorphismBox() {
+    // G ≅ H.
+    isoButton_ = button(QStringLiteral("&Ist G ≅ H?"), "testIsomorphism");
+    isoText_ = textLabel("isomorphism");
+    takeIso_ = button(QStringLiteral("Als φ ü&bernehmen"), "takeIsomorphism");
+    auto *isoBox = new QGroupBox(QStringLiteral("Isomorphie G ≅ H"));
+    auto *isoLayout = new QVBoxLayout(isoBox);
+    auto *isoRow = new QHBoxLayout;
+    isoRow->addWidget(isoButton_);
+    isoRow->addWidget(takeIso_);
+    isoRow->addStretch(1);
+    isoLayout->addLayout(isoRow);
+    isoLayout->addWidget(isoText_);
+    return isoBox;
+}
+
+QGroupBox *MapsWindow::automorphismBox() {
+    // Aut(G).
+    autButton_ = button(QStringLiteral("&Automorphismen zählen"), "countAutomorphisms");
+    autText_ = textLabel("automorphisms");
+    innerSpin_ = new QSpinBox;
+    innerSpin_->setObjectName(QStringLiteral("innerElement"));
+    innerText_ = textBox("innerMap");
+    innerText_->setMaximumHeight(110);
+    autList_ = textBox("automorphismList");
+    autList_->setMaximumHeight(140);
+    auto *autBox = new QGroupBox(QStringLiteral("Automorphismen von G"));
+    auto *autLayout = new QVBoxLayout(autBox);
+    auto *autRow = new QHBoxLayout;
+    autRow->addWidget(autButton_);
+    autRow->addStretch(1);
+    autLayout->addLayout(autRow);
+    autLayout->addWidget(autText_);
+    autLayout->addWidget(autList_);
+    auto *innerRow = new QHBoxLayout;
+    innerRow->addWidget(new QLabel(QStringLiteral("Innerer Automorphismus x ↦ g⁻¹xg für g = Nr.")));
+    innerRow->addWidget(innerSpin_);
+    innerRow->addStretch(1);
+    autLayout->addLayout(innerRow);
+    autLayout->addWidget(innerText_);
+    return autBox;
 }
 
 // Workers still running own their groups and finish alone.

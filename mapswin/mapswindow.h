@@ -12,6 +12,7 @@
 #include "platform/qt/windowjob.h"
 
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -68,6 +69,11 @@ signals:
     void kernelTaken(const std::vector<int32_t> &generators);
 
 private:
+    // The window's boxes, each built once by the constructor.
+    QGroupBox *homomorphismBox();
+    QGroupBox *theoremBox();
+    QGroupBox *isomorphismBox();
+    QGroupBox *automorphismBox();
     void rebuildInputs();
     void showH();
     void showHom();
