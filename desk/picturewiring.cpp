@@ -10,7 +10,6 @@
 #include "picturewin/picturewindow.h"
 #include "platform/qt/jobprogress.h"
 #include "platform/qt/placement.h"
-#include "tablewin/tableblock.h"
 #include "tablewin/tform2.h"
 
 PictureWiring::PictureWiring(TForm1 &form) : form_(form), building_(nullptr, &PictureWiring::build, this) {
@@ -58,7 +57,7 @@ void PictureWiring::OpenCosetTable() {
         cosetWindow_->setModal(false);
         cosetWindow_->setWindowTitle(QStringLiteral("Tafel von G nach Nebenklassen"));
         // The colours are what this table is for.
-        cosetWindow_->Block()->SetColors(true);
+        cosetWindow_->SetColors(true);
         jobpolicy::CancelOnClose(cosetWindow_, &building_);
     }
     refreshCosetTable();
