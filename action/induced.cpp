@@ -32,15 +32,15 @@ std::vector<int32_t> generatorsToShow(const BaseGroup &G) {
 
 // False when stopped.
 bool finish(InducedAction &a, const BaseGroup &G, const std::function<std::vector<int32_t>(int32_t)> &permutation,
-            const StopCheck &stop) {
+            const Progress &stop) {
     a.generators = generatorsToShow(G);
     for (const int32_t g : a.generators) {
-        if (stop && stop()) return false;
+        if (stop.Stopped()) return false;
         a.generatorImages.push_back(permutation(g));
         a.generatorTexts.push_back(PermutationText(a.generatorImages.back()));
     }
     a.imageOrder = a.kernel.empty() ? 0 : G.OrdG / static_cast<int64_t>(a.kernel.size());
-    return !(stop && stop());
+    return !stop.Stopped();
 }
 
 }  // namespace
@@ -52,20 +52,20 @@ std::string PermutationText(const std::vector<int32_t> &images) {
     return text;
 }
 
-CosetAction ActionOnCosets(const BaseGroup &G, const std::vector<int32_t> &subgroup, const StopCheck &stop) {
+CosetAction ActionOnCosets(const BaseGroup &G, const std::vector<int32_t> &subgroup, const Progress &stop) {
     CosetAction a;
     // Labelled as task 3 labels them: each new coset by its smallest element.
     a.cosetOf.assign(static_cast<size_t>(G.OrdG) + 1, 0);
     a.labels.assign(1, 0);
     for (int32_t r = 1; r <= G.OrdG; ++r) {
         if (a.cosetOf[static_cast<size_t>(r)] != 0) continue;
-        if (stop && stop()) return CosetAction{};
+        if (stop.Stopped()) return CosetAction{};
         a.labels.push_back(r);
         ++a.degree;
         for (const int32_t u : subgroup) a.cosetOf[static_cast<size_t>(G.MulTab(r, u))] = a.degree;
     }
     for (int32_t g = 1; g <= G.OrdG; ++g) {
-        if (stop && stop()) return CosetAction{};
+        if (stop.Stopped()) return CosetAction{};
         const int32_t inv = G.ElemInv[static_cast<size_t>(g)];
         bool trivial = true;
         for (int32_t c = 1; c <= a.degree && trivial; ++c)
@@ -105,12 +105,12 @@ int32_t SubsetNumber(int32_t n, const std::vector<int32_t> &subset) {
 }
 
 std::vector<int32_t> SubsetPermutation(const BaseGroup &G, const SubsetAction &action, int32_t g,
-                                       const StopCheck &stop) {
+                                       const Progress &stop) {
     std::vector<int32_t> images(static_cast<size_t>(action.degree) + 1, 0);
     std::vector<int32_t> moved;
     for (size_t i = 0; i < action.subsets.size(); ++i) {
         // 156849 subsets for k = 3 on 99 points: ask now and then, not once per image.
-        if (stop && i % 4096 == 0 && stop()) return images;
+        if (stop.CanStop() && i % 4096 == 0 && stop.Stopped()) return images;
         moved.clear();
         for (const int32_t s : action.subsets[i]) moved.push_back(PointImage(G, g, s));
         std::sort(moved.begin(), moved.end());
@@ -119,7 +119,7 @@ std::vector<int32_t> SubsetPermutation(const BaseGroup &G, const SubsetAction &a
     return images;
 }
 
-SubsetAction ActionOnSubsets(const BaseGroup &G, int32_t k, const StopCheck &stop) {
+SubsetAction ActionOnSubsets(const BaseGroup &G, int32_t k, const Progress &stop) {
     SubsetAction a;
     const int32_t n = G.PGrad;
     if (k < 1 || k > 3 || k > n) return a;
@@ -127,7 +127,7 @@ SubsetAction ActionOnSubsets(const BaseGroup &G, int32_t k, const StopCheck &sto
     std::vector<int32_t> s(static_cast<size_t>(k));
     for (int32_t i = 0; i < k; ++i) s[static_cast<size_t>(i)] = i + 1;
     while (true) {
-        if (stop && a.subsets.size() % 4096 == 0 && stop()) return SubsetAction{};
+        if (stop.CanStop() && a.subsets.size() % 4096 == 0 && stop.Stopped()) return SubsetAction{};
         a.subsets.push_back(s);
         // The next subset: raise the last entry that can still rise.
         int32_t i = k - 1;

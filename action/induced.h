@@ -38,7 +38,7 @@ struct CosetAction : InducedAction {
 
 // `subgroup` holds the element numbers of UG in any order. A stopped run is
 // empty (degree 0).
-CosetAction ActionOnCosets(const BaseGroup &G, const std::vector<int32_t> &subgroup, const StopCheck &stop = {});
+CosetAction ActionOnCosets(const BaseGroup &G, const std::vector<int32_t> &subgroup, const Progress &stop = {});
 // UG as task 3 made it, in the group it was made in.
 CosetAction ActionOnCosets(const MadeSubgroup &UG);
 // The permutation of the cosets by element g, slot 0 unused.
@@ -54,12 +54,12 @@ struct SubsetAction : InducedAction {
 
 // 1 <= k <= 3 and k <= n; otherwise the action is empty (degree 0). A
 // stopped run is empty too.
-SubsetAction ActionOnSubsets(const BaseGroup &G, int32_t k, const StopCheck &stop = {});
+SubsetAction ActionOnSubsets(const BaseGroup &G, int32_t k, const Progress &stop = {});
 // The number (from 1) of an ascending subset in that order.
 int32_t SubsetNumber(int32_t n, const std::vector<int32_t> &subset);
 // A stopped run leaves the images not reached 0.
 std::vector<int32_t> SubsetPermutation(const BaseGroup &G, const SubsetAction &action, int32_t g,
-                                       const StopCheck &stop = {});
+                                       const Progress &stop = {});
 
 // The cycle text of an image array (slot 0 unused), as the element list writes it.
 std::string PermutationText(const std::vector<int32_t> &images);

@@ -146,7 +146,7 @@ BlockSystem MinimalBlockSystem(const BaseGroup &G, const Subgroup &H, const std:
     return parts.classes();
 }
 
-std::vector<BlockSystem> BlockSystems(const BaseGroup &G, const Subgroup &H, const StopCheck &stop) {
+std::vector<BlockSystem> BlockSystems(const BaseGroup &G, const Subgroup &H, const Progress &stop) {
     const int32_t n = G.PGrad;
     if (orbitsUnder(G, generatorsOf(H)).size() != 1) return {};
     // A system is fixed by its block through point 1, and every such block is
@@ -159,7 +159,7 @@ std::vector<BlockSystem> BlockSystems(const BaseGroup &G, const Subgroup &H, con
     std::vector<BlockSystem> todo{singletons};
     std::vector<BlockSystem> systems;
     while (!todo.empty()) {
-        if (stop && stop()) break;
+        if (stop.Stopped()) break;
         const BlockSystem current = std::move(todo.back());
         todo.pop_back();
         // A block containing a block B of this system is a union of its

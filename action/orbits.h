@@ -47,7 +47,7 @@ using BlockSystem = std::vector<std::vector<int32_t>>;
 // For a transitive H every system of blocks but {all points} and the single
 // points, ordered by block size, then by the block of point 1 (as a list);
 // empty for an intransitive H. A stopped search returns what it found so far.
-std::vector<BlockSystem> BlockSystems(const BaseGroup &G, const Subgroup &H, const StopCheck &stop = {});
+std::vector<BlockSystem> BlockSystems(const BaseGroup &G, const Subgroup &H, const Progress &stop = {});
 
 // The finest system of blocks in which all of `points` lie in one block.
 BlockSystem MinimalBlockSystem(const BaseGroup &G, const Subgroup &H, const std::vector<int32_t> &points);

@@ -15,15 +15,15 @@ std::string listed(const std::vector<int32_t> &numbers) {
 
 }  // namespace
 
-ActionReport AnalyseAction(const BaseGroup &G, const Subgroup &H, const StopCheck &stop) {
+ActionReport AnalyseAction(const BaseGroup &G, const Subgroup &H, const Progress &stop) {
     ActionReport r;
     r.order = H.order();
     r.orbits = Orbits(G, H);
     r.fixedPoints = FixedPoints(r.orbits);
     r.kind = KindOfAction(G, H);
-    if (stop && stop()) return r;
+    if (stop.Stopped()) return r;
     r.blockSystems = BlockSystems(G, H, stop);
-    if (stop && stop()) return r;
+    if (stop.Stopped()) return r;
     r.burnside = Burnside(G, ConjugacyClasses(G, H));
     r.cycleIndex = CycleIndex(r.burnside);
     return r;

@@ -21,7 +21,7 @@ struct ActionReport {
 };
 
 // A stopped analysis returns what it has; the caller throws that away.
-ActionReport AnalyseAction(const BaseGroup &G, const Subgroup &H, const StopCheck &stop = {});
+ActionReport AnalyseAction(const BaseGroup &G, const Subgroup &H, const Progress &stop = {});
 
 // "|G| = |Bahn| · |Stabilisator|:  24 = 4 · 6" for the group named `group` ("G", "UG").
 std::string OrbitStabiliserText(const std::string &group, int64_t order, size_t orbit, size_t stabiliser);

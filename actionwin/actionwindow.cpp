@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,7 +11,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -29,13 +27,19 @@
 #include "platform/qt/savefile.h"
 #include "structure/classes.h"
 #include "structure/naming.h"
-#include "structurewin/structuretexts.h"
+#include "values/numberlist.h"
 
 namespace {
 
 const QString kFilters = QStringLiteral("CSV-Datei (*.csv);;LaTeX-Datei (*.tex);;Textdatei (*.txt)");
 constexpr int32_t kMaxColours = 99;
-constexpr int kShownInLists = 24;
+constexpr size_t kShownInLists = 24;
+
+QString membersText(const std::vector<int32_t> &members, size_t limit = 0) {
+    return QString::fromStdString(zyk::NumberList(members, limit));
+}
+QString nameText(const zyk::GroupName &name) { return QString::fromStdString(name.all()); }
+QString unnamedText() { return QString::fromStdString(zyk::UnnamedGroupText()); }
 
 const QString kHelp = QStringLiteral(
     "Beispiele: Halsketten mit n Perlen zählt C(n), Armbänder D(n); die Drehgruppe des Würfels auf seinen 6 "
@@ -46,7 +50,7 @@ std::optional<ActionResult> computeAction(const ActionRequest &request, JobContr
     control.SetRange(0, 0);
     const zyk::BaseGroup &G = *request.G;
     const zyk::Subgroup H = request.ugActs ? zyk::SubgroupOf(G, request.ug) : zyk::WholeGroup(G);
-    auto report = std::make_shared<const zyk::ActionReport>(zyk::AnalyseAction(G, H, control.StopCheck()));
+    auto report = std::make_shared<const zyk::ActionReport>(zyk::AnalyseAction(G, H, control.Stop()));
     if (control.Canceled()) return std::nullopt;
     return ActionResult{request.G, std::move(report)};
 }
@@ -56,9 +60,9 @@ std::optional<InducedResult> computeInduced(const InducedRequest &request, JobCo
     InducedResult result;
     result.k = request.k;
     if (request.k == 0) {
-        result.action = zyk::ActionOnCosets(*request.G, request.ug, control.StopCheck());
+        result.action = zyk::ActionOnCosets(*request.G, request.ug, control.Stop());
     } else {
-        result.action = zyk::ActionOnSubsets(*request.G, request.k, control.StopCheck());
+        result.action = zyk::ActionOnSubsets(*request.G, request.k, control.Stop());
     }
     if (control.Canceled() || result.action.degree == 0) return std::nullopt;
     return result;
@@ -70,7 +74,7 @@ std::optional<StabiliserResult> computeStabiliser(const StabiliserRequest &reque
     StabiliserResult result;
     result.members = zyk::PointStabiliser(G, *request.acting, request.point);
     if (control.Canceled()) return std::nullopt;
-    result.name = zyk::NameGroup(G, zyk::SubgroupOf(G, result.members), nullptr, control.StopCheck());
+    result.name = zyk::NameGroup(G, zyk::SubgroupOf(G, result.members), nullptr, control.Stop());
     if (control.Canceled()) return std::nullopt;
     return result;
 }
@@ -194,27 +198,70 @@ QString copiedAs(const QString &title, const QString &suffix) {
 }  // namespace
 
 ActionWindow::ActionWindow(std::shared_ptr<const zyk::BaseGroup> G, std::vector<int32_t> ug, QWidget *parent)
-    : QWidget(parent, kFeatureWindow) {
+    : QWidget(parent, kFeatureWindow),
+      job_(this, &computeAction),
+      inducedJob_(this, &computeInduced),
+      stabiliserJob_(this, &computeStabiliser) {
     setWindowTitle(QStringLiteral("Bahnen und Zählen"));
     setObjectName(QStringLiteral("actionWindow"));
 
     note_ = textLabel("note");
-    progress_ = new QProgressBar;
-    progress_->setObjectName(QStringLiteral("progress"));
-    cancel_ = button(QStringLiteral("Abbrechen"), "cancel");
-    progressRow_ = new QWidget;
-    auto *progressLayout = new QHBoxLayout(progressRow_);
-    progressLayout->setContentsMargins(0, 0, 0, 0);
-    progressLayout->addWidget(new QLabel(QStringLiteral("Die Wirkung auf den Punkten wird berechnet …")));
-    progressLayout->addWidget(progress_, 1);
-    progressLayout->addWidget(cancel_);
-    progressRow_->hide();
-    progressDelay_ = new QTimer(this);
-    progressDelay_->setSingleShot(true);
-    progressDelay_->setInterval(150);  // short computations show no bar at all
-    connect(progressDelay_, &QTimer::timeout, progressRow_, &QWidget::show);
-    connect(cancel_, &QPushButton::clicked, this, &ActionWindow::Cancel);
+    progressRow_ = new ProgressRow(QStringLiteral("Die Wirkung auf den Punkten wird berechnet …"));
+    progressRow_->Follow(job_);
+    // "Abbrechen" stops the side computations too.
+    connect(progressRow_->CancelButton(), &QPushButton::clicked, this, &ActionWindow::Cancel);
 
+    QLayout *orbitsLayout = orbitsBox();
+    QLayout *stabiliserLayout = stabiliserBox();
+    QLayout *inducedLayout = inducedBox();
+    QLayout *countLayout = countBox();
+    QLayout *buttons = exportButtons();
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(box(QStringLiteral("Bahnen"), orbitsLayout), 2);
+    left->addWidget(box(QStringLiteral("Stabilisator eines Punktes"), stabiliserLayout));
+    left->addWidget(box(QStringLiteral("Andere Wirkungen"), inducedLayout));
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addWidget(box(QStringLiteral("Zählen bis auf Symmetrie"), countLayout), 1);
+
+    // The two columns scroll where the screen is narrower than they are
+    // (1920 pixels at scale 2 leave 960), so that nothing is out of reach.
+    auto *columnsWidget = new QWidget;
+    columnsWidget->setLayout(columns);
+    auto *columnsArea = new QScrollArea;
+    columnsArea->setObjectName(QStringLiteral("columns"));
+    columnsArea->setFrameShape(QFrame::NoFrame);
+    columnsArea->setWidgetResizable(true);
+    columnsArea->setWidget(columnsWidget);
+    columns->setContentsMargins(0, 0, 0, 0);
+
+    content_ = new QWidget;
+    auto *contentLayout = new QVBoxLayout(content_);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addWidget(columnsArea, 1);
+    contentLayout->addLayout(buttons);
+
+    auto *layout = new QVBoxLayout(this);
+    note_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(note_, 1);
+    layout->addWidget(progressRow_);
+    layout->addWidget(content_, 1);
+    // As wide as the columns want; the desk shrinks it to a small screen.
+    resize(QSize(columnsWidget->sizeHint().width() + 24, 700).expandedTo(QSize(980, 700)));
+
+    job_.OnAnswer([this](auto answer) { finished(std::move(answer.result)); });
+    job_.OnStop([this] {
+        showEmpty(QStringLiteral("Die Berechnung wurde abgebrochen. Ein neues G (Aufgabe 1) startet sie wieder."));
+    });
+    inducedJob_.OnAnswer([this](auto answer) { inducedFinished(std::move(answer.result)); });
+    inducedJob_.OnStop([this] { inducedEnded(); });
+    stabiliserJob_.OnAnswer([this](auto answer) { stabiliserFinished(answer.input->point, std::move(answer.result)); });
+    stabiliserJob_.OnStop([this] { stabiliserEnded(); });
+    SetGroup(std::move(G), std::move(ug));
+}
+
+QLayout *ActionWindow::orbitsBox() {
     ugActsBox_ = new QCheckBox(QStringLiteral("UG statt G wirken lassen"));
     ugActsBox_->setObjectName(QStringLiteral("ugActs"));
     connect(ugActsBox_, &QCheckBox::toggled, this, &ActionWindow::SetUgActs);
@@ -227,7 +274,10 @@ ActionWindow::ActionWindow(std::shared_ptr<const zyk::BaseGroup> G, std::vector<
     orbitsLayout->addWidget(orbits_, 2);
     orbitsLayout->addWidget(new QLabel(QStringLiteral("Blocksysteme:")));
     orbitsLayout->addWidget(blocks_, 1);
+    return orbitsLayout;
+}
 
+QLayout *ActionWindow::stabiliserBox() {
     point_ = new QSpinBox;
     point_->setObjectName(QStringLiteral("point"));
     point_->setRange(1, 1);
@@ -249,7 +299,10 @@ ActionWindow::ActionWindow(std::shared_ptr<const zyk::BaseGroup> G, std::vector<
     auto *stabiliserLayout = new QVBoxLayout;
     stabiliserLayout->addLayout(stabiliserRow);
     stabiliserLayout->addWidget(stabiliserText_);
+    return stabiliserLayout;
+}
 
+QLayout *ActionWindow::inducedBox() {
     cosetButton_ = button(QStringLiteral("Wirkung auf den Nebenklassen von UG"), "cosetAction");
     connect(cosetButton_, &QPushButton::clicked, this, [this] { StartInduced(0); });
     subsetK_ = new QSpinBox;
@@ -275,7 +328,10 @@ ActionWindow::ActionWindow(std::shared_ptr<const zyk::BaseGroup> G, std::vector<
     auto *inducedLayout = new QVBoxLayout;
     inducedLayout->addLayout(inducedRow);
     inducedLayout->addWidget(inducedText_);
+    return inducedLayout;
+}
 
+QLayout *ActionWindow::countBox() {
     burnside_ = new QTableWidget;
     burnside_->setObjectName(QStringLiteral("burnsideTable"));
     burnside_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -314,7 +370,10 @@ ActionWindow::ActionWindow(std::shared_ptr<const zyk::BaseGroup> G, std::vector<
     countLayout->addLayout(countRow);
     countLayout->addWidget(countText_);
     countLayout->addWidget(help);
+    return countLayout;
+}
 
+QLayout *ActionWindow::exportButtons() {
     auto *copy = button(QStringLiteral("Kopieren"), "copyTable");
     auto *copyLatex = button(QStringLiteral("Als LaTeX kopieren"), "copyLatex");
     auto *save = button(QStringLiteral("Speichern unter …"), "saveAs");
@@ -335,48 +394,7 @@ ActionWindow::ActionWindow(std::shared_ptr<const zyk::BaseGroup> G, std::vector<
     buttons->addWidget(copyLatex);
     buttons->addWidget(save);
     buttons->addStretch(1);
-
-    auto *left = new QVBoxLayout;
-    left->addWidget(box(QStringLiteral("Bahnen"), orbitsLayout), 2);
-    left->addWidget(box(QStringLiteral("Stabilisator eines Punktes"), stabiliserLayout));
-    left->addWidget(box(QStringLiteral("Andere Wirkungen"), inducedLayout));
-    auto *columns = new QHBoxLayout;
-    columns->addLayout(left, 1);
-    columns->addWidget(box(QStringLiteral("Zählen bis auf Symmetrie"), countLayout), 1);
-
-    // The two columns scroll where the screen is narrower than they are
-    // (1920 pixels at scale 2 leave 960), so that nothing is out of reach.
-    auto *columnsWidget = new QWidget;
-    columnsWidget->setLayout(columns);
-    auto *columnsArea = new QScrollArea;
-    columnsArea->setObjectName(QStringLiteral("columns"));
-    columnsArea->setFrameShape(QFrame::NoFrame);
-    columnsArea->setWidgetResizable(true);
-    columnsArea->setWidget(columnsWidget);
-    columns->setContentsMargins(0, 0, 0, 0);
-
-    content_ = new QWidget;
-    auto *contentLayout = new QVBoxLayout(content_);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->addWidget(columnsArea, 1);
-    contentLayout->addLayout(buttons);
-
-    auto *layout = new QVBoxLayout(this);
-    note_->setAlignment(Qt::AlignCenter);
-    layout->addWidget(note_, 1);
-    layout->addWidget(progressRow_);
-    layout->addWidget(content_, 1);
-    // As wide as the columns want; the desk shrinks it to a small screen.
-    resize(QSize(columnsWidget->sizeHint().width() + 24, 700).expandedTo(QSize(980, 700)));
-
-    connect(&job_, &JobBase::delivered, this, &ActionWindow::finished);
-    connect(&job_, &JobBase::rangeChanged, progress_, &QProgressBar::setRange);
-    connect(&job_, &JobBase::valueChanged, progress_, &QProgressBar::setValue);
-    connect(&inducedJob_, &JobBase::delivered, this, &ActionWindow::inducedFinished);
-    connect(&inducedJob_, &JobBase::ended, this, &ActionWindow::inducedEnded);
-    connect(&stabiliserJob_, &JobBase::delivered, this, &ActionWindow::stabiliserFinished);
-    connect(&stabiliserJob_, &JobBase::ended, this, &ActionWindow::stabiliserEnded);
-    SetGroup(std::move(G), std::move(ug));
+    return buttons;
 }
 
 // A worker still running owns its G and finishes alone.
@@ -395,10 +413,8 @@ void ActionWindow::SetGroup(std::shared_ptr<const zyk::BaseGroup> G, std::vector
     stabiliserPoint_ = 0;
     colourings_.reset();
     induced_.reset();
-    inducedRequest_.reset();
-    inducedJob_.Cancel();
-    stabiliserRequest_.reset();
-    stabiliserJob_.Cancel();
+    inducedJob_.Drop();
+    stabiliserJob_.Drop();
     if (ug_.empty()) ugActs_ = false;
     {
         const QSignalBlocker block(ugActsBox_);
@@ -407,8 +423,7 @@ void ActionWindow::SetGroup(std::shared_ptr<const zyk::BaseGroup> G, std::vector
     ugActsBox_->setEnabled(!ug_.empty());
     cosetButton_->setEnabled(!ug_.empty());
     if (!G_ || !G_->Exists()) {
-        request_.reset();
-        job_.Cancel();
+        job_.Drop();
         showEmpty(QStringLiteral("Noch keine Gruppe G: Bitte zuerst mit Aufgabe 1 eine Gruppe G erzeugen."));
         return;
     }
@@ -427,48 +442,23 @@ void ActionWindow::SetUgActs(bool ugActs) {
 void ActionWindow::start() {
     note_->hide();
     content_->hide();
-    progress_->setRange(0, 0);
-    progressDelay_->start();
-    request_ = std::make_shared<const ActionRequest>(ActionRequest{G_, ug_, ugActs_});
-    job_.Start(request_, &computeAction);
+    job_.Request(std::make_shared<const ActionRequest>(ActionRequest{G_, ug_, ugActs_}));
 }
 
 void ActionWindow::Cancel() {
     inducedJob_.Cancel();
     stabiliserJob_.Cancel();
-    if (!job_.Running()) return;
-    request_.reset();
     job_.Cancel();
-    showEmpty(QStringLiteral("Die Berechnung wurde abgebrochen. Ein neues G (Aufgabe 1) startet sie wieder."));
 }
 
-void ActionWindow::closeEvent(QCloseEvent *event) {
-    // Requests dropped first: the jobs end without a note.
-    request_.reset();
-    job_.Cancel();
-    inducedRequest_.reset();
-    inducedJob_.Cancel();
-    stabiliserRequest_.reset();
-    stabiliserJob_.Cancel();
-    QWidget::closeEvent(event);
-}
-
-void ActionWindow::finished() {
-    auto answer = job_.Take();
-    // Only the answer to the request of now is shown.
-    if (!answer || answer->input != request_) return;
-    progressDelay_->stop();
-    progressRow_->hide();
-    shown_ = std::move(answer->result);
-    actingGroup_ =
-        std::make_shared<const zyk::Subgroup>(request_->ugActs ? zyk::SubgroupOf(*G_, ug_) : zyk::WholeGroup(*G_));
+void ActionWindow::finished(ActionResult result) {
+    shown_ = std::move(result);
+    actingGroup_ = std::make_shared<const zyk::Subgroup>(ugActs_ ? zyk::SubgroupOf(*G_, ug_) : zyk::WholeGroup(*G_));
     showResult();
     emit Computed();
 }
 
 void ActionWindow::showEmpty(const QString &note) {
-    progressDelay_->stop();
-    progressRow_->hide();
     content_->hide();
     note_->setText(note);
     note_->show();
@@ -501,7 +491,7 @@ void ActionWindow::showResult() {
         lines << QStringLiteral("    Transversale: ") + carriers.join(QStringLiteral(", "));
     }
     lines << (r.fixedPoints.empty() ? QStringLiteral("Keine Fixpunkte.")
-                                    : QStringLiteral("Fixpunkte: ") + MembersText(r.fixedPoints));
+                                    : QStringLiteral("Fixpunkte: ") + membersText(r.fixedPoints));
     orbits_->setPlainText(lines.join(QLatin1Char('\n')));
 
     QStringList systems;
@@ -559,44 +549,36 @@ void ActionWindow::ShowStabiliser(int32_t point) {
     takeStabiliser_->setEnabled(false);
     stabiliserText_->setText(QStringLiteral("Der Stabilisator von %1 wird berechnet …").arg(point));
     stabiliserText_->setToolTip(QString());
-    stabiliserRequest_ = std::make_shared<const StabiliserRequest>(StabiliserRequest{shown_.G, actingGroup_, point});
-    stabiliserJob_.Start(stabiliserRequest_, &computeStabiliser);
+    stabiliserJob_.Request(std::make_shared<const StabiliserRequest>(StabiliserRequest{shown_.G, actingGroup_, point}));
     ShowJobProgress(stabiliserJob_, this, windowTitle(),
                     QStringLiteral("Der Stabilisator von %1 und sein Name werden berechnet …").arg(point));
 }
 
-void ActionWindow::stabiliserFinished() {
-    auto answer = stabiliserJob_.Take();
-    // An answer for another G, UG or point is dropped.
-    if (!answer || answer->input != stabiliserRequest_) return;
-    const int32_t point = stabiliserRequest_->point;
-    stabiliserRequest_.reset();
+void ActionWindow::stabiliserFinished(int32_t point, StabiliserResult result) {
     stabiliserPoint_ = point;
-    stabiliser_ = std::move(answer->result.members);
-    stabiliserName_ = std::move(answer->result.name);
+    stabiliser_ = std::move(result.members);
+    stabiliserName_ = std::move(result.name);
     size_t orbit = 0;
     for (const zyk::Orbit &o : shown_.report->orbits)
         if (std::binary_search(o.points.begin(), o.points.end(), point)) orbit = o.points.size();
     const QString group = ugActs_ ? QStringLiteral("UG") : QStringLiteral("G");
-    const QString name = NameText(stabiliserName_);
+    const QString name = nameText(stabiliserName_);
     QStringList lines;
     lines << QStringLiteral("Stabilisator von %1 in %2, Ordnung %3: %4")
                  .arg(point)
                  .arg(group)
                  .arg(stabiliser_.size())
-                 .arg(MembersText(stabiliser_, kShownInLists));
-    lines << (name.isEmpty() ? UnnamedText() : QStringLiteral("Stabilisator ≅ ") + name);
+                 .arg(membersText(stabiliser_, kShownInLists));
+    lines << (name.isEmpty() ? unnamedText() : QStringLiteral("Stabilisator ≅ ") + name);
     lines << QString::fromStdString(
         zyk::OrbitStabiliserText(group.toStdString(), shown_.report->order, orbit, stabiliser_.size()));
     stabiliserText_->setText(lines.join(QLatin1Char('\n')));
-    stabiliserText_->setToolTip(MembersText(stabiliser_));
+    stabiliserText_->setToolTip(membersText(stabiliser_));
     takeStabiliser_->setEnabled(true);
     emit StabiliserComputed();
 }
 
 void ActionWindow::stabiliserEnded() {
-    if (!stabiliserRequest_ || stabiliserJob_.Running()) return;
-    stabiliserRequest_.reset();
     stabiliserText_->setText(QStringLiteral("Die Berechnung des Stabilisators wurde abgebrochen."));
 }
 
@@ -662,28 +644,20 @@ bool ActionWindow::StartInduced(int32_t k) {
     induced_.reset();
     takeInduced_->setEnabled(false);
     inducedText_->setText(QStringLiteral("Wird berechnet …"));
-    inducedRequest_ = std::make_shared<const InducedRequest>(InducedRequest{G_, ug_, k});
-    inducedJob_.Start(inducedRequest_, &computeInduced);
+    inducedJob_.Request(std::make_shared<const InducedRequest>(InducedRequest{G_, ug_, k}));
     ShowJobProgress(inducedJob_, this, windowTitle(),
                     k == 0 ? QStringLiteral("Die Wirkung auf den Nebenklassen von UG wird berechnet …")
                            : QStringLiteral("Die Wirkung auf den %1-Teilmengen wird berechnet …").arg(k));
     return true;
 }
 
-void ActionWindow::inducedFinished() {
-    auto answer = inducedJob_.Take();
-    if (!answer || answer->input != inducedRequest_) return;
-    inducedRequest_.reset();
-    induced_ = std::move(answer->result);
+void ActionWindow::inducedFinished(InducedResult result) {
+    induced_ = std::move(result);
     showInduced();
     emit InducedComputed();
 }
 
-void ActionWindow::inducedEnded() {
-    if (!inducedRequest_ || inducedJob_.Running()) return;
-    inducedRequest_.reset();
-    inducedText_->setText(QStringLiteral("Die Berechnung wurde abgebrochen."));
-}
+void ActionWindow::inducedEnded() { inducedText_->setText(QStringLiteral("Die Berechnung wurde abgebrochen.")); }
 
 void ActionWindow::showInduced() {
     const zyk::InducedAction &a = induced_->action;
@@ -691,7 +665,7 @@ void ActionWindow::showInduced() {
     lines << (induced_->k == 0
                   ? QStringLiteral("G auf den %1 Nebenklassen von UG").arg(a.degree)
                   : QStringLiteral("G auf den %1 Teilmengen mit %2 Punkten").arg(a.degree).arg(induced_->k));
-    lines << QStringLiteral("Kern, Ordnung %1: %2").arg(a.kernel.size()).arg(MembersText(a.kernel, kShownInLists));
+    lines << QStringLiteral("Kern, Ordnung %1: %2").arg(a.kernel.size()).arg(membersText(a.kernel, kShownInLists));
     lines << QStringLiteral("Bild: Ordnung %1, Grad %2").arg(a.imageOrder).arg(a.degree);
     for (size_t i = 0; i < a.generators.size(); ++i)
         lines
@@ -742,11 +716,11 @@ zyk::TextTable ActionWindow::Table(ActionTable which) const {
         size_t orbit = 0;
         for (const zyk::Orbit &o : r.orbits)
             if (std::binary_search(o.points.begin(), o.points.end(), stabiliserPoint_)) orbit = o.points.size();
-        const QString name = NameText(stabiliserName_);
+        const QString name = nameText(stabiliserName_);
         table.rows = {{"Punkt", std::to_string(stabiliserPoint_)},
                       {"Ordnung", std::to_string(stabiliser_.size())},
                       {"Elemente (Nr.)", listed(stabiliser_)},
-                      {"Name", (name.isEmpty() ? UnnamedText() : name).toStdString()},
+                      {"Name", (name.isEmpty() ? unnamedText() : name).toStdString()},
                       {"Bahn und Stabilisator", zyk::OrbitStabiliserText(group, r.order, orbit, stabiliser_.size())}};
         break;
     }

@@ -12,19 +12,18 @@
 
 #include "action/induced.h"
 #include "action/report.h"
-#include "platform/qt/job.h"
+#include "platform/qt/windowjob.h"
 #include "structure/naming.h"
 #include "values/texttable.h"
 
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
-class QTimer;
 
 // What the window asks about: one G, UG's element numbers (maybe none) and
 // whether UG rather than G acts.
@@ -139,17 +138,20 @@ signals:
     // "Als neues G übernehmen": task 1 with this degree and generator texts.
     void takeGroup(int32_t degree, std::vector<std::string> generators);
 
-protected:
-    // A closed window computes nothing; opening it again starts afresh.
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void start();
-    void finished();
-    void inducedFinished();
+    void finished(ActionResult result);
+    void inducedFinished(InducedResult result);
     void inducedEnded();
-    void stabiliserFinished();
+    void stabiliserFinished(int32_t point, StabiliserResult result);
     void stabiliserEnded();
+    // The window's boxes, each built once by the constructor.
+    QLayout *orbitsBox();
+    QLayout *stabiliserBox();
+    QLayout *inducedBox();
+    QLayout *countBox();
+    // "Kopieren", "Als LaTeX kopieren", "Speichern unter …" for every table.
+    QLayout *exportButtons();
     void showResult();
     void showEmpty(const QString &note);
     void showInduced();
@@ -162,22 +164,16 @@ private:
     bool ugActs_ = false;
     ActionResult shown_;
     std::shared_ptr<const zyk::Subgroup> actingGroup_;
-    std::shared_ptr<const ActionRequest> request_;
-    Job<ActionRequest, ActionResult> job_;
-    std::shared_ptr<const InducedRequest> inducedRequest_;
-    Job<InducedRequest, InducedResult> inducedJob_;
+    WindowJob<ActionRequest, ActionResult> job_;
+    WindowJob<InducedRequest, InducedResult> inducedJob_;
     std::optional<InducedResult> induced_;
-    std::shared_ptr<const StabiliserRequest> stabiliserRequest_;
-    Job<StabiliserRequest, StabiliserResult> stabiliserJob_;
+    WindowJob<StabiliserRequest, StabiliserResult> stabiliserJob_;
     int32_t stabiliserPoint_ = 0;
     std::vector<int32_t> stabiliser_;
     zyk::GroupName stabiliserName_;
     std::optional<Colourings> colourings_;
 
-    QTimer *progressDelay_;
-    QWidget *progressRow_;
-    QProgressBar *progress_;
-    QPushButton *cancel_;
+    ProgressRow *progressRow_;
     QLabel *note_;
     QWidget *content_;
     QCheckBox *ugActsBox_;

@@ -55,6 +55,29 @@ void runName(benchmark::State &state, const BaseGroup &G) {
     for (auto _ : state) benchmark::DoNotOptimize(NameGroup(G, whole, &classes));
 }
 
+// What the structure window computes for a new UG of S(7) (the stabiliser
+// of 6 and 7): once G's figures again and UG's, as it did, or UG's alone,
+// as it does now that G's are kept per G.
+std::vector<int32_t> fixing67(const BaseGroup &G) {
+    std::vector<int32_t> members;
+    for (int32_t k = 1; k <= G.OrdG; ++k) {
+        const auto *p = G.ElemPerm.Row(k);
+        if (p[6] == 6 && p[7] == 7) members.push_back(k);
+    }
+    return members;
+}
+void BM_NewSubgroup_S7_GAgainAndUG(benchmark::State &state) {
+    const std::vector<int32_t> ug = fixing67(s7());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(AnalyseStructure(s7()));
+        benchmark::DoNotOptimize(AnalyseSubgroup(s7(), ug));
+    }
+}
+void BM_NewSubgroup_S7_UGOnly(benchmark::State &state) {
+    const std::vector<int32_t> ug = fixing67(s7());
+    for (auto _ : state) benchmark::DoNotOptimize(AnalyseSubgroup(s7(), ug));
+}
+
 void BM_Structure_S7(benchmark::State &state) { runAll(state, s7()); }
 void BM_Structure_A7(benchmark::State &state) { runAll(state, a7()); }
 void BM_Structure_Commutative5040(benchmark::State &state) { runAll(state, commutative5040()); }
@@ -66,6 +89,8 @@ void BM_StructureName_Commutative5040(benchmark::State &state) { runName(state, 
 }  // namespace
 
 BENCHMARK(BM_Structure_S7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewSubgroup_S7_GAgainAndUG)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewSubgroup_S7_UGOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Structure_A7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Structure_Commutative5040)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StructureClasses_S7)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/tform1.h"
 #include "desk/desk.h"
@@ -100,7 +101,33 @@ void openCosetTable(benchmark::State &state, bool normal) {
 void BM_OpenCosetTable_S7ByS5(benchmark::State &state) { openCosetTable(state, false); }
 void BM_OpenCosetTable_S7ByA7(benchmark::State &state) { openCosetTable(state, true); }
 
+// The structure window's answer to a new UG on S(7), from SetSubgroup
+// until the figures are shown; UG alternates between the stabiliser of 6
+// and 7 (an S(5)) and the trivial subgroup, so that every run is a new UG.
+void BM_StructureNewUG_S7(benchmark::State &state) {
+    const auto G = testing::MakeGroup(7, {{{1, 2}}, {{1, 2, 3, 4, 5, 6, 7}}});
+    std::vector<int32_t> fix67;
+    const std::vector<int32_t> trivial{1};
+    for (int32_t k = 1; k <= G->OrdG; ++k) {
+        const auto *p = G->ElemPerm.Row(k);
+        if (p[6] == 6 && p[7] == 7) fix67.push_back(k);
+    }
+    StructureWindow window(G);
+    while (!window.Result()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        QElapsedTimer clock;
+        clock.start();
+        window.SetSubgroup(flip ? fix67 : trivial);
+        while (window.IsComputing()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QApplication::processEvents();
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    }
+}
+
 BENCHMARK(BM_OpenStructure_S7)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StructureNewUG_S7)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
 BENCHMARK(BM_OpenStructure_Commutative5040)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenCosetTable_S7ByS5)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenCosetTable_S7ByA7)->Unit(benchmark::kMillisecond)->Iterations(5);

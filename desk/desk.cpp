@@ -12,7 +12,6 @@
 #include "desk/mapswiring.h"
 #include "desk/picturewiring.h"
 #include "desk/structurewiring.h"
-#include "tablewin/tableactions.h"
 #include "tablewin/tform2.h"
 
 Desk::Desk(QSettings *settings)
@@ -30,7 +29,7 @@ Desk::Desk(QSettings *settings)
     QObject::connect(form_.get(), &TForm1::closed, QCoreApplication::instance(), &QCoreApplication::quit,
                      Qt::QueuedConnection);
     if (settings) {
-        form_->TableWindow()->Actions()->SetSettings(settings);
+        form_->TableWindow()->SetSettings(settings);
         form_->ViewZoom()->SetSettings(settings);
     }
 }

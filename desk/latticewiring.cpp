@@ -45,7 +45,9 @@ LatticeWindow *LatticeWiring::Open() {
             form_.RunSubgroupWith(generators);
         });
     }
-    if (window_->Group() != form_.Workspace().G) window_->SetGroup(form_.Workspace().G);
+    // Closing the window ended its work: reopened, it starts again.
+    if (window_->Group() != form_.Workspace().G || (!window_->IsComputing() && !window_->Result()))
+        window_->SetGroup(form_.Workspace().G);
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -10,7 +10,8 @@
 #include "platform/qt/jobprogress.h"
 #include "platform/qt/placement.h"
 
-MapsWiring::MapsWiring(TForm1 &form) : form_(form), asker_(std::make_unique<WindowAsker>(form)) {
+MapsWiring::MapsWiring(TForm1 &form)
+    : form_(form), asker_(std::make_unique<WindowAsker>(form)), build_(nullptr, &MapsWiring::build, this) {
     GroupExchange::Hooks hooks;
     hooks.enterGroup = [this](const zyk::GroupText &g) { SetSecond(g.degree, g.generators); };
     hooks.currentGroup = [] { return std::optional<zyk::GroupText>(); };
@@ -32,9 +33,7 @@ MapsWiring::MapsWiring(TForm1 &form) : form_(form), asker_(std::make_unique<Wind
         MainMenu::Struktur, QStringLiteral("&Abbildungen …"), "actionAbbildungen", [this] { Open(); },
         QKeySequence(Qt::CTRL | Qt::Key_H));
     // Only the build of now delivers; a new one drops the one before.
-    connect(&build_, &JobBase::delivered, this, [this] {
-        if (auto answer = build_.Take()) take(std::move(answer->result));
-    });
+    build_.OnAnswer([this](auto answer) { take(std::move(answer.result)); });
     connect(&form, &TForm1::groupChanged, this, [this](std::shared_ptr<const zyk::BaseGroup> G) {
         if (window_ && window_->isVisible()) window_->SetGroups(std::move(G), H_);
     });
@@ -54,13 +53,14 @@ bool MapsWiring::take(zyk::SecondGroup second) {
 }
 
 void MapsWiring::SetSecond(int32_t degree, const std::vector<std::string> &generators) {
-    build_.Start(std::make_shared<const SecondInput>(SecondInput{degree, generators}),
-                 [](const SecondInput &in, JobControl &control) -> std::optional<zyk::SecondGroup> {
-                     zyk::SecondGroup built = zyk::BuildSecondGroup(in.degree, in.generators);
-                     if (control.Canceled()) return std::nullopt;
-                     return built;
-                 });
+    build_.Request(std::make_shared<const SecondInput>(SecondInput{degree, generators}));
     ShowJobProgress(build_, &form_, QStringLiteral("Zweite Gruppe H"), QStringLiteral("H wird erzeugt …"));
+}
+
+std::optional<zyk::SecondGroup> MapsWiring::build(const SecondInput &in, JobControl &control) {
+    zyk::SecondGroup built = zyk::BuildSecondGroup(in.degree, in.generators);
+    if (control.Canceled()) return std::nullopt;
+    return built;
 }
 
 bool MapsWiring::SetSecondSame() {

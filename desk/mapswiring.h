@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "maps/secondgroup.h"
-#include "platform/qt/job.h"
+#include "platform/qt/windowjob.h"
 
 class GroupExchange;
 class MapsWindow;
@@ -46,6 +46,7 @@ public:
 
 private:
     bool take(zyk::SecondGroup second);
+    static std::optional<zyk::SecondGroup> build(const SecondInput &in, JobControl &control);
 
     TForm1 &form_;
     std::unique_ptr<WindowAsker> asker_;
@@ -53,5 +54,5 @@ private:
     std::shared_ptr<const zyk::BaseGroup> H_;
     QPointer<MapsWindow> window_;
     QPointer<SecondGroupDialog> dialog_;
-    Job<SecondInput, zyk::SecondGroup> build_;
+    WindowJob<SecondInput, zyk::SecondGroup> build_;
 };

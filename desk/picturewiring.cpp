@@ -10,10 +10,9 @@
 #include "picturewin/picturewindow.h"
 #include "platform/qt/jobprogress.h"
 #include "platform/qt/placement.h"
-#include "tablewin/tableblock.h"
 #include "tablewin/tform2.h"
 
-PictureWiring::PictureWiring(TForm1 &form) : form_(form) {
+PictureWiring::PictureWiring(TForm1 &form) : form_(form), building_(nullptr, &PictureWiring::build, this) {
     form.AddMenuAction(MainMenu::Struktur, QStringLiteral("Tafel von G nach Nebenklassen …"), "actionNebenklassenTafel",
                        [this] { OpenCosetTable(); });
     form.AddMenuAction(MainMenu::Struktur, QStringLiteral("Zyklengraph von G …"), "actionZyklengraph",
@@ -28,7 +27,12 @@ PictureWiring::PictureWiring(TForm1 &form) : form_(form) {
         for (zyk::PictureWindow *w : {cycleWindow_.data(), cayleyWindow_.data()})
             if (w) w->markElement(element);
     });
-    connect(&building_, &JobBase::delivered, this, &PictureWiring::built);
+    // Only the build for the UG of now is ever delivered: a new UG drops the old one.
+    building_.OnAnswer([this](auto answer) {
+        if (!cosetWindow_) return;
+        order_ = std::move(answer.result.order);
+        showCosetTable(std::move(answer.result.table));
+    });
 }
 
 // A build still running finishes alone; it owns its G.
@@ -53,7 +57,8 @@ void PictureWiring::OpenCosetTable() {
         cosetWindow_->setModal(false);
         cosetWindow_->setWindowTitle(QStringLiteral("Tafel von G nach Nebenklassen"));
         // The colours are what this table is for.
-        cosetWindow_->Block()->SetColors(true);
+        cosetWindow_->SetColors(true);
+        jobpolicy::CancelOnClose(cosetWindow_, &building_);
     }
     refreshCosetTable();
     raise(cosetWindow_);
@@ -92,30 +97,18 @@ void PictureWiring::refreshCosetTable() {
     connect(progress_, &QProgressDialog::canceled, this, [this] {
         showCosetTable(noteOnly("Abgebrochen: die Tafel von G nach Nebenklassen wurde nicht berechnet."));
     });
-    building_.Start(std::make_shared<const zyk::MadeSubgroup>(*UG),
-                    [](const zyk::MadeSubgroup &ug, JobControl &control) -> std::optional<CosetTableBuild> {
-                        const zyk::BaseGroup &G = *ug.G;
-                        control.SetRange(0, G.OrdG);
-                        CosetTableBuild made;
-                        made.order = zyk::OrderByCosets(G, ug.elements, ug.Order());
-                        if (control.Canceled()) return std::nullopt;
-                        auto table = std::make_shared<zyk::OperationTable>(
-                            zyk::BuildCosetTable(G, made.order, [&control](int32_t rows) {
-                                if (rows % 64 == 0) control.SetValue(rows);
-                                return !control.Canceled();
-                            }));
-                        if (control.Canceled()) return std::nullopt;
-                        made.table = std::move(table);
-                        return made;
-                    });
+    building_.Request(std::make_shared<const zyk::MadeSubgroup>(*UG));
 }
 
-void PictureWiring::built() {
-    auto answer = building_.Take();
-    // Only the build for the UG of now is ever delivered: a new UG drops the old one.
-    if (!answer || !cosetWindow_) return;
-    order_ = std::move(answer->result.order);
-    showCosetTable(std::move(answer->result.table));
+std::optional<PictureWiring::CosetTableBuild> PictureWiring::build(const zyk::MadeSubgroup &ug, JobControl &control) {
+    const zyk::BaseGroup &G = *ug.G;
+    control.SetRange(0, G.OrdG);
+    CosetTableBuild made;
+    made.order = zyk::OrderByCosets(G, ug.elements, ug.Order());
+    if (control.Canceled()) return std::nullopt;
+    made.table = std::make_shared<const zyk::OperationTable>(zyk::BuildCosetTable(G, made.order, control.Progress()));
+    if (control.Canceled()) return std::nullopt;
+    return made;
 }
 
 void PictureWiring::wireGraph(zyk::PictureWindow *window) {

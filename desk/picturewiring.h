@@ -9,7 +9,7 @@
 
 #include "group/workspace.h"
 #include "pictures/cosetorder.h"
-#include "platform/qt/job.h"
+#include "platform/qt/windowjob.h"
 #include "values/optable.h"
 
 class QProgressDialog;
@@ -49,7 +49,7 @@ private:
     };
     void refreshCosetTable();
     void showCosetTable(std::shared_ptr<const zyk::OperationTable> table);
-    void built();
+    static std::optional<CosetTableBuild> build(const zyk::MadeSubgroup &ug, JobControl &control);
     void followGroup();
     void wireGraph(zyk::PictureWindow *window);
     void raise(QWidget *window);
@@ -60,6 +60,6 @@ private:
     QPointer<zyk::PictureWindow> cayleyWindow_;
     QPointer<QWidget> latest_;
     std::optional<zyk::CosetOrder> order_;
-    Job<zyk::MadeSubgroup, CosetTableBuild> building_;
+    WindowJob<zyk::MadeSubgroup, CosetTableBuild> building_;
     QPointer<QProgressDialog> progress_;
 };

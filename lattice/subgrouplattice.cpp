@@ -111,9 +111,8 @@ struct ClassData {
 
 class LatticeEngine {
 public:
-    LatticeEngine(const BaseGroup &G, const LatticeLimits &limits, const LatticeCancel &cancelled,
-                  const LatticeReport &report)
-        : G_(G), n_(G.OrdG), limits_(limits), cancelled_(cancelled), report_(report) {}
+    LatticeEngine(const BaseGroup &G, const LatticeLimits &limits, const Progress &progress)
+        : G_(G), n_(G.OrdG), limits_(limits), progress_(progress) {}
 
     SubgroupLattice Run();
 
@@ -125,7 +124,7 @@ private:
     int32_t conjScan(int32_t y, int32_t a) const { return mul(G_.ElemInv[ix(a)], mul(y, a)); }
 
     bool stopRequested() {
-        if (stop_ == LatticeStop::None && cancelled_ && cancelled_()) stop_ = LatticeStop::Cancelled;
+        if (stop_ == LatticeStop::None && progress_.Stopped()) stop_ = LatticeStop::Cancelled;
         return stop_ != LatticeStop::None;
     }
 
@@ -140,13 +139,13 @@ private:
     int32_t wholeGroupClass(const std::vector<int32_t> &gens);
     int32_t addClass(std::vector<int32_t> members, std::vector<int32_t> gens, uint64_t key);
     void process(int32_t id);
+    void tellProgress() const;
     SubgroupLattice result();
 
     const BaseGroup &G_;
     const int32_t n_;
     const LatticeLimits &limits_;
-    const LatticeCancel &cancelled_;
-    const LatticeReport &report_;
+    const Progress &progress_;
 
     LatticeStop stop_ = LatticeStop::None;
     int32_t knownUpTo_ = 1;
@@ -468,7 +467,7 @@ SubgroupLattice LatticeEngine::Run() {
         if (stop_ != LatticeStop::None) break;
         classes_[ix(id)].processed = true;
         ++processed_;
-        if (report_) report_(LatticeProgress{processed_, static_cast<int32_t>(classes_.size()), subgroups_, order});
+        tellProgress();
     }
     if (stop_ == LatticeStop::None) knownUpTo_ = n_;
     return result();
@@ -526,9 +525,23 @@ int64_t SubgroupLattice::NormalCount() const {
     return count;
 }
 
-SubgroupLattice ComputeSubgroupLattice(const BaseGroup &G, const LatticeLimits &limits, const LatticeCancel &cancelled,
-                                       const LatticeReport &report) {
-    LatticeEngine engine(G, limits, cancelled, report);
+void LatticeEngine::tellProgress() const {
+    if (!progress_.Listens()) return;
+    const int64_t found = static_cast<int64_t>(classes_.size());
+    const std::pair<int64_t, int64_t> ways[] = {{processed_, std::max<int64_t>(1, found)},
+                                                {found, std::max<int64_t>(1, limits_.maxClasses)},
+                                                {subgroups_, std::max<int64_t>(1, limits_.maxSubgroups)}};
+    auto share = [](const std::pair<int64_t, int64_t> &w) {
+        return static_cast<double>(w.first) / static_cast<double>(w.second);
+    };
+    const auto *farthest = &ways[0];
+    for (const auto &w : ways)
+        if (share(w) > share(*farthest)) farthest = &w;
+    progress_.Tell(farthest->first, farthest->second);
+}
+
+SubgroupLattice ComputeSubgroupLattice(const BaseGroup &G, const LatticeLimits &limits, const Progress &progress) {
+    LatticeEngine engine(G, limits, progress);
     return engine.Run();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "group/workspace.h"
+#include "values/progress.h"
 
 namespace zyk {
 
@@ -49,20 +50,12 @@ struct LatticeLimits {
     int64_t maxSubgroups = 10000000;
 };
 
-struct LatticeProgress {
-    int32_t processedClasses = 0;  // classes whose overgroups are known
-    int32_t foundClasses = 0;
-    int64_t subgroups = 0;
-    int32_t order = 0;  // order of the class in work
-};
-
-// Asked often (well within 0.2 s of work); true stops the computation.
-using LatticeCancel = std::function<bool()>;
-// Called after each class whose overgroups were searched.
-using LatticeReport = std::function<void(const LatticeProgress &)>;
-
-// G must be analysed (MulTab, ElemInv, ElemOrd).
+// G must be analysed (MulTab, ElemInv, ElemOrd). The stop is asked well
+// within 0.2 s of work. After each class whose overgroups were searched,
+// progress hears the farthest of three ways: classes searched of classes
+// found, classes found of the limit, subgroups found of the limit. The
+// classes found grow as the work goes on, so the share can shrink.
 SubgroupLattice ComputeSubgroupLattice(const BaseGroup &G, const LatticeLimits &limits = {},
-                                       const LatticeCancel &cancelled = {}, const LatticeReport &report = {});
+                                       const Progress &progress = {});
 
 }  // namespace zyk

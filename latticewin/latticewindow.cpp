@@ -46,18 +46,12 @@ std::optional<LatticeAnswer> computeLattice(const LatticeRequest &request, JobCo
     };
     LatticeAnswer answer;
     zyk::NamedLattice &out = answer.named;
-    out.lattice = zyk::ComputeSubgroupLattice(
-        *G, limits, [&] { return control.Canceled(); },
-        [&](const zyk::LatticeProgress &p) {
-            // The classes found grow as the work goes on, so the share done can
-            // shrink; the bar shows the larger of it and the way to the limits,
-            // and never goes back.
-            const double done = std::max(
-                {static_cast<double>(p.processedClasses) / std::max(1, p.foundClasses),
-                 static_cast<double>(p.foundClasses) / std::max(1, limits.maxClasses),
-                 static_cast<double>(p.subgroups) / static_cast<double>(std::max<int64_t>(1, limits.maxSubgroups))});
-            show(static_cast<int>(kLatticeSteps * std::min(1.0, done)));
-        });
+    out.lattice =
+        zyk::ComputeSubgroupLattice(*G, limits, zyk::Progress(control.Stop(), [&](int64_t done, int64_t total) {
+            // The share can shrink as classes are found; the bar never goes back.
+            const double share = static_cast<double>(done) / static_cast<double>(std::max<int64_t>(1, total));
+            show(static_cast<int>(kLatticeSteps * std::min(1.0, share)));
+        }));
     if (control.Canceled()) return std::nullopt;
     if (namer) {
         const auto &classes = out.lattice.classes;
@@ -82,7 +76,7 @@ std::optional<LatticeAnswer> computeLattice(const LatticeRequest &request, JobCo
 
 }  // namespace
 
-LatticeWindow::LatticeWindow(QWidget *parent) : QWidget(parent, kFeatureWindow) {
+LatticeWindow::LatticeWindow(QWidget *parent) : QWidget(parent, kFeatureWindow), job_(this, &computeLattice) {
     setWindowTitle(QStringLiteral("Untergruppen von G"));
     summary_ = new QLabel(this);
     summary_->setWordWrap(true);
@@ -90,9 +84,9 @@ LatticeWindow::LatticeWindow(QWidget *parent) : QWidget(parent, kFeatureWindow) 
     message_ = new QLabel(this);
     message_->setWordWrap(true);
     message_->hide();
-    progress_ = new QProgressBar(this);
-    progress_->setRange(0, kProgressSteps);
-    cancel_ = new QPushButton(QStringLiteral("Abbrechen"), this);
+    progressRow_ = new ProgressRow(QString(), this);
+    progressRow_->SetDelay(0);
+    progressRow_->Follow(job_);
     onlyNormal_ = new QCheckBox(QStringLiteral("Nur Normalteiler"), this);
 
     model_ = new LatticeTableModel(this);
@@ -145,9 +139,6 @@ LatticeWindow::LatticeWindow(QWidget *parent) : QWidget(parent, kFeatureWindow) 
     auto *save = new QPushButton(QStringLiteral("Speichern \u2026"), this);
     exports_ = {copyText, copyLatex, save};
 
-    auto *progressRow = new QHBoxLayout;
-    progressRow->addWidget(progress_, 1);
-    progressRow->addWidget(cancel_);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(take_);
     buttons->addStretch(1);
@@ -157,7 +148,7 @@ LatticeWindow::LatticeWindow(QWidget *parent) : QWidget(parent, kFeatureWindow) 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
     layout->addWidget(message_);
-    layout->addLayout(progressRow);
+    layout->addWidget(progressRow_);
     layout->addWidget(onlyNormal_);
     layout->addWidget(tabs_, 1);
     layout->addLayout(buttons);
@@ -165,7 +156,6 @@ LatticeWindow::LatticeWindow(QWidget *parent) : QWidget(parent, kFeatureWindow) 
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
         if (tabs_->widget(index) == latticePage_ && fitPending_) fitPicture();
     });
-    connect(cancel_, &QPushButton::clicked, this, &LatticeWindow::Cancel);
     connect(onlyNormal_, &QCheckBox::toggled, this, [this](bool on) {
         const int chosen = SelectedClass();
         model_->SetOnlyNormal(on);
@@ -187,9 +177,8 @@ LatticeWindow::LatticeWindow(QWidget *parent) : QWidget(parent, kFeatureWindow) 
     connect(copyText, &QPushButton::clicked, this, &LatticeWindow::CopyText);
     connect(copyLatex, &QPushButton::clicked, this, &LatticeWindow::CopyLatex);
     connect(save, &QPushButton::clicked, this, &LatticeWindow::SaveAs);
-    connect(&job_, &JobBase::valueChanged, progress_, &QProgressBar::setValue);
-    connect(&job_, &JobBase::delivered, this, &LatticeWindow::finished);
-    connect(&job_, &JobBase::ended, this, &LatticeWindow::finished);
+    job_.OnAnswer([this](auto answer) { finished(std::move(answer.result)); });
+    job_.OnStop([this] { finished(std::nullopt); });
 
     resize(720, 560);
     SetGroup(nullptr);
@@ -201,8 +190,7 @@ LatticeWindow::~LatticeWindow() = default;
 void LatticeWindow::SetGroup(std::shared_ptr<const zyk::BaseGroup> G) {
     // The old worker holds its own reference to its group and stops within
     // moments; its answer is dropped.
-    request_.reset();
-    job_.Cancel();
+    job_.Drop();
     group_ = std::move(G);
     result_.reset();
     answer_.reset();
@@ -210,37 +198,20 @@ void LatticeWindow::SetGroup(std::shared_ptr<const zyk::BaseGroup> G) {
     message_->hide();
     if (!group_ || !group_->Exists()) {
         summary_->setText(QStringLiteral("Es gibt noch keine Gruppe G."));
-        progress_->hide();
-        cancel_->hide();
         return;
     }
     summary_->setText(QStringLiteral("Die Untergruppen von G werden bestimmt \u2026"));
-    progress_->setValue(0);
-    progress_->show();
-    cancel_->setEnabled(true);
-    cancel_->show();
-    request_ = std::make_shared<const LatticeRequest>(LatticeRequest{group_, namer_, limits_});
-    job_.Start(request_, &computeLattice);
+    job_.Request(std::make_shared<const LatticeRequest>(LatticeRequest{group_, namer_, limits_}));
 }
 
-void LatticeWindow::Cancel() {
-    if (!job_.Running()) return;
-    cancel_->setEnabled(false);
-    job_.Cancel();
-}
+void LatticeWindow::Cancel() { job_.Cancel(); }
 
-// The end of the run for the request of now, with or without a result; a
-// dropped request has no say.
-void LatticeWindow::finished() {
-    auto answer = job_.Take();
-    if (!request_ || (answer && answer->input != request_)) return;
-    request_.reset();
-    progress_->hide();
-    cancel_->hide();
+// The end of the run for the request of now, with or without a result.
+void LatticeWindow::finished(std::optional<LatticeAnswer> answer) {
     if (!answer) {
         summary_->setText(QStringLiteral("Die Berechnung wurde abgebrochen."));
     } else {
-        answer_ = std::make_shared<const LatticeAnswer>(std::move(answer->result));
+        answer_ = std::make_shared<const LatticeAnswer>(std::move(*answer));
         result_ = std::shared_ptr<const zyk::NamedLattice>(answer_, &answer_->named);
         summary_->setText(QString::fromStdString(zyk::LatticeSummaryText(result_->lattice)));
         const QString why = QString::fromStdString(zyk::LatticeStopText(result_->lattice, limits_));

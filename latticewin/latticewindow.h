@@ -11,7 +11,7 @@
 #include "graphlayout/graphlayout.h"
 #include "group/workspace.h"
 #include "lattice/latticetext.h"
-#include "platform/qt/job.h"
+#include "platform/qt/windowjob.h"
 
 class QCheckBox;
 class QLabel;
@@ -83,8 +83,8 @@ public:
     QTableView *View() const { return view_; }
     QCheckBox *OnlyNormalBox() const { return onlyNormal_; }
     QPushButton *TakeButton() const { return take_; }
-    QPushButton *CancelButton() const { return cancel_; }
-    QProgressBar *Progress() const { return progress_; }
+    QPushButton *CancelButton() const { return progressRow_->CancelButton(); }
+    QProgressBar *Progress() const { return progressRow_->Bar(); }
 
 public slots:
     void Cancel();
@@ -102,7 +102,7 @@ signals:
     void computationFinished();
 
 private:
-    void finished();
+    void finished(std::optional<LatticeAnswer> answer);
     void showLattice();
     void showPicture();
     void fitPicture();
@@ -114,13 +114,11 @@ private:
     std::shared_ptr<const zyk::NamedLattice> result_;
     // The picture of result_, if it was drawn.
     std::shared_ptr<const LatticeAnswer> answer_;
-    std::shared_ptr<const LatticeRequest> request_;  // what is being worked on, if anything
-    Job<LatticeRequest, LatticeAnswer> job_;
+    WindowJob<LatticeRequest, LatticeAnswer> job_;
 
     QLabel *summary_;
     QLabel *message_;
-    QProgressBar *progress_;
-    QPushButton *cancel_;
+    ProgressRow *progressRow_;
     QCheckBox *onlyNormal_;
     QTabWidget *tabs_;
     QTableView *view_;

@@ -81,7 +81,7 @@ std::vector<int32_t> InnerAutomorphism(const BaseGroup &G, int32_t g) {
     return r;
 }
 
-AutomorphismReport CountAutomorphisms(const BaseGroup &G, const StopCheck &stop, const ProgressReport &progress,
+AutomorphismReport CountAutomorphisms(const BaseGroup &G, const Progress &progress,
                                       const AutomorphismOptions &options) {
     AutomorphismReport r;
     if (!G.Exists()) return r;
@@ -110,7 +110,7 @@ AutomorphismReport CountAutomorphisms(const BaseGroup &G, const StopCheck &stop,
             if (static_cast<int64_t>(leaves.size()) * r.inner.get_si() < keepUpTo + 1) leaves.push_back(map);
             return true;
         },
-        stop, progress, options.budget);
+        progress, options.budget);
     r.outer = search.leaves();
     r.order = r.outer * r.inner;
     if (end != MapSearch::End::Finished) {

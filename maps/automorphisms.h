@@ -31,8 +31,8 @@ struct AutomorphismOptions {
     bool abelianByFormula = true;
 };
 
-AutomorphismReport CountAutomorphisms(const BaseGroup &G, const StopCheck &stop = {},
-                                      const ProgressReport &progress = {}, const AutomorphismOptions &options = {});
+AutomorphismReport CountAutomorphisms(const BaseGroup &G, const Progress &progress = {},
+                                      const AutomorphismOptions &options = {});
 
 // |Aut| of the abelian group with these cyclic factors of prime-power order.
 mpz_class AbelianAutomorphismCount(const std::vector<int32_t> &primePowers);

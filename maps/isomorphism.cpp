@@ -12,8 +12,7 @@ void imagesOfGenerators(const BaseGroup &G, IsomorphismResult &r) {
 
 }  // namespace
 
-IsomorphismResult TestIsomorphism(const BaseGroup &G, const BaseGroup &H, const StopCheck &stop,
-                                  const ProgressReport &progress) {
+IsomorphismResult TestIsomorphism(const BaseGroup &G, const BaseGroup &H, const Progress &progress) {
     IsomorphismResult r;
     if (G.OrdG != H.OrdG) {
         r.reason = "Die Ordnungen sind verschieden: |G| = " + std::to_string(G.OrdG) +
@@ -37,7 +36,7 @@ IsomorphismResult TestIsomorphism(const BaseGroup &G, const BaseGroup &H, const 
             r.map = map;
             return false;
         },
-        stop, progress);
+        progress);
     if (end == MapSearch::End::Halted) {
         r.isomorphic = true;
         imagesOfGenerators(G, r);

@@ -18,7 +18,6 @@ struct IsomorphismResult {
     std::string reason;           // German: why not, or that the search was stopped
 };
 
-IsomorphismResult TestIsomorphism(const BaseGroup &G, const BaseGroup &H, const StopCheck &stop = {},
-                                  const ProgressReport &progress = {});
+IsomorphismResult TestIsomorphism(const BaseGroup &G, const BaseGroup &H, const Progress &progress = {});
 
 }  // namespace zyk

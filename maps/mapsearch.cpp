@@ -174,9 +174,8 @@ MapSearch::End MapSearch::descend(size_t level) {
     }
     const std::vector<int32_t> cands = candidates(level);
     for (size_t i = 0; i < cands.size(); ++i) {
-        if (level == 0 && progress_ && *progress_)
-            (*progress_)(static_cast<int64_t>(i), static_cast<int64_t>(cands.size()));
-        if (stop_ && *stop_ && (++nodes_ % 64 == 0 || level <= 1) && (*stop_)()) return End::Stopped;
+        if (level == 0) progress_->Tell(static_cast<int64_t>(i), static_cast<int64_t>(cands.size()));
+        if (progress_->CanStop() && (++nodes_ % 64 == 0 || level <= 1) && progress_->Stopped()) return End::Stopped;
         if (work_ > budget_) return End::Budget;
         const size_t mark = trail_.size();
         if (!extend(level, cands[i])) continue;
@@ -187,7 +186,7 @@ MapSearch::End MapSearch::descend(size_t level) {
     return End::Finished;
 }
 
-MapSearch::End MapSearch::Run(const Leaf &leaf, const StopCheck &stop, const ProgressReport &progress, int64_t budget) {
+MapSearch::End MapSearch::Run(const Leaf &leaf, const Progress &progress, int64_t budget) {
     const size_t n = static_cast<size_t>(G_.OrdG) + 1;
     phi_.assign(n, 0);
     used_.assign(static_cast<size_t>(H_.OrdG) + 1, 0);
@@ -205,12 +204,11 @@ MapSearch::End MapSearch::Run(const Leaf &leaf, const StopCheck &stop, const Pro
     columnStamp_.assign(k, std::vector<int32_t>(static_cast<size_t>(H_.OrdG) + 1, 0));
     columnNow_.assign(k, 0);
     leaf_ = &leaf;
-    stop_ = &stop;
     progress_ = &progress;
     budget_ = budget;
     leaves_ = work_ = nodes_ = 0;
     const End end = descend(0);
-    if (end == End::Finished && progress) progress(1, 1);
+    if (end == End::Finished) progress.Tell(1, 1);
     return end;
 }
 

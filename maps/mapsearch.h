@@ -16,9 +16,6 @@
 
 namespace zyk {
 
-// done of total parts of the search; the parts are not equally long.
-using ProgressReport = std::function<void(int64_t done, int64_t total)>;
-
 // A small generating set of G, generators whose images have few choices first.
 std::vector<int32_t> ChooseGenerators(const GroupProfile &pG);
 
@@ -31,8 +28,8 @@ public:
     // leaf gets the whole map (slot x = phi(x)); returning false halts the
     // search. budget bounds the number of elements mapped in all.
     using Leaf = std::function<bool(const std::vector<int32_t> &map)>;
-    End Run(const Leaf &leaf, const StopCheck &stop = {}, const ProgressReport &progress = {},
-            int64_t budget = INT64_MAX);
+    // progress hears done of total parts of the search (not equally long).
+    End Run(const Leaf &leaf, const Progress &progress = {}, int64_t budget = INT64_MAX);
 
     const std::vector<int32_t> &generators() const { return gens_; }
     int64_t leaves() const { return leaves_; }
@@ -62,8 +59,7 @@ private:
     std::vector<int32_t> columnNow_;
     int32_t stampNow_ = 0;
     const Leaf *leaf_ = nullptr;
-    const StopCheck *stop_ = nullptr;
-    const ProgressReport *progress_ = nullptr;
+    const Progress *progress_ = nullptr;
     int64_t leaves_ = 0;
     int64_t work_ = 0;
     int64_t budget_ = INT64_MAX;

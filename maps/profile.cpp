@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "structure/primes.h"
 #include "structure/subgroups.h"
 
 namespace zyk {
@@ -10,17 +11,6 @@ namespace zyk {
 namespace {
 
 using Palette = std::map<std::vector<int64_t>, int32_t>;
-
-std::vector<int32_t> primesOf(int32_t n) {
-    std::vector<int32_t> r;
-    for (int32_t p = 2; p * p <= n; ++p) {
-        if (n % p != 0) continue;
-        r.push_back(p);
-        while (n % p == 0) n /= p;
-    }
-    if (n > 1) r.push_back(n);
-    return r;
-}
 
 void classesOf(GroupProfile &p) {
     const BaseGroup &X = *p.group;
@@ -141,7 +131,7 @@ void ProfilePair(const BaseGroup &G, const BaseGroup &H, GroupProfile &pG, Group
     classesOf(pH);
     // Both groups use the primes of |G|: where the orders differ the colours
     // are never compared.
-    const std::vector<int32_t> primes = primesOf(std::max(G.OrdG, 1));
+    const std::vector<int32_t> primes = PrimeDivisors(std::max(G.OrdG, 1));
     const PowerMaps mG = powerMaps(G, primes), mH = powerMaps(H, primes);
     Palette palette;
     pG.colour = firstColours(pG, mG, palette);

@@ -3,11 +3,11 @@
 #include "group/analysis.h"
 #include "group/closure.h"
 #include "group/cyclemessages.h"
+#include "group/elementof.h"
 #include "notation/brackets.h"
 #include "notation/commanotation.h"
 #include "notation/conversions.h"
 #include "notation/cycleparser.h"
-#include "tasks/elementanswer.h"
 
 namespace zyk {
 

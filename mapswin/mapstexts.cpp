@@ -14,7 +14,7 @@ std::string yesNo(bool b) { return b ? "ja" : "nein"; }
 
 }  // namespace
 
-HomResult ComputeHomomorphism(const HomRequest &request, const zyk::StopCheck &stop) {
+HomResult ComputeHomomorphism(const HomRequest &request, const zyk::Progress &stop) {
     const zyk::BaseGroup &G = *request.groups.G;
     const zyk::BaseGroup &H = *request.groups.H;
     HomResult r;
@@ -53,15 +53,6 @@ std::vector<std::string> MapLines(const zyk::BaseGroup &G, const zyk::BaseGroup 
                         G.ElemHPD[at(g)] + "  ↦  " + std::to_string(h) + " " + H.ElemHPD[at(h)]);
     }
     return lines;
-}
-
-std::string NumberList(const std::vector<int32_t> &numbers) {
-    std::string text;
-    for (const int32_t k : numbers) {
-        if (!text.empty()) text += ", ";
-        text += std::to_string(k);
-    }
-    return text;
 }
 
 std::vector<std::string> ElementLines(const zyk::BaseGroup &H) {

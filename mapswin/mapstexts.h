@@ -9,6 +9,7 @@
 #include "maps/automorphisms.h"
 #include "maps/homomorphism.h"
 #include "maps/isomorphism.h"
+#include "values/numberlist.h"
 #include "values/texttable.h"
 
 namespace zyk {
@@ -42,12 +43,11 @@ struct HomResult {
 
 // The kernel's cosets are found from the product table of G alone, the
 // image's products from H's, so that equal tables show the theorem.
-HomResult ComputeHomomorphism(const HomRequest &request, const zyk::StopCheck &stop = {});
+HomResult ComputeHomomorphism(const HomRequest &request, const zyk::Progress &stop = {});
 
 // "a ↦ 5 (1 2 3)" for every generator.
 std::vector<std::string> MapLines(const zyk::BaseGroup &G, const zyk::BaseGroup &H, const std::vector<int32_t> &images);
-// The H number list "1, 4, 9" (all of it).
-std::string NumberList(const std::vector<int32_t> &numbers);
+using zyk::NumberList;
 // The lines of H's element list: number, order, cycle text.
 std::vector<std::string> ElementLines(const zyk::BaseGroup &H);
 // Conjugation by g: generator images and, for small G, the whole map.

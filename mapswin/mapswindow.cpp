@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,11 +20,11 @@
 #include <limits>
 
 #include "maps/secondgroup.h"
+#include "platform/qt/elementcolors.h"
 #include "platform/qt/jobprogress.h"
 #include "platform/qt/placement.h"
 #include "platform/qt/savefile.h"
 #include "structure/subgroups.h"
-#include "tablewin/tablecolors.h"
 
 namespace {
 
@@ -112,20 +111,31 @@ QString shortList(const std::vector<int32_t> &numbers) {
     return q(NumberList(head)) + QStringLiteral(", …");
 }
 
-int clampInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, std::numeric_limits<int>::max())); }
+std::optional<HomResult> checkHomomorphism(const HomRequest &request, JobControl &control) {
+    HomResult result = ComputeHomomorphism(request, control.Stop());
+    if (control.Canceled()) return std::nullopt;
+    return result;
+}
 
-zyk::ProgressReport progressOf(JobControl &control) {
-    return [&control](int64_t done, int64_t total) {
-        // QProgressBar counts in int; the parts of a search are scaled to fit.
-        const int64_t scale = std::max<int64_t>(1, total / 100000 + 1);
-        control.SetRange(0, clampInt(total / scale));
-        control.SetValue(clampInt(done / scale));
-    };
+std::optional<zyk::IsomorphismResult> searchIsomorphism(const MapsPair &p, JobControl &control) {
+    zyk::IsomorphismResult r = zyk::TestIsomorphism(*p.G, *p.H, control.Progress());
+    if (control.Canceled() || !r.complete) return std::nullopt;
+    return r;
+}
+
+std::optional<zyk::AutomorphismReport> countAutomorphisms(const zyk::BaseGroup &G, JobControl &control) {
+    zyk::AutomorphismReport r = zyk::CountAutomorphisms(G, control.Progress());
+    if (control.Canceled()) return std::nullopt;
+    return r;
 }
 
 }  // namespace
 
-MapsWindow::MapsWindow(QWidget *parent) : QWidget(parent, kFeatureWindow) {
+MapsWindow::MapsWindow(QWidget *parent)
+    : QWidget(parent, kFeatureWindow),
+      homJob_(this, &checkHomomorphism),
+      isoJob_(this, &searchIsomorphism),
+      autJob_(this, &countAutomorphisms) {
     setWindowTitle(QStringLiteral("Abbildungen"));
     setObjectName(QStringLiteral("mapsWindow"));
 
@@ -137,87 +147,7 @@ MapsWindow::MapsWindow(QWidget *parent) : QWidget(parent, kFeatureWindow) {
     hList_->setMinimumWidth(220);
     hList_->setTabStopDistance(hList_->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
 
-    // The homomorphism.
-    inputs_ = new QWidget;
-    inputGrid_ = new QGridLayout(inputs_);
-    inputGrid_->setContentsMargins(0, 0, 0, 0);
-    check_ = button(QStringLiteral("&Prüfen"), "check");
-    verdict_ = textLabel("verdict");
-    kernel_ = textLabel("kernel");
-    image_ = textLabel("image");
-    properties_ = textLabel("properties");
-    takeKernel_ = button(QStringLiteral("&Kern als UG übernehmen"), "takeKernel");
-    auto *homBox = new QGroupBox(QStringLiteral("Homomorphismus φ: G → H durch die Bilder der Erzeugenden"));
-    auto *homLayout = new QVBoxLayout(homBox);
-    homLayout->addWidget(new QLabel(QStringLiteral("Bild jeder Erzeugenden: eine Nummer von H oder ein Zyklentext")));
-    homLayout->addWidget(inputs_);
-    auto *checkRow = new QHBoxLayout;
-    checkRow->addWidget(check_);
-    checkRow->addStretch(1);
-    homLayout->addLayout(checkRow);
-    homLayout->addWidget(verdict_);
-    homLayout->addWidget(kernel_);
-    homLayout->addWidget(image_);
-    homLayout->addWidget(properties_);
-    auto *kernelRow = new QHBoxLayout;
-    kernelRow->addWidget(takeKernel_);
-    kernelRow->addStretch(1);
-    homLayout->addLayout(kernelRow);
-
-    // The first isomorphism theorem.
-    equation_ = textLabel("equation");
-    quotientTable_ = theoremTable("quotientTable");
-    imageTable_ = theoremTable("imageTable");
-    auto *theoremBox = new QGroupBox(QStringLiteral("Homomorphiesatz: G/ker φ ≅ im φ"));
-    auto *theoremLayout = new QVBoxLayout(theoremBox);
-    theoremLayout->addWidget(equation_);
-    auto *tables = new QHBoxLayout;
-    auto *leftTable = new QVBoxLayout;
-    leftTable->addWidget(new QLabel(QStringLiteral("G/ker φ  (Nebenklassen r·K, K = ker φ)")));
-    leftTable->addWidget(quotientTable_);
-    auto *rightTable = new QVBoxLayout;
-    rightTable->addWidget(new QLabel(QStringLiteral("im φ  (Bilder φ(r), Nummern in H)")));
-    rightTable->addWidget(imageTable_);
-    tables->addLayout(leftTable);
-    tables->addLayout(rightTable);
-    theoremLayout->addLayout(tables);
-
-    // G ≅ H.
-    isoButton_ = button(QStringLiteral("&Ist G ≅ H?"), "testIsomorphism");
-    isoText_ = textLabel("isomorphism");
-    takeIso_ = button(QStringLiteral("Als φ ü&bernehmen"), "takeIsomorphism");
-    auto *isoBox = new QGroupBox(QStringLiteral("Isomorphie G ≅ H"));
-    auto *isoLayout = new QVBoxLayout(isoBox);
-    auto *isoRow = new QHBoxLayout;
-    isoRow->addWidget(isoButton_);
-    isoRow->addWidget(takeIso_);
-    isoRow->addStretch(1);
-    isoLayout->addLayout(isoRow);
-    isoLayout->addWidget(isoText_);
-
-    // Aut(G).
-    autButton_ = button(QStringLiteral("&Automorphismen zählen"), "countAutomorphisms");
-    autText_ = textLabel("automorphisms");
-    innerSpin_ = new QSpinBox;
-    innerSpin_->setObjectName(QStringLiteral("innerElement"));
-    innerText_ = textBox("innerMap");
-    innerText_->setMaximumHeight(110);
-    autList_ = textBox("automorphismList");
-    autList_->setMaximumHeight(140);
-    auto *autBox = new QGroupBox(QStringLiteral("Automorphismen von G"));
-    auto *autLayout = new QVBoxLayout(autBox);
-    auto *autRow = new QHBoxLayout;
-    autRow->addWidget(autButton_);
-    autRow->addStretch(1);
-    autLayout->addLayout(autRow);
-    autLayout->addWidget(autText_);
-    autLayout->addWidget(autList_);
-    auto *innerRow = new QHBoxLayout;
-    innerRow->addWidget(new QLabel(QStringLiteral("Innerer Automorphismus x ↦ g⁻¹xg für g = Nr.")));
-    innerRow->addWidget(innerSpin_);
-    innerRow->addStretch(1);
-    autLayout->addLayout(innerRow);
-    autLayout->addWidget(innerText_);
+    const QList<QGroupBox *> parts{homomorphismBox(), theoremBox(), isomorphismBox(), automorphismBox()};
 
     auto *copy = button(QStringLiteral("Kopieren"), "copyTable");
     auto *copyLatex = button(QStringLiteral("Als LaTeX kopieren"), "copyLatex");
@@ -230,10 +160,7 @@ MapsWindow::MapsWindow(QWidget *parent) : QWidget(parent, kFeatureWindow) {
 
     auto *content = new QWidget;
     auto *contentLayout = new QVBoxLayout(content);
-    contentLayout->addWidget(homBox);
-    contentLayout->addWidget(theoremBox);
-    contentLayout->addWidget(isoBox);
-    contentLayout->addWidget(autBox);
+    for (QGroupBox *part : parts) contentLayout->addWidget(part);
     contentLayout->addStretch(1);
     scroll_ = new QScrollArea;
     scroll_->setWidget(content);
@@ -263,18 +190,112 @@ MapsWindow::MapsWindow(QWidget *parent) : QWidget(parent, kFeatureWindow) {
     connect(copy, &QPushButton::clicked, this, &MapsWindow::CopyTable);
     connect(copyLatex, &QPushButton::clicked, this, &MapsWindow::CopyLatex);
     connect(save, &QPushButton::clicked, this, &MapsWindow::SaveAs);
-    connect(&homJob_, &JobBase::delivered, this, &MapsWindow::homDone);
-    connect(&isoJob_, &JobBase::delivered, this, &MapsWindow::isoDone);
-    connect(&autJob_, &JobBase::delivered, this, &MapsWindow::autDone);
-    connect(&isoJob_, &JobBase::ended, this, [this] {
+    homJob_.OnAnswer([this](auto answer) { homDone(std::move(answer.result)); });
+    isoJob_.OnAnswer([this](auto answer) { isoDone(std::move(answer.result)); });
+    autJob_.OnAnswer([this](auto answer) { autDone(std::move(answer.result)); });
+    isoJob_.OnStop([this] {
         isoButton_->setEnabled(G_ && H_);
         if (G_ && H_ && !iso_) isoText_->setText(QStringLiteral("Die Suche wurde abgebrochen."));
     });
-    connect(&autJob_, &JobBase::ended, this, [this] {
+    autJob_.OnStop([this] {
         autButton_->setEnabled(G_ != nullptr);
         if (G_ && !aut_) autText_->setText(QStringLiteral("Das Zählen wurde abgebrochen."));
     });
     SetGroups(nullptr, nullptr);
+}
+
+QGroupBox *MapsWindow::homomorphismBox() {
+    // The homomorphism.
+    inputs_ = new QWidget;
+    inputGrid_ = new QGridLayout(inputs_);
+    inputGrid_->setContentsMargins(0, 0, 0, 0);
+    check_ = button(QStringLiteral("&Prüfen"), "check");
+    verdict_ = textLabel("verdict");
+    kernel_ = textLabel("kernel");
+    image_ = textLabel("image");
+    properties_ = textLabel("properties");
+    takeKernel_ = button(QStringLiteral("&Kern als UG übernehmen"), "takeKernel");
+    auto *homBox = new QGroupBox(QStringLiteral("Homomorphismus φ: G → H durch die Bilder der Erzeugenden"));
+    auto *homLayout = new QVBoxLayout(homBox);
+    homLayout->addWidget(new QLabel(QStringLiteral("Bild jeder Erzeugenden: eine Nummer von H oder ein Zyklentext")));
+    homLayout->addWidget(inputs_);
+    auto *checkRow = new QHBoxLayout;
+    checkRow->addWidget(check_);
+    checkRow->addStretch(1);
+    homLayout->addLayout(checkRow);
+    homLayout->addWidget(verdict_);
+    homLayout->addWidget(kernel_);
+    homLayout->addWidget(image_);
+    homLayout->addWidget(properties_);
+    auto *kernelRow = new QHBoxLayout;
+    kernelRow->addWidget(takeKernel_);
+    kernelRow->addStretch(1);
+    homLayout->addLayout(kernelRow);
+    return homBox;
+}
+
+QGroupBox *MapsWindow::theoremBox() {
+    // The first isomorphism theorem.
+    equation_ = textLabel("equation");
+    quotientTable_ = theoremTable("quotientTable");
+    imageTable_ = theoremTable("imageTable");
+    auto *group = new QGroupBox(QStringLiteral("Homomorphiesatz: G/ker φ ≅ im φ"));
+    auto *theoremLayout = new QVBoxLayout(group);
+    theoremLayout->addWidget(equation_);
+    auto *tables = new QHBoxLayout;
+    auto *leftTable = new QVBoxLayout;
+    leftTable->addWidget(new QLabel(QStringLiteral("G/ker φ  (Nebenklassen r·K, K = ker φ)")));
+    leftTable->addWidget(quotientTable_);
+    auto *rightTable = new QVBoxLayout;
+    rightTable->addWidget(new QLabel(QStringLiteral("im φ  (Bilder φ(r), Nummern in H)")));
+    rightTable->addWidget(imageTable_);
+    tables->addLayout(leftTable);
+    tables->addLayout(rightTable);
+    theoremLayout->addLayout(tables);
+    return group;
+}
+
+QGroupBox *MapsWindow::isomorphismBox() {
+    // G ≅ H.
+    isoButton_ = button(QStringLiteral("&Ist G ≅ H?"), "testIsomorphism");
+    isoText_ = textLabel("isomorphism");
+    takeIso_ = button(QStringLiteral("Als φ ü&bernehmen"), "takeIsomorphism");
+    auto *isoBox = new QGroupBox(QStringLiteral("Isomorphie G ≅ H"));
+    auto *isoLayout = new QVBoxLayout(isoBox);
+    auto *isoRow = new QHBoxLayout;
+    isoRow->addWidget(isoButton_);
+    isoRow->addWidget(takeIso_);
+    isoRow->addStretch(1);
+    isoLayout->addLayout(isoRow);
+    isoLayout->addWidget(isoText_);
+    return isoBox;
+}
+
+QGroupBox *MapsWindow::automorphismBox() {
+    // Aut(G).
+    autButton_ = button(QStringLiteral("&Automorphismen zählen"), "countAutomorphisms");
+    autText_ = textLabel("automorphisms");
+    innerSpin_ = new QSpinBox;
+    innerSpin_->setObjectName(QStringLiteral("innerElement"));
+    innerText_ = textBox("innerMap");
+    innerText_->setMaximumHeight(110);
+    autList_ = textBox("automorphismList");
+    autList_->setMaximumHeight(140);
+    auto *autBox = new QGroupBox(QStringLiteral("Automorphismen von G"));
+    auto *autLayout = new QVBoxLayout(autBox);
+    auto *autRow = new QHBoxLayout;
+    autRow->addWidget(autButton_);
+    autRow->addStretch(1);
+    autLayout->addLayout(autRow);
+    autLayout->addWidget(autText_);
+    autLayout->addWidget(autList_);
+    auto *innerRow = new QHBoxLayout;
+    innerRow->addWidget(new QLabel(QStringLiteral("Innerer Automorphismus x ↦ g⁻¹xg für g = Nr.")));
+    innerRow->addWidget(innerSpin_);
+    innerRow->addStretch(1);
+    autLayout->addLayout(innerRow);
+    autLayout->addWidget(innerText_);
+    return autBox;
 }
 
 // Workers still running own their groups and finish alone.
@@ -288,11 +309,6 @@ void MapsWindow::Cancel() {
     autJob_.Cancel();
 }
 
-void MapsWindow::closeEvent(QCloseEvent *event) {
-    Cancel();
-    QWidget::closeEvent(event);
-}
-
 void MapsWindow::SetGroups(std::shared_ptr<const zyk::BaseGroup> G, std::shared_ptr<const zyk::BaseGroup> H) {
     if (G && !G->Exists()) G.reset();
     if (H && !H->Exists()) H.reset();
@@ -302,11 +318,9 @@ void MapsWindow::SetGroups(std::shared_ptr<const zyk::BaseGroup> G, std::shared_
     H_ = std::move(H);
     if (!changed) return;
     // Answers for the groups shown before are of no use now.
-    homRequest_.reset();
     homJob_.Cancel();
     hom_.reset();
     images_.clear();
-    pair_.reset();
     isoJob_.Cancel();
     iso_.reset();
     if (newG) {
@@ -395,21 +409,14 @@ QString MapsWindow::Check() {
     }
     images_ = images;
     hom_.reset();
-    homRequest_ = std::make_shared<const HomRequest>(HomRequest{{G_, H_}, std::move(images)});
     showHom();
     verdict_->setText(QStringLiteral("φ wird geprüft …"));
-    homJob_.Start(homRequest_, [](const HomRequest &request, JobControl &control) -> std::optional<HomResult> {
-        HomResult result = ComputeHomomorphism(request, control.StopCheck());
-        if (control.Canceled()) return std::nullopt;
-        return result;
-    });
+    homJob_.Request(std::make_shared<const HomRequest>(HomRequest{{G_, H_}, std::move(images)}));
     return {};
 }
 
-void MapsWindow::homDone() {
-    auto answer = homJob_.Take();
-    if (!answer || answer->input != homRequest_) return;
-    hom_ = std::make_shared<const HomResult>(std::move(answer->result));
+void MapsWindow::homDone(HomResult result) {
+    hom_ = std::make_shared<const HomResult>(std::move(result));
     showHom();
 }
 
@@ -498,24 +505,16 @@ void MapsWindow::showTheorem() {
 void MapsWindow::TestIsomorphism() {
     if (!G_ || !H_) return;
     iso_.reset();
-    pair_ = std::make_shared<const MapsPair>(MapsPair{G_, H_});
     isoText_->setText(QStringLiteral("Es wird nach einem Isomorphismus gesucht …"));
     isoButton_->setEnabled(false);
     takeIso_->setEnabled(false);
-    isoJob_.Start(pair_, [](const MapsPair &p, JobControl &control) -> std::optional<zyk::IsomorphismResult> {
-        zyk::IsomorphismResult r = zyk::TestIsomorphism(*p.G, *p.H, control.StopCheck(), progressOf(control));
-        if (control.Canceled() || !r.complete) return std::nullopt;
-        return r;
-    });
+    isoJob_.Request(std::make_shared<const MapsPair>(MapsPair{G_, H_}));
     ShowJobProgress(isoJob_, this, QStringLiteral("Isomorphie G ≅ H"),
                     QStringLiteral("Es wird nach einem Isomorphismus G → H gesucht …"));
 }
 
-void MapsWindow::isoDone() {
-    auto answer = isoJob_.Take();
-    // Only an answer for the G and H of now is shown.
-    if (!answer || answer->input != pair_) return;
-    iso_ = std::make_shared<const zyk::IsomorphismResult>(std::move(answer->result));
+void MapsWindow::isoDone(zyk::IsomorphismResult result) {
+    iso_ = std::make_shared<const zyk::IsomorphismResult>(std::move(result));
     isoButton_->setEnabled(true);
     showIso();
     scroll_->ensureWidgetVisible(isoText_);
@@ -550,19 +549,13 @@ void MapsWindow::CountAutomorphisms() {
     autText_->setText(QStringLiteral("Die Automorphismen werden gezählt …"));
     autList_->clear();
     autButton_->setEnabled(false);
-    autJob_.Start(G_, [](const zyk::BaseGroup &G, JobControl &control) -> std::optional<zyk::AutomorphismReport> {
-        zyk::AutomorphismReport r = zyk::CountAutomorphisms(G, control.StopCheck(), progressOf(control));
-        if (control.Canceled()) return std::nullopt;
-        return r;
-    });
+    autJob_.Request(G_);
     ShowJobProgress(autJob_, this, QStringLiteral("Automorphismen von G"),
                     QStringLiteral("Die Automorphismen von G werden gezählt …"));
 }
 
-void MapsWindow::autDone() {
-    auto answer = autJob_.Take();
-    if (!answer || answer->input != G_) return;
-    aut_ = std::make_shared<const zyk::AutomorphismReport>(std::move(answer->result));
+void MapsWindow::autDone(zyk::AutomorphismReport result) {
+    aut_ = std::make_shared<const zyk::AutomorphismReport>(std::move(result));
     autButton_->setEnabled(true);
     showAut();
     scroll_->ensureWidgetVisible(autText_);

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "mapswin/mapstexts.h"
-#include "platform/qt/job.h"
+#include "platform/qt/windowjob.h"
 
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -67,33 +68,33 @@ signals:
     // "Kern als UG übernehmen": these element numbers of G generate the kernel.
     void kernelTaken(const std::vector<int32_t> &generators);
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
+    // The window's boxes, each built once by the constructor.
+    QGroupBox *homomorphismBox();
+    QGroupBox *theoremBox();
+    QGroupBox *isomorphismBox();
+    QGroupBox *automorphismBox();
     void rebuildInputs();
     void showH();
     void showHom();
     void showTheorem();
     void showIso();
     void showAut();
-    void homDone();
-    void isoDone();
-    void autDone();
+    void homDone(HomResult result);
+    void isoDone(zyk::IsomorphismResult result);
+    void autDone(zyk::AutomorphismReport result);
     MapsShown shown() const;
 
     std::shared_ptr<const zyk::BaseGroup> G_, H_;
-    std::shared_ptr<const MapsPair> pair_;  // what the isomorphism answer must be for
-    std::shared_ptr<const HomRequest> homRequest_;
     std::vector<int32_t> images_;
     std::shared_ptr<const HomResult> hom_;
     std::shared_ptr<const zyk::IsomorphismResult> iso_;
     std::shared_ptr<const zyk::AutomorphismReport> aut_;
     int innerElement_ = 0;
 
-    Job<HomRequest, HomResult> homJob_;
-    Job<MapsPair, zyk::IsomorphismResult> isoJob_;
-    Job<zyk::BaseGroup, zyk::AutomorphismReport> autJob_;
+    WindowJob<HomRequest, HomResult> homJob_;
+    WindowJob<MapsPair, zyk::IsomorphismResult> isoJob_;
+    WindowJob<zyk::BaseGroup, zyk::AutomorphismReport> autJob_;
 
     QScrollArea *scroll_;
     QLabel *groups_;

@@ -2,8 +2,7 @@
 
 namespace zyk {
 
-OperationTable BuildCosetTable(const BaseGroup &G, const CosetOrder &order,
-                               const std::function<bool(int32_t rowsDone)> &rowsDone) {
+OperationTable BuildCosetTable(const BaseGroup &G, const CosetOrder &order, const Progress &progress) {
     OperationTable t;
     t.kind = OperationTable::Kind::Cosets;
     t.order = G.OrdG;
@@ -15,7 +14,8 @@ OperationTable BuildCosetTable(const BaseGroup &G, const CosetOrder &order,
     for (int32_t r : order.order) {
         const uint16_t *products = G.MulTab.Row(r);
         for (int32_t c : order.order) *out++ = products[c];
-        if (rowsDone && !rowsDone(++done)) return OperationTable{};
+        if (++done % 64 == 0) progress.Tell(done, G.OrdG);
+        if (progress.Stopped()) return OperationTable{};
     }
     t.heads = order.order;
     t.headCycles.reserve(n);

@@ -1,9 +1,7 @@
 #include "picturewin/picturewindow.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -14,7 +12,7 @@ namespace zyk {
 
 PictureWindow::PictureWindow(const QString &title, const QString &what, const QString &intro, Work work,
                              QWidget *parent)
-    : QWidget(parent, kFeatureWindow), what_(what), intro_(intro), work_(std::move(work)) {
+    : QWidget(parent, kFeatureWindow), what_(what), intro_(intro), job_(this, std::move(work)) {
     setWindowTitle(title);
     auto *layout = new QVBoxLayout(this);
     notice_ = new QLabel(this);
@@ -30,23 +28,16 @@ PictureWindow::PictureWindow(const QString &title, const QString &what, const QS
     anywayRow->addStretch();
     layout->addLayout(anywayRow);
 
-    progressRow_ = new QWidget(this);
-    auto *row = new QHBoxLayout(progressRow_);
-    row->setContentsMargins(0, 0, 0, 0);
-    progress_ = new QProgressBar(progressRow_);
-    cancel_ = new QPushButton(QStringLiteral("Abbrechen"), progressRow_);
-    row->addWidget(progress_, 1);
-    row->addWidget(cancel_);
-    progressRow_->hide();
+    progressRow_ = new ProgressRow(QString(), this);
+    progressRow_->SetDelay(0);  // a layout may take long; say so at once
+    progressRow_->Follow(job_);
     layout->addWidget(progressRow_);
-    connect(cancel_, &QPushButton::clicked, this, &PictureWindow::cancel);
 
     view_ = new GraphView(this);
     layout->addWidget(view_, 1);
     connect(view_, &GraphView::nodeClicked, this, [this](int node) { emit elementChosen(node + 1); });
-    connect(&job_, &JobBase::rangeChanged, progress_, &QProgressBar::setRange);
-    connect(&job_, &JobBase::valueChanged, progress_, &QProgressBar::setValue);
-    connect(&job_, &JobBase::delivered, this, &PictureWindow::finished);
+    job_.OnAnswer([this](auto answer) { finished(std::move(answer.result)); });
+    job_.OnStop([this] { stopped(); });
     resize(760, 640);
     setGroup(nullptr);
 }
@@ -60,7 +51,6 @@ bool PictureWindow::busy() const { return job_.Running(); }
 
 void PictureWindow::setGroup(std::shared_ptr<const BaseGroup> G) {
     job_.Cancel();
-    progressRow_->hide();
     anyway_->hide();
     group_ = std::move(G);
     view_->setPicture({});
@@ -87,27 +77,19 @@ void PictureWindow::drawAnyway() {
 
 void PictureWindow::start() {
     anyway_->hide();
-    progress_->setRange(0, 0);
-    progressRow_->show();
     setNotice(QStringLiteral("Der %1 wird berechnet und angeordnet …").arg(what_));
-    job_.Start(group_, work_);
+    job_.Request(group_);
 }
 
-void PictureWindow::cancel() {
-    if (!busy()) return;
-    job_.Cancel();
-    progressRow_->hide();
+void PictureWindow::cancel() { job_.Cancel(); }
+
+void PictureWindow::stopped() {
     setNotice(QStringLiteral("Abgebrochen."));
     anyway_->setText(QStringLiteral("Zeichnen"));
     anyway_->show();
 }
 
-void PictureWindow::finished() {
-    auto answer = job_.Take();
-    // A picture of an earlier G is of no use.
-    if (!answer || answer->input != group_) return;
-    progressRow_->hide();
-    GraphPicture picture = std::move(answer->result);
+void PictureWindow::finished(GraphPicture picture) {
     if (!picture.layout.ok()) {
         setNotice(QStringLiteral("Der %1 ließ sich nicht anordnen: %2")
                       .arg(what_, QString::fromStdString(picture.layout.error).trimmed()));
@@ -132,11 +114,6 @@ void PictureWindow::markElement(int element) {
 bool PictureWindow::savePicture(const QString &path) const {
     if (view_->picture().layout.nodes.empty()) return false;
     return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? view_->saveSvg(path) : view_->savePng(path);
-}
-
-void PictureWindow::closeEvent(QCloseEvent *event) {
-    cancel();
-    event->accept();
 }
 
 PictureWindow *NewCycleGraphWindow(QWidget *parent) {

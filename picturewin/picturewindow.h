@@ -8,10 +8,9 @@
 
 #include "graphview/graphview.h"
 #include "group/workspace.h"
-#include "platform/qt/job.h"
+#include "platform/qt/windowjob.h"
 
 class QLabel;
-class QProgressBar;
 class QPushButton;
 
 namespace zyk {
@@ -48,25 +47,20 @@ public slots:
     void drawAnyway();
     void cancel();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void start();
-    void finished();
+    void finished(GraphPicture picture);
+    void stopped();
     void setNotice(const QString &text);
 
     QString what_;
     QString intro_;
-    Work work_;
     std::shared_ptr<const BaseGroup> group_;
     QLabel *notice_;
     QPushButton *anyway_;
-    QWidget *progressRow_;
-    QProgressBar *progress_;
-    QPushButton *cancel_;
+    ProgressRow *progressRow_;
     GraphView *view_;
-    Job<BaseGroup, GraphPicture> job_;
+    WindowJob<BaseGroup, GraphPicture> job_;
 };
 
 // "Zyklengraph von G"

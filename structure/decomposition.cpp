@@ -11,7 +11,7 @@ const char *const kSemi = " \u22CA ";
 
 int32_t ord(const BaseGroup &G, int32_t x) { return G.ElemOrd[static_cast<size_t>(x)]; }
 
-bool stopped(const StopCheck &stop) { return stop && stop(); }
+bool stopped(const Progress &stop) { return stop.Stopped(); }
 
 Decomposition familyNode(const Subgroup &H, const ProvedName &name) {
     Decomposition d;
@@ -37,7 +37,7 @@ bool sameSubgroup(const Subgroup &a, const Subgroup &b) { return a.order() == b.
 // The normal subgroups of H other than 1 and H met as normal closures of
 // single classes and joins of those, at most `limit` of them.
 std::vector<Subgroup> normalSubgroups(const BaseGroup &G, const Subgroup &H, const std::vector<ConjugacyClass> &classes,
-                                      size_t limit, const StopCheck &stop, bool &complete) {
+                                      size_t limit, const Progress &stop, bool &complete) {
     std::vector<Subgroup> found;
     complete = true;
     auto add = [&](Subgroup N) {
@@ -135,14 +135,14 @@ struct ComplementSearch {
 };
 
 Decomposition decompose(const BaseGroup &G, const Subgroup &H, const std::vector<ConjugacyClass> &classes,
-                        const StopCheck &stop, int depth);
+                        const Progress &stop, int depth);
 
-Decomposition decomposeSubgroup(const BaseGroup &G, const Subgroup &H, const StopCheck &stop, int depth) {
+Decomposition decomposeSubgroup(const BaseGroup &G, const Subgroup &H, const Progress &stop, int depth) {
     return decompose(G, H, ConjugacyClasses(G, H), stop, depth);
 }
 
 Decomposition directNode(const BaseGroup &G, const Subgroup &H, const std::vector<Subgroup> &factors,
-                         const StopCheck &stop, int depth) {
+                         const Progress &stop, int depth) {
     Decomposition d;
     d.kind = "direct";
     d.members = H.elements;
@@ -174,7 +174,7 @@ constexpr int64_t kComplementBudget = 4000000;
 // Prefers an abelian N, then a larger one: a large normal factor built of
 // small pieces.
 Decomposition splitNode(const BaseGroup &G, const Subgroup &H, const std::vector<ConjugacyClass> &classes,
-                        const StopCheck &stop, int depth) {
+                        const Progress &stop, int depth) {
     bool complete = false;
     std::vector<Subgroup> normals = normalSubgroups(G, H, classes, kNormalLimit, stop, complete);
     if (normals.empty() || stopped(stop)) return {};
@@ -245,7 +245,7 @@ Decomposition splitNode(const BaseGroup &G, const Subgroup &H, const std::vector
 }
 
 Decomposition decompose(const BaseGroup &G, const Subgroup &H, const std::vector<ConjugacyClass> &classes,
-                        const StopCheck &stop, int depth) {
+                        const Progress &stop, int depth) {
     const std::vector<ProvedName> families = FamilyNames(G, H, classes);
     if (!families.empty()) return familyNode(H, families.front());
     if (stopped(stop) || depth > 20) return {};
@@ -300,7 +300,7 @@ BaseGroup FactorGroup(const BaseGroup &G, const Subgroup &H, const Subgroup &N, 
 }
 
 NamedGroup NameAndDecompose(const BaseGroup &G, const Subgroup &H, const std::vector<ConjugacyClass> *classes,
-                            const StopCheck &stop) {
+                            const Progress &stop) {
     std::vector<ConjugacyClass> own;
     if (classes == nullptr) {
         own = ConjugacyClasses(G, H);

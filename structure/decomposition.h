@@ -40,7 +40,7 @@ struct NamedGroup {
 // `classes` may hand in the classes of H. A stopped search returns what it
 // has proved, an empty tree at worst.
 NamedGroup NameAndDecompose(const BaseGroup &G, const Subgroup &H, const std::vector<ConjugacyClass> *classes = nullptr,
-                            const StopCheck &stop = {});
+                            const Progress &stop = {});
 
 // The proof of a decomposition in German, a line per node from the root,
 // nested nodes indented by two blanks each: the witnesses by element

@@ -329,7 +329,7 @@ std::optional<Subgroup> complementOfCentre(const BaseGroup &G, const Subgroup &H
 // centraliser (the complement when its centre is trivial), then against
 // the ones met before. Only a search that met every normal subgroup may
 // answer Indecomposable.
-SplitResult splitOnce(const BaseGroup &G, const Subgroup &H, Subgroup &left, Subgroup &right, const StopCheck &stop) {
+SplitResult splitOnce(const BaseGroup &G, const Subgroup &H, Subgroup &left, Subgroup &right, const Progress &stop) {
     std::vector<Subgroup> found;
     auto tryNew = [&](Subgroup N) -> bool {
         if (N.order() == H.order()) return false;
@@ -362,7 +362,7 @@ SplitResult splitOnce(const BaseGroup &G, const Subgroup &H, Subgroup &left, Sub
     for (const ConjugacyClass &c : ConjugacyClasses(G, H)) {
         if (c.rep == 1) continue;
         if (tryNew(NormalClosure(G, H, {c.rep}))) return SplitResult::Found;
-        if (found.size() > kNormalLimit || (stop && stop())) return SplitResult::GaveUp;
+        if (found.size() > kNormalLimit || stop.Stopped()) return SplitResult::GaveUp;
     }
     for (size_t i = 0; i < found.size(); ++i) {
         for (size_t j = 0; j < i; ++j) {
@@ -371,7 +371,7 @@ SplitResult splitOnce(const BaseGroup &G, const Subgroup &H, Subgroup &left, Sub
             for (int32_t g : found[i].generators) b.add(g);
             for (int32_t g : found[j].generators) b.add(g);
             if (tryNew(b.take())) return SplitResult::Found;
-            if (found.size() > kNormalLimit || (stop && stop())) return SplitResult::GaveUp;
+            if (found.size() > kNormalLimit || stop.Stopped()) return SplitResult::GaveUp;
         }
     }
     return SplitResult::Indecomposable;
@@ -379,7 +379,7 @@ SplitResult splitOnce(const BaseGroup &G, const Subgroup &H, Subgroup &left, Sub
 
 // The directly indecomposable factors of H; nullopt past the limits.
 std::optional<std::vector<Subgroup>> indecomposableFactors(const BaseGroup &G, const Subgroup &H,
-                                                           const StopCheck &stop) {
+                                                           const Progress &stop) {
     if (IsAbelian(G, H)) return std::vector<Subgroup>{H};
     Subgroup N, K;
     switch (splitOnce(G, H, N, K, stop)) {
@@ -414,13 +414,24 @@ std::vector<ProvedName> FamilyNames(const BaseGroup &G, const Subgroup &H, const
     return names;
 }
 
-std::vector<Subgroup> DirectFactors(const BaseGroup &G, const Subgroup &H, const StopCheck &stop) {
+std::string GroupName::all() const {
+    std::string text;
+    for (const ProvedName &n : names) text += (text.empty() ? "" : " ≅ ") + n.text;
+    return text;
+}
+
+std::string UnnamedGroupText() {
+    return "keine der hier erkannten Familien (C(n), abelsche Produkte, D(n), Q(2^k), Dic(n), S(n), A(n) "
+           "und direkte Produkte daraus)";
+}
+
+std::vector<Subgroup> DirectFactors(const BaseGroup &G, const Subgroup &H, const Progress &stop) {
     auto factors = indecomposableFactors(G, H, stop);
     return factors ? std::move(*factors) : std::vector<Subgroup>{};
 }
 
 GroupName NameGroup(const BaseGroup &G, const Subgroup &H, const std::vector<ConjugacyClass> *classes,
-                    const StopCheck &stop) {
+                    const Progress &stop) {
     return NameAndDecompose(G, H, classes, stop).name;
 }
 

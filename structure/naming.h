@@ -47,19 +47,24 @@ struct GroupName {
 
     bool proved() const { return !names.empty(); }
     std::string shown() const { return names.empty() ? std::string() : names.front().text; }
+    // Every true name, joined by " ≅ "; empty when none is proved.
+    std::string all() const;
     std::vector<std::string> others() const;
 };
+
+// What stands where a group has no name of the families above.
+std::string UnnamedGroupText();
 
 // `classes` may hand in the classes of H when they are known already. A
 // stopped search proves nothing it has not finished.
 GroupName NameGroup(const BaseGroup &G, const Subgroup &H, const std::vector<ConjugacyClass> *classes = nullptr,
-                    const StopCheck &stop = {});
+                    const Progress &stop = {});
 
 // The names of the families above that H carries, without products.
 std::vector<ProvedName> FamilyNames(const BaseGroup &G, const Subgroup &H, const std::vector<ConjugacyClass> &classes);
 
 // The directly indecomposable factors of H (H alone when it has none, an
 // abelian H whole); empty when the search gave up or was stopped.
-std::vector<Subgroup> DirectFactors(const BaseGroup &G, const Subgroup &H, const StopCheck &stop = {});
+std::vector<Subgroup> DirectFactors(const BaseGroup &G, const Subgroup &H, const Progress &stop = {});
 
 }  // namespace zyk

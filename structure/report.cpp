@@ -12,8 +12,8 @@ std::vector<int32_t> orders(const std::vector<Subgroup> &series) {
 
 }  // namespace
 
-StructureReport AnalyseStructure(const BaseGroup &G, const Subgroup &H, const StopCheck &stop) {
-    auto stopped = [&stop] { return stop && stop(); };
+StructureReport AnalyseStructure(const BaseGroup &G, const Subgroup &H, const Progress &stop) {
+    auto stopped = [&stop] { return stop.Stopped(); };
     StructureReport r;
     r.order = H.order();
     r.classes = ConjugacyClasses(G, H);
@@ -44,7 +44,7 @@ StructureReport AnalyseStructure(const BaseGroup &G, const Subgroup &H, const St
     return r;
 }
 
-SubgroupReport AnalyseSubgroup(const BaseGroup &G, const std::vector<int32_t> &elements, const StopCheck &stop) {
+SubgroupReport AnalyseSubgroup(const BaseGroup &G, const std::vector<int32_t> &elements, const Progress &stop) {
     const Subgroup whole = WholeGroup(G);
     const Subgroup U = SubgroupOf(G, elements);
     SubgroupReport r;

@@ -36,8 +36,8 @@ struct StructureReport {
 };
 
 // A stopped analysis returns what it has; the caller throws that away.
-StructureReport AnalyseStructure(const BaseGroup &G, const Subgroup &H, const StopCheck &stop = {});
-inline StructureReport AnalyseStructure(const BaseGroup &G, const StopCheck &stop = {}) {
+StructureReport AnalyseStructure(const BaseGroup &G, const Subgroup &H, const Progress &stop = {});
+inline StructureReport AnalyseStructure(const BaseGroup &G, const Progress &stop = {}) {
     return AnalyseStructure(G, WholeGroup(G), stop);
 }
 
@@ -52,6 +52,6 @@ struct SubgroupReport {
 };
 
 // `elements`: the element numbers of U, in any order.
-SubgroupReport AnalyseSubgroup(const BaseGroup &G, const std::vector<int32_t> &elements, const StopCheck &stop = {});
+SubgroupReport AnalyseSubgroup(const BaseGroup &G, const std::vector<int32_t> &elements, const Progress &stop = {});
 
 }  // namespace zyk

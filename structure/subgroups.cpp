@@ -4,6 +4,8 @@
 #include <cassert>
 #include <numeric>
 
+#include "structure/primes.h"
+
 namespace zyk {
 
 int32_t Power(const BaseGroup &G, int32_t x, int64_t e) {
@@ -209,26 +211,11 @@ int32_t Exponent(const BaseGroup &G, const Subgroup &H) {
     return static_cast<int32_t>(e);
 }
 
-namespace {
-
-std::vector<int32_t> primesOf(int64_t m) {
-    std::vector<int32_t> primes;
-    for (int64_t p = 2; p * p <= m; ++p) {
-        if (m % p != 0) continue;
-        primes.push_back(static_cast<int32_t>(p));
-        while (m % p == 0) m /= p;
-    }
-    if (m > 1) primes.push_back(static_cast<int32_t>(m));
-    return primes;
-}
-
-}  // namespace
-
 std::vector<int32_t> AbelianInvariants(const BaseGroup &G, const Subgroup &H) {
     const Subgroup D = DerivedSubgroup(G, H);
     const int64_t m = H.order() / D.order();
     std::vector<int32_t> invariants;
-    for (int32_t p : primesOf(m)) {
+    for (int32_t p : PrimeDivisors(m)) {
         int64_t sylow = 1;
         int32_t top = 0;
         while (m % (sylow * p) == 0) {

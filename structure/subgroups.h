@@ -8,11 +8,9 @@
 
 #include "group/workspace.h"
 #include "structure/elementset.h"
+#include "values/progress.h"
 
 namespace zyk {
-
-// Asked now and then during the longer searches; true ends them early.
-using StopCheck = std::function<bool()>;
 
 // "a then b", as the product table stores it.
 inline int32_t Mul(const BaseGroup &G, int32_t a, int32_t b) { return G.MulTab.Row(a)[b]; }

@@ -4,6 +4,7 @@
 
 #include "structure/decomposition.h"
 #include "structure/naming.h"
+#include "structure/primes.h"
 
 namespace zyk {
 
@@ -38,17 +39,6 @@ Subgroup sylow(const BaseGroup &G, const Subgroup &H, int32_t p, int32_t full) {
     return P;
 }
 
-std::vector<int32_t> primesOf(int64_t m) {
-    std::vector<int32_t> primes;
-    for (int64_t p = 2; p * p <= m; ++p) {
-        if (m % p != 0) continue;
-        primes.push_back(static_cast<int32_t>(p));
-        while (m % p == 0) m /= p;
-    }
-    if (m > 1) primes.push_back(static_cast<int32_t>(m));
-    return primes;
-}
-
 // A maximal normal subgroup of K, for K not soluble: among the normal
 // subgroups met as normal closures of single classes and their joins, one
 // that no other contains. A perfect K of our range has few of them.
@@ -76,7 +66,7 @@ Subgroup maximalNormal(const BaseGroup &G, const Subgroup &K) {
 
 // The name of the simple group K/M, proved on K itself when M is trivial and
 // on the factor group otherwise; by its order when the proof was stopped.
-std::string simpleFactorName(const BaseGroup &G, const Subgroup &K, const Subgroup &M, const StopCheck &stop) {
+std::string simpleFactorName(const BaseGroup &G, const Subgroup &K, const Subgroup &M, const Progress &stop) {
     std::string name;
     if (M.order() == 1) {
         name = NameGroup(G, K, nullptr, stop).shown();
@@ -90,10 +80,10 @@ std::string simpleFactorName(const BaseGroup &G, const Subgroup &K, const Subgro
 
 }  // namespace
 
-std::vector<SylowSubgroup> SylowSubgroups(const BaseGroup &G, const Subgroup &H, const StopCheck &stop) {
+std::vector<SylowSubgroup> SylowSubgroups(const BaseGroup &G, const Subgroup &H, const Progress &stop) {
     std::vector<SylowSubgroup> out;
-    for (int32_t p : primesOf(H.order())) {
-        if (stop && stop()) break;
+    for (int32_t p : PrimeDivisors(H.order())) {
+        if (stop.Stopped()) break;
         SylowSubgroup s;
         s.p = p;
         for (int32_t m = H.order(); m % p == 0; m /= p) s.order *= p;
@@ -107,13 +97,13 @@ std::vector<SylowSubgroup> SylowSubgroups(const BaseGroup &G, const Subgroup &H,
     return out;
 }
 
-CompositionSeries ComposeSeries(const BaseGroup &G, const Subgroup &H, const StopCheck &stop) {
+CompositionSeries ComposeSeries(const BaseGroup &G, const Subgroup &H, const Progress &stop) {
     CompositionSeries series;
     // The derived series cuts H into abelian layers down to its perfect
     // core; every subgroup between two layers is normal in the upper one.
     const std::vector<Subgroup> derived = DerivedSeries(G, H);
     for (size_t i = 0; i + 1 < derived.size(); ++i) {
-        if (stop && stop()) return series;
+        if (stop.Stopped()) return series;
         const Subgroup &upper = derived[i];
         // Up from the lower layer: add y^(k/p) for the first y outside,
         // y^k the first power inside, p a prime of k: one step of index p.

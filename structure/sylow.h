@@ -19,7 +19,7 @@ struct SylowSubgroup {
 };
 
 // By ascending p; empty for the trivial group.
-std::vector<SylowSubgroup> SylowSubgroups(const BaseGroup &G, const Subgroup &H, const StopCheck &stop = {});
+std::vector<SylowSubgroup> SylowSubgroups(const BaseGroup &G, const Subgroup &H, const Progress &stop = {});
 
 struct CompositionSeries {
     // H = terms[0] ▷ terms[1] ▷ ... ▷ {1}, each normal in the one before
@@ -30,6 +30,6 @@ struct CompositionSeries {
     std::vector<std::string> factors;
 };
 
-CompositionSeries ComposeSeries(const BaseGroup &G, const Subgroup &H, const StopCheck &stop = {});
+CompositionSeries ComposeSeries(const BaseGroup &G, const Subgroup &H, const Progress &stop = {});
 
 }  // namespace zyk

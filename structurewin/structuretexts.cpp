@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "values/numberlist.h"
 #include "values/texttable.h"
 
 namespace {
@@ -39,12 +40,7 @@ QString CycleTypeText(const std::vector<int32_t> &type) {
 }
 
 QString MembersText(const std::vector<int32_t> &members, int limit) {
-    QStringList parts;
-    const size_t shown = limit > 0 ? std::min(members.size(), static_cast<size_t>(limit)) : members.size();
-    for (size_t i = 0; i < shown; ++i) parts << QString::number(members[i]);
-    QString text = parts.join(QStringLiteral(", "));
-    if (shown < members.size()) text += QStringLiteral(", …");
-    return text;
+    return QString::fromStdString(zyk::NumberList(members, limit > 0 ? static_cast<size_t>(limit) : 0));
 }
 
 QString SeriesText(const std::vector<int32_t> &orders) {
@@ -53,17 +49,9 @@ QString SeriesText(const std::vector<int32_t> &orders) {
     return parts.join(QStringLiteral(" ▷ "));
 }
 
-QString NameText(const zyk::GroupName &name) {
-    QStringList parts;
-    for (const zyk::ProvedName &n : name.names) parts << QString::fromStdString(n.text);
-    return parts.join(QStringLiteral(" ≅ "));
-}
+QString NameText(const zyk::GroupName &name) { return QString::fromStdString(name.all()); }
 
-QString UnnamedText() {
-    return QStringLiteral(
-        "keine der hier erkannten Familien (C(n), abelsche Produkte, D(n), Q(2^k), Dic(n), S(n), A(n) "
-        "und direkte Produkte daraus)");
-}
+QString UnnamedText() { return QString::fromStdString(zyk::UnnamedGroupText()); }
 
 QString CycleTypeNote(const zyk::ConjugacyClass &c) {
     if (c.cycleTypeCount < 2) return QString();

@@ -12,14 +12,12 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/qt/clipboardcopy.h"
@@ -38,9 +36,11 @@ constexpr int kShownInLists = 24;  // element numbers in a line before "…"
 std::optional<StructureResult> computeStructure(const StructureRequest &request, JobControl &control) {
     control.SetRange(0, request.ug.empty() ? 1 : 2);
     control.SetValue(0);
-    const zyk::StopCheck stop = control.StopCheck();
+    const zyk::Progress stop = control.Stop();
     StructureResult result;
-    result.report = std::make_shared<const zyk::StructureReport>(zyk::AnalyseStructure(*request.G, stop));
+    result.report = request.known
+                        ? request.known
+                        : std::make_shared<const zyk::StructureReport>(zyk::AnalyseStructure(*request.G, stop));
     if (control.Canceled()) return std::nullopt;
     control.SetValue(1);
     if (!request.ug.empty()) {
@@ -113,26 +113,13 @@ QLabel *textLabel(const char *name) {
 }  // namespace
 
 StructureWindow::StructureWindow(std::shared_ptr<const zyk::BaseGroup> G, std::vector<int32_t> ug, QWidget *parent)
-    : QWidget(parent, kFeatureWindow) {
+    : QWidget(parent, kFeatureWindow), job_(this, &computeStructure) {
     setWindowTitle(QStringLiteral("Struktur von G"));
     setObjectName(QStringLiteral("structureWindow"));
 
     note_ = textLabel("note");
-    progress_ = new QProgressBar;
-    progress_->setObjectName(QStringLiteral("progress"));
-    cancel_ = new QPushButton(QStringLiteral("Abbrechen"));
-    cancel_->setObjectName(QStringLiteral("cancel"));
-    progressRow_ = new QWidget;
-    auto *progressLayout = new QHBoxLayout(progressRow_);
-    progressLayout->setContentsMargins(0, 0, 0, 0);
-    progressLayout->addWidget(new QLabel(QStringLiteral("Die Struktur von G wird berechnet …")));
-    progressLayout->addWidget(progress_, 1);
-    progressLayout->addWidget(cancel_);
-    progressRow_->hide();
-    progressDelay_ = new QTimer(this);
-    progressDelay_->setSingleShot(true);
-    progressDelay_->setInterval(150);  // short computations show no bar at all
-    connect(progressDelay_, &QTimer::timeout, progressRow_, &QWidget::show);
+    progressRow_ = new ProgressRow(QStringLiteral("Die Struktur von G wird berechnet …"));
+    progressRow_->Follow(job_);
 
     name_ = textLabel("name");
     QFont bold = name_->font();
@@ -140,6 +127,39 @@ StructureWindow::StructureWindow(std::shared_ptr<const zyk::BaseGroup> G, std::v
     name_->setFont(bold);
     equation_ = textLabel("classEquation");
 
+    buildClassTable();
+    QWidget *lower = factsBox();
+    auto *splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(box(QStringLiteral("Beweis des Namens (Klick auf eine Zeile: als UG übernehmen)"), proof_));
+    splitter->addWidget(table_);
+    splitter->addWidget(lower);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 3);
+    splitter->setStretchFactor(2, 2);
+
+    QLayout *buttons = exportButtons();
+
+    content_ = new QWidget;
+    auto *contentLayout = new QVBoxLayout(content_);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addWidget(name_);
+    contentLayout->addWidget(equation_);
+    contentLayout->addWidget(splitter, 1);
+    contentLayout->addLayout(buttons);
+
+    auto *layout = new QVBoxLayout(this);
+    note_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(note_, 1);
+    layout->addWidget(progressRow_);
+    layout->addWidget(content_, 1);
+    resize(860, 660);
+
+    job_.OnAnswer([this](auto answer) { finished(std::move(answer.result)); });
+    job_.OnStop([this] { stopped(); });
+    SetGroup(std::move(G), std::move(ug));
+}
+
+void StructureWindow::buildClassTable() {
     model_ = new ClassTableModel(this);
     table_ = new QTableView;
     table_->setObjectName(QStringLiteral("classTable"));
@@ -159,7 +179,9 @@ StructureWindow::StructureWindow(std::shared_ptr<const zyk::BaseGroup> G, std::v
         if (!rows.isEmpty() && shown_.report)
             showCentraliser(shown_.report->classes[static_cast<size_t>(rows.first().row())].rep);
     });
+}
 
+QWidget *StructureWindow::factsBox() {
     invariants_ = textLabel("invariants");
     proof_ = clickableList("proof");
     sylow_ = clickableList("sylow");
@@ -194,15 +216,10 @@ StructureWindow::StructureWindow(std::shared_ptr<const zyk::BaseGroup> G, std::v
     facts->addTab(scrolling(composition_), QStringLiteral("Kompositionsreihe"));
     lowerLayout->addWidget(facts, 1);
     lowerLayout->addWidget(right, 1);
+    return lower;
+}
 
-    auto *splitter = new QSplitter(Qt::Vertical);
-    splitter->addWidget(box(QStringLiteral("Beweis des Namens (Klick auf eine Zeile: als UG übernehmen)"), proof_));
-    splitter->addWidget(table_);
-    splitter->addWidget(lower);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 3);
-    splitter->setStretchFactor(2, 2);
-
+QLayout *StructureWindow::exportButtons() {
     copy_ = new QPushButton(QStringLiteral("Kopieren"));
     copy_->setObjectName(QStringLiteral("copyTable"));
     copyLatex_ = new QPushButton(QStringLiteral("Als LaTeX kopieren"));
@@ -212,7 +229,6 @@ StructureWindow::StructureWindow(std::shared_ptr<const zyk::BaseGroup> G, std::v
     connect(copy_, &QPushButton::clicked, this, &StructureWindow::CopyTable);
     connect(copyLatex_, &QPushButton::clicked, this, &StructureWindow::CopyLatex);
     connect(save_, &QPushButton::clicked, this, &StructureWindow::SaveAs);
-    connect(cancel_, &QPushButton::clicked, this, &StructureWindow::Cancel);
     // The same three in the table's context menu; Ctrl+C copies the tab text.
     auto *copyAction = new QAction(QStringLiteral("Kopieren"), this);
     copyAction->setObjectName(QStringLiteral("copyTableAction"));
@@ -231,26 +247,7 @@ StructureWindow::StructureWindow(std::shared_ptr<const zyk::BaseGroup> G, std::v
     buttons->addWidget(copyLatex_);
     buttons->addWidget(save_);
     buttons->addStretch(1);
-
-    content_ = new QWidget;
-    auto *contentLayout = new QVBoxLayout(content_);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->addWidget(name_);
-    contentLayout->addWidget(equation_);
-    contentLayout->addWidget(splitter, 1);
-    contentLayout->addLayout(buttons);
-
-    auto *layout = new QVBoxLayout(this);
-    note_->setAlignment(Qt::AlignCenter);
-    layout->addWidget(note_, 1);
-    layout->addWidget(progressRow_);
-    layout->addWidget(content_, 1);
-    resize(860, 660);
-
-    connect(&job_, &JobBase::delivered, this, &StructureWindow::finished);
-    connect(&job_, &JobBase::rangeChanged, progress_, &QProgressBar::setRange);
-    connect(&job_, &JobBase::valueChanged, progress_, &QProgressBar::setValue);
-    SetGroup(std::move(G), std::move(ug));
+    return buttons;
 }
 
 // A worker still running owns its G and finishes alone.
@@ -267,7 +264,6 @@ void StructureWindow::SetGroup(std::shared_ptr<const zyk::BaseGroup> G, std::vec
         model_->SetReport(nullptr, nullptr);
     }
     if (!G_ || !G_->Exists()) {
-        request_.reset();
         job_.Cancel();
         showEmpty(QStringLiteral("Noch keine Gruppe G: Bitte zuerst mit Aufgabe 1 eine Gruppe G erzeugen."));
         return;
@@ -280,36 +276,24 @@ void StructureWindow::SetSubgroup(std::vector<int32_t> ug) { SetGroup(G_, std::m
 void StructureWindow::start() {
     note_->hide();
     if (!shown_.report) content_->hide();
-    progress_->setRange(0, 0);
-    progressDelay_->start();
-    request_ = std::make_shared<const StructureRequest>(StructureRequest{G_, ug_});
-    job_.Start(request_, &computeStructure);
+    job_.Request(
+        std::make_shared<const StructureRequest>(StructureRequest{G_, ug_, shown_.G == G_ ? shown_.report : nullptr}));
 }
 
-void StructureWindow::Cancel() {
-    if (!job_.Running()) return;
-    request_.reset();
-    job_.Cancel();
-    progressDelay_->stop();
-    progressRow_->hide();
+void StructureWindow::Cancel() { job_.Cancel(); }
+
+void StructureWindow::stopped() {
     if (!shown_.report)
         showEmpty(QStringLiteral("Die Berechnung wurde abgebrochen. Ein neues G (Aufgabe 1) startet sie wieder."));
 }
 
-void StructureWindow::finished() {
-    auto answer = job_.Take();
-    // Only the answer to the request of now is shown.
-    if (!answer || answer->input != request_) return;
-    progressDelay_->stop();
-    progressRow_->hide();
-    shown_ = std::move(answer->result);
+void StructureWindow::finished(StructureResult result) {
+    shown_ = std::move(result);
     showResult();
     emit Computed();
 }
 
 void StructureWindow::showEmpty(const QString &note) {
-    progressDelay_->stop();
-    progressRow_->hide();
     content_->hide();
     note_->setText(note);
     note_->show();

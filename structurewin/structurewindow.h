@@ -7,23 +7,24 @@
 #include <memory>
 #include <vector>
 
-#include "platform/qt/job.h"
+#include "platform/qt/windowjob.h"
 #include "structure/report.h"
 
 class ClassTableModel;
 class QLabel;
+class QLayout;
 class QListWidget;
 class QListWidgetItem;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 class QTableView;
-class QTimer;
 
 // What the window asks about: one G and UG's element numbers (maybe none).
 struct StructureRequest {
     std::shared_ptr<const zyk::BaseGroup> G;
     std::vector<int32_t> ug;
+    // G's figures when they are known already: a new UG asks only for its own.
+    std::shared_ptr<const zyk::StructureReport> known;
 };
 
 // What the worker hands back for one G (and UG).
@@ -69,8 +70,13 @@ signals:
     void takeSubgroup(std::vector<int32_t> generators);
 
 private:
+    // The window's parts, each built once by the constructor.
+    void buildClassTable();
+    QWidget *factsBox();
+    QLayout *exportButtons();
     void start();
-    void finished();
+    void finished(StructureResult result);
+    void stopped();
     void showResult();
     void showEmpty(const QString &note);
     void showUg();
@@ -83,12 +89,8 @@ private:
     std::vector<int32_t> ug_;
     StructureResult shown_;
     int pendingElement_ = 0;
-    std::shared_ptr<const StructureRequest> request_;  // what the shown figures are to answer
-    Job<StructureRequest, StructureResult> job_;
-    QTimer *progressDelay_;
-    QWidget *progressRow_;
-    QProgressBar *progress_;
-    QPushButton *cancel_;
+    WindowJob<StructureRequest, StructureResult> job_;
+    ProgressRow *progressRow_;
     QLabel *note_;
     QWidget *content_;
     QLabel *name_;

@@ -17,9 +17,9 @@
 #include <memory>
 
 #include "platform/qt/clipboardcopy.h"
-#include "platform/qt/job.h"
 #include "platform/qt/jobprogress.h"
 #include "platform/qt/savefile.h"
+#include "platform/qt/windowjob.h"
 #include "tablewin/tableblock.h"
 #include "tablewin/tableexport.h"
 #include "tablewin/tform2.h"
@@ -106,17 +106,17 @@ void TableActions::run(const QString &label,
                        std::function<void(Result)> done, std::function<void()> stopped) {
     std::shared_ptr<const zyk::OperationTable> table = block_->Table();
     if (!table) return;
-    auto *job = new Job<zyk::OperationTable, Result>(this);
+    auto *job = new WindowJob<zyk::OperationTable, Result>(form_, std::move(work), this);
     ShowJobProgress(*job, form_, QStringLiteral("Zyklomat"), label);
-    connect(job, &JobBase::delivered, this, [job, done] {
-        if (auto answer = job->Take()) done(std::move(answer->result));
+    job->OnAnswer([job, done](auto answer) {
+        done(std::move(answer.result));
         job->deleteLater();
     });
-    connect(job, &JobBase::ended, this, [job, stopped] {
+    job->OnStop([job, stopped] {
         if (stopped) stopped();
         job->deleteLater();
     });
-    job->Start(std::move(table), std::move(work));
+    job->Request(std::move(table));
 }
 
 int TableActions::Running() const {
@@ -125,23 +125,13 @@ int TableActions::Running() const {
     return running;
 }
 
-namespace {
-
-ExportProgress progressOf(JobControl &control) {
-    return [&control](int done, int total) {
-        if (done == 0) control.SetRange(0, total);
-        control.SetValue(done);
-        return !control.Canceled();
-    };
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void TableActions::CopyTable() {
     run<QString>(
         QStringLiteral("Die Operations-Tafel wird kopiert …"),
         [](const zyk::OperationTable &table, JobControl &control) -> std::optional<QString> {
-            QString text = TableTabText(table, progressOf(control));
+            QString text = TableTabText(table, control.Progress());
             if (control.Canceled()) return std::nullopt;
             return text;
         },
@@ -153,7 +143,7 @@ void TableActions::CopyLatex() {
     run<QString>(
         QStringLiteral("Die Operations-Tafel wird kopiert …"),
         [title](const zyk::OperationTable &table, JobControl &control) -> std::optional<QString> {
-            QString text = TableLatexText(table, title, progressOf(control));
+            QString text = TableLatexText(table, title, control.Progress());
             if (control.Canceled()) return std::nullopt;
             return text;
         },
@@ -203,7 +193,7 @@ void TableActions::Save(const QString &path) {
             }
             const bool csv = suffix == QLatin1String("csv");
             const QByteArray bytes =
-                (csv ? TableCsvText(*table, progressOf(control)) : TableLatexText(*table, title, progressOf(control)))
+                (csv ? TableCsvText(*table, control.Progress()) : TableLatexText(*table, title, control.Progress()))
                     .toUtf8();
             if (control.Canceled()) return std::nullopt;
             return SaveAtomically(
@@ -241,6 +231,8 @@ struct PrintInto {
     QString temporary;
 };
 
+// Made by the worker that prints, so that a print cancelled before it began
+// has made nothing.
 std::optional<PrintInto> printIntoTemporary(QPrinter &printer) {
     const QString target = printer.outputFileName();
     if (target.isEmpty()) return PrintInto{};
@@ -252,6 +244,9 @@ std::optional<PrintInto> printIntoTemporary(QPrinter &printer) {
     printer.setOutputFileName(into.temporary);
     return into;
 }
+
+// What the print's worker hands back when it could not make its temporary file.
+constexpr int kUnwritableFolder = -2;
 
 bool putInPlace(const PrintInto &into, bool complete) {
     if (into.temporary.isEmpty()) return complete;
@@ -279,28 +274,31 @@ void TableActions::Print() {
 
 void TableActions::PrintTo(std::shared_ptr<QPrinter> printer) {
     if (!block_->Table()) return;
-    const std::optional<PrintInto> into = printIntoTemporary(*printer);
-    if (!into) {
-        QMessageBox::warning(form_, QStringLiteral("Zyklomat"),
-                             QStringLiteral("In den Ordner der Datei\n%1\nkann nicht geschrieben werden; es wurde "
-                                            "nichts gedruckt.")
-                                 .arg(QDir::toNativeSeparators(printer->outputFileName())));
-        return;
-    }
+    const QString target = printer->outputFileName();
     const QString title = form_->Title();
     const bool colors = block_->Colors();
     const bool byClass = block_->ColorsByClass();
     const QFont font = form_->PaintBox1()->font();
     run<int>(
         QStringLiteral("Die Operations-Tafel wird gedruckt …"),
-        [printer, into = *into, title, colors, font, byClass](const zyk::OperationTable &t,
-                                                              JobControl &control) -> std::optional<int> {
-            const int pages = PrintTable(*printer, t, title, colors, font, byClass, progressOf(control));
+        [printer, title, colors, font, byClass](const zyk::OperationTable &t,
+                                                JobControl &control) -> std::optional<int> {
+            if (control.Canceled()) return std::nullopt;
+            const std::optional<PrintInto> into = printIntoTemporary(*printer);
+            if (!into) return kUnwritableFolder;
+            const int pages = PrintTable(*printer, t, title, colors, font, byClass, control.Progress());
             // The worker ends the print itself: nobody may wait for it.
-            if (!putInPlace(into, pages > 0 && !control.Canceled())) return pages > 0 ? 0 : pages;
+            if (!putInPlace(*into, pages > 0 && !control.Canceled())) return pages > 0 ? 0 : pages;
             return pages;
         },
-        [this](int pages) {
+        [this, target](int pages) {
+            if (pages == kUnwritableFolder) {
+                QMessageBox::warning(form_, QStringLiteral("Zyklomat"),
+                                     QStringLiteral("In den Ordner der Datei\n%1\nkann nicht geschrieben werden; es "
+                                                    "wurde nichts gedruckt.")
+                                         .arg(QDir::toNativeSeparators(target)));
+                return;
+            }
             if (pages == 0)
                 QMessageBox::warning(
                     form_, QStringLiteral("Zyklomat"),

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "tablewin/tablecolors.h"
+#include "platform/qt/elementcolors.h"
 #include "tablewin/tablegeometry.h"
 
 namespace {

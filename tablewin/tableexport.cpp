@@ -13,9 +13,12 @@
 namespace {
 
 // Asked once per row: cheap next to the row, often enough to stop at once.
-bool goOn(const ExportProgress &progress, int32_t done, int32_t total) { return !progress || progress(done, total); }
+bool goOn(const zyk::Progress &progress, int32_t done, int32_t total) {
+    progress.Tell(done, total);
+    return !progress.Stopped();
+}
 
-QString grid(const zyk::OperationTable &t, QChar separator, const ExportProgress &progress) {
+QString grid(const zyk::OperationTable &t, QChar separator, const zyk::Progress &progress) {
     QString text;
     for (int32_t i = 1; i <= t.order; ++i) {
         if (!goOn(progress, i - 1, t.order)) return text;
@@ -47,14 +50,14 @@ void paintBlock(QPainter &painter, const BlockPicture &p) {
 
 }  // namespace
 
-QString TableTabText(const zyk::OperationTable &table, const ExportProgress &progress) {
+QString TableTabText(const zyk::OperationTable &table, const zyk::Progress &progress) {
     return grid(table, QLatin1Char('\t'), progress);
 }
-QString TableCsvText(const zyk::OperationTable &table, const ExportProgress &progress) {
+QString TableCsvText(const zyk::OperationTable &table, const zyk::Progress &progress) {
     return grid(table, QLatin1Char(';'), progress);
 }
 
-QString TableLatexText(const zyk::OperationTable &t, const QString &title, const ExportProgress &progress) {
+QString TableLatexText(const zyk::OperationTable &t, const QString &title, const zyk::Progress &progress) {
     QString text = QStringLiteral("% ") + title + QLatin1Char('\n');
     const QString rest(std::max(t.order - 1, 0), QLatin1Char('c'));
     text += QStringLiteral("\\begin{tabular}{c%1%2}\n").arg(t.order > 1 ? QStringLiteral("|") : QString(), rest);
@@ -126,7 +129,7 @@ int PrintPageCount(const QPrinter &printer, int32_t order) {
 }
 
 int PrintTable(QPrinter &printer, const zyk::OperationTable &table, const QString &title, bool colors,
-               const QFont &font, bool byClass, const ExportProgress &progress) {
+               const QFont &font, bool byClass, const zyk::Progress &progress) {
     const PrintLayout layout(printer);
     const std::vector<PrintPage> pages = SplitIntoPages(table.order, layout.rowsPerPage, layout.columnsPerPage);
     QPainter painter;

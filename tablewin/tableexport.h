@@ -9,20 +9,21 @@
 #include <vector>
 
 #include "values/optable.h"
+#include "values/progress.h"
 
 class QIODevice;
 class QPrinter;
 
-// Told how far a long export is (done of total steps, rows or pages); false
-// stops it, and what it made so far is then of no use.
-using ExportProgress = std::function<bool(int done, int total)>;
+// A long export tells its progress how far it is (done of total steps, rows
+// or pages) and asks it whether to stop; what a stopped export made so far
+// is of no use.
 
 // Rows on lines, cells separated by tabs: pastes into a spreadsheet as a grid.
-QString TableTabText(const zyk::OperationTable &table, const ExportProgress &progress = {});
+QString TableTabText(const zyk::OperationTable &table, const zyk::Progress &progress = {});
 // The same grid with ";" between the cells.
-QString TableCsvText(const zyk::OperationTable &table, const ExportProgress &progress = {});
+QString TableCsvText(const zyk::OperationTable &table, const zyk::Progress &progress = {});
 // A tabular whose first row and column, the heads, are set off by rules.
-QString TableLatexText(const zyk::OperationTable &table, const QString &title, const ExportProgress &progress = {});
+QString TableLatexText(const zyk::OperationTable &table, const QString &title, const zyk::Progress &progress = {});
 
 // What a picture shows: table rows and columns from top and left, size x size
 // cells at the window's places, on the window's background.
@@ -57,4 +58,4 @@ int PrintPageCount(const QPrinter &printer, int32_t order);
 // Prints the whole table; the number of pages, 0 if the printer could not be
 // started, -1 when progress stopped it (the print is then aborted).
 int PrintTable(QPrinter &printer, const zyk::OperationTable &table, const QString &title, bool colors,
-               const QFont &font, bool byClass = false, const ExportProgress &progress = {});
+               const QFont &font, bool byClass = false, const zyk::Progress &progress = {});

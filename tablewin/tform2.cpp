@@ -297,3 +297,7 @@ void TForm2::SetZoom(double factor) {
     block_->PlaceStrip();
     PaintBox1_->update();
 }
+
+void TForm2::SetColors(bool on) { block_->SetColors(on); }
+
+void TForm2::SetSettings(QSettings *settings) { actions_->SetSettings(settings); }

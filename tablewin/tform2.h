@@ -10,6 +10,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSettings;
 class TableActions;
 class TableBlock;
 class QScrollArea;
@@ -42,6 +43,11 @@ public:
     // The shown block and the context menu's actions.
     TableBlock *Block() const { return block_; }
     TableActions *Actions() const { return actions_; }
+    // What the composing code may set without reaching into the parts: the
+    // cells in their elements' colours (a window shown for their sake), and
+    // where the colour choice is remembered between runs.
+    void SetColors(bool on);
+    void SetSettings(QSettings *settings);
     // Title line and, above order 18, the enlarged size.
     void Button1Click();
     // The main window's zoom: the window, its fonts and the cells scale together.

@@ -16,18 +16,6 @@ bool isCycleText(const std::string &answer) {
 
 }  // namespace
 
-int32_t ElementOf(const BaseGroup &G, const std::vector<int32_t> &image) {
-    if (static_cast<int32_t>(image.size()) != G.PGrad + 1) return 0;
-    for (int32_t k = 1; k <= G.OrdG; ++k) {
-        const uint8_t *row = G.ElemPerm.Row(k);
-        bool same = true;
-        for (int32_t p = 1; p <= G.PGrad && same; ++p)
-            same = row[static_cast<size_t>(p)] == image[static_cast<size_t>(p)];
-        if (same) return k;
-    }
-    return 0;
-}
-
 int32_t ReadElementAnswer(TaskContext &ctx, const std::string &request) {
     const BaseGroup &G = *ctx.ws.G;
     for (;;) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "group/elementof.h"
 #include "tasks/taskcontext.h"
 
 namespace zyk {
@@ -15,9 +16,5 @@ namespace zyk {
 // of a number answer may lie outside G: the caller decides what then.
 // LastTyped holds the number afterwards, whichever way it was typed.
 int32_t ReadElementAnswer(TaskContext &ctx, const std::string &request);
-
-// The number of the element of G whose images are image[1..PGrad], 0 if
-// none; image must have PGrad + 1 slots.
-int32_t ElementOf(const BaseGroup &G, const std::vector<int32_t> &image);
 
 }  // namespace zyk

@@ -9,10 +9,15 @@
 #include <QObject>
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
+
+#include "values/progress.h"
 
 // What the work sees of its job.
 class JobControl {
@@ -21,10 +26,22 @@ public:
     virtual void SetRange(int minimum, int maximum) = 0;
     virtual void SetValue(int value) = 0;
     virtual bool Canceled() const = 0;
-    // For the core's searches, which ask now and then whether to stop.
-    std::function<bool()> StopCheck() const {
+    // The stop question alone, for the core's searches.
+    std::function<bool()> Stop() const {
         return [this] { return Canceled(); };
     }
+    // The stop question with the core's reports shown on the bar; a count
+    // beyond int is scaled down to fit.
+    zyk::Progress Progress() {
+        return zyk::Progress(Stop(), [this](int64_t done, int64_t total) {
+            const int64_t scale = std::max<int64_t>(1, total / 100000 + 1);
+            SetRange(0, clamped(total / scale));
+            SetValue(clamped(done / scale));
+        });
+    }
+
+private:
+    static int clamped(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, INT_MAX)); }
 };
 
 // What every job has in common; a template cannot declare signals.
@@ -37,6 +54,8 @@ public:
     virtual bool Running() const = 0;
 
 signals:
+    // A run began (Start); the one before, if any, was dropped silently.
+    void started();
     void rangeChanged(int minimum, int maximum);
     void valueChanged(int value);
     // The current run ended with a result; Take() hands it over.
@@ -65,6 +84,7 @@ public:
         drop();
         answer_.reset();
         input_ = input;
+        emit started();
         auto *watcher = new QFutureWatcher<Answer>(this);
         watcher_ = watcher;
         connect(watcher, &QFutureWatcherBase::progressRangeChanged, this, &JobBase::rangeChanged);

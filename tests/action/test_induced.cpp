@@ -210,7 +210,7 @@ TEST(InducedAction, AStopAnywhereLeavesItEmpty) {
     const auto S4 = Symmetric(4);
     for (const int asks : {1, 20, 40, 49}) {
         int asked = 0;
-        const StopCheck stopAt = [&] { return ++asked >= asks; };
+        const Progress stopAt = [&] { return ++asked >= asks; };
         EXPECT_EQ(ActionOnCosets(*S4, {1}, stopAt).degree, 0) << asks;
         asked = 0;
         EXPECT_EQ(ActionOnSubsets(*S4, 2, [&] { return ++asked >= std::min(asks, 5); }).degree, 0) << asks;

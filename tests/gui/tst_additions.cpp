@@ -26,11 +26,11 @@
 #include "app/elementlistmenu.h"
 #include "app/elementlistview.h"
 #include "app/tform1.h"
+#include "platform/qt/elementcolors.h"
 #include "platform/qt/savefile.h"
 #include "subgroup/optables.h"
 #include "tablewin/tableactions.h"
 #include "tablewin/tableblock.h"
-#include "tablewin/tablecolors.h"
 #include "tablewin/tableexport.h"
 #include "tablewin/tablegeometry.h"
 #include "tablewin/tform2.h"
@@ -745,11 +745,11 @@ void tst_Additions::printingAsksAboveTwentyPagesAndStops() {
     const int count = PrintPageCount(printer, t.order);
     QVERIFY(count > 3);
     std::vector<std::pair<int, int>> told;
-    const int printed =
-        PrintTable(printer, t, QStringLiteral("Titel"), false, QFont(), false, [&](int done, int total) {
-            told.emplace_back(done, total);
-            return done < 3;
-        });
+    const int printed = PrintTable(printer, t, QStringLiteral("Titel"), false, QFont(), false,
+                                   zyk::Progress([&] { return told.back().first >= 3; },
+                                                 [&](int64_t done, int64_t total) {
+                                                     told.emplace_back(static_cast<int>(done), static_cast<int>(total));
+                                                 }));
     QCOMPARE(printed, -1);
     QCOMPARE(told.size(), size_t{4});
     QCOMPARE(told.front(), std::make_pair(0, count));

@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QWindow>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtTest>
 #include <atomic>
 #include <memory>
@@ -28,6 +30,7 @@
 #include "mapswin/mapswindow.h"
 #include "picturewin/picturewindow.h"
 #include "platform/qt/job.h"
+#include "platform/qt/windowjob.h"
 #include "structurewin/structurewindow.h"
 #include "tablewin/tableactions.h"
 #include "tablewin/tableblock.h"
@@ -54,6 +57,30 @@ struct Gate {
     std::atomic<bool> open{false};
     std::atomic<bool> done{false};
 };
+
+// Keeps every thread of the pool busy until the gate opens, so that work
+// started meanwhile waits in the queue.
+std::shared_ptr<Gate> fillThePool() {
+    auto gate = std::make_shared<Gate>();
+    auto busy = std::make_shared<std::atomic<int>>(0);
+    const int threads = QThreadPool::globalInstance()->maxThreadCount();
+    for (int i = 0; i < threads; ++i) {
+        (void)QtConcurrent::run([gate, busy] {
+            ++*busy;
+            while (!gate->open) QThread::msleep(1);
+        });
+    }
+    while (*busy < threads) QThread::msleep(1);
+    return gate;
+}
+
+zyk::OperationTable filledTable(int32_t order) {
+    zyk::OperationTable t;
+    t.kind = zyk::OperationTable::Kind::UG;
+    t.order = order;
+    t.cells.assign(static_cast<size_t>(order) * static_cast<size_t>(order), 1);
+    return t;
+}
 
 }  // namespace
 
@@ -120,6 +147,133 @@ private slots:
         gate->open = true;
         QVERIFY(QTest::qWaitFor([&] { return gate->done.load() && kept.expired(); }, 5000));
         QThreadPool::globalInstance()->waitForDone();
+    }
+
+    // A window's job hands over only the answer to the request of now, says
+    // "stopped" for a cancel but not for a request superseded by the next,
+    // and is cancelled when its window closes.
+    void windowJobKeepsThePolicy() {
+        QWidget window;
+        window.show();
+        auto gate = std::make_shared<Gate>();
+        WindowJob<int, int> job(&window, [gate](const int &n, JobControl &control) -> std::optional<int> {
+            while (n == 1 && !gate->open && !control.Canceled()) QThread::msleep(1);
+            return n * 10;
+        });
+        std::vector<int> answers;
+        int stops = 0;
+        job.OnAnswer([&](WindowJob<int, int>::Answer a) { answers.push_back(a.result); });
+        job.OnStop([&] { ++stops; });
+        job.Request(std::make_shared<const int>(1));
+        job.Request(std::make_shared<const int>(2));
+        QTRY_COMPARE_WITH_TIMEOUT(answers, std::vector<int>{20}, 5000);
+        gate->open = true;
+        QTest::qWait(50);
+        QCOMPARE(answers, std::vector<int>{20});
+        QCOMPARE(stops, 0);
+
+        gate->open = false;
+        job.Request(std::make_shared<const int>(1));
+        QVERIFY(job.Running());
+        job.Cancel();
+        QCOMPARE(stops, 1);
+        QVERIFY(!job.Running());
+
+        job.Request(std::make_shared<const int>(1));
+        window.close();
+        QVERIFY(!job.Running());
+        QCOMPARE(stops, 2);
+        gate->open = true;
+        QThreadPool::globalInstance()->waitForDone();
+        QTest::qWait(20);
+        QCOMPARE(answers, std::vector<int>{20});
+    }
+
+    // A print cancelled while it still waits for a worker (both pool threads
+    // busy) leaves no file at all: its temporary file is made by the worker.
+    void printCancelledWhileQueuedLeavesNoFile_data() {
+        QTest::addColumn<bool>("byClosing");
+        QTest::newRow("Abbrechen") << false;
+        QTest::newRow("window closed") << true;
+    }
+    void printCancelledWhileQueuedLeavesNoFile() {
+        QFETCH(bool, byClosing);
+        QTemporaryDir dir;
+        TForm2 form;
+        form.SetTable(filledTable(200));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(dir.filePath(QStringLiteral("tafel.pdf")));
+        QSignalSpy printed(form.Actions(), &TableActions::printed);
+        const std::shared_ptr<Gate> gate = fillThePool();
+        form.Actions()->PrintTo(printer);
+        QCOMPARE(form.Actions()->Running(), 1);
+        if (byClosing) {
+            form.close();
+        } else {
+            for (JobBase *job : form.Actions()->findChildren<JobBase *>()) job->Cancel();
+        }
+        QCOMPARE(form.Actions()->Running(), 0);
+        QCOMPARE(printed.count(), 1);
+        QCOMPARE(printed.at(0).at(0).toInt(), -1);
+        gate->open = true;
+        QThreadPool::globalInstance()->waitForDone();
+        QTest::qWait(20);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{});
+    }
+
+    // Closing a window ends the work it runs at once; nothing arrives later.
+    void closingAWindowCancelsItsJobs() {
+        const auto S7 = zyk::testing::Symmetric(7);
+        StructureWindow structure;
+        QSignalSpy computed(&structure, &StructureWindow::Computed);
+        structure.show();
+        structure.SetGroup(S7);
+        QVERIFY(structure.IsComputing());
+        structure.close();
+        QVERIFY(!structure.IsComputing());
+
+        TForm2 table;
+        table.SetTable(filledTable(2000));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QSignalSpy saved(table.Actions(), &TableActions::saved);
+        QTemporaryDir dir;
+        table.Actions()->Save(dir.filePath(QStringLiteral("tafel.csv")));
+        QCOMPARE(table.Actions()->Running(), 1);
+        table.close();
+        QCOMPARE(table.Actions()->Running(), 0);
+        QCOMPARE(saved.count(), 1);
+        QVERIFY(!saved.at(0).at(1).toString().isEmpty());
+
+        QThreadPool::globalInstance()->waitForDone();
+        QTest::qWait(20);
+        QCOMPARE(computed.count(), 0);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{});
+    }
+
+    // A new UG is answered with G's figures as they were: the report of G is
+    // the very same object, not computed again.
+    void aNewSubgroupKeepsGsAnalysis() {
+        const auto G = zyk::testing::Symmetric(5);
+        StructureWindow window(G);
+        QSignalSpy computed(&window, &StructureWindow::Computed);
+        QVERIFY(computed.wait(30000));
+        const std::shared_ptr<const zyk::StructureReport> first = window.Result()->report;
+        QVERIFY(!window.Result()->ug);
+        const std::vector<int32_t> S3 = fixing(*G, 4);
+        window.SetSubgroup({S3.begin() + 1, S3.end()});
+        QVERIFY(computed.wait(30000));
+        QCOMPARE(window.Result()->report, first);
+        QVERIFY(window.Result()->ug);
+        QCOMPARE(window.Result()->ug->order, 6);
+        // A new G is analysed afresh.
+        window.SetGroup(zyk::testing::Symmetric(4));
+        QVERIFY(computed.wait(30000));
+        QVERIFY(window.Result()->report != first);
+        QCOMPARE(window.Result()->report->order, 24);
     }
 
     // The coset table of S(7) is saved as CSV while a new UG replaces the

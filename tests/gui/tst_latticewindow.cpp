@@ -53,8 +53,8 @@ private slots:
         QCOMPARE(done.count(), 1);
         QCOMPARE(w.SummaryText(), QStringLiteral("G hat 30 Untergruppen in 11 Klassen, davon 4 Normalteiler."));
         QCOMPARE(w.MessageText(), QString());
-        QVERIFY(w.Progress()->isHidden());
-        QVERIFY(w.CancelButton()->isHidden());
+        QVERIFY(!w.Progress()->isVisibleTo(&w));
+        QVERIFY(!w.CancelButton()->isVisibleTo(&w));
         QAbstractItemModel *model = w.View()->model();
         QCOMPARE(model->rowCount(), 11);
         QCOMPARE(model->columnCount(), 7);

@@ -16,10 +16,10 @@
 #include "desk/desk.h"
 #include "desk/picturewiring.h"
 #include "picturewin/picturewindow.h"
+#include "platform/qt/elementcolors.h"
 #include "subgroup/cosets.h"
 #include "subgroup/optables.h"
 #include "tablewin/tableblock.h"
-#include "tablewin/tablecolors.h"
 #include "tablewin/tform2.h"
 #include "testkit/fakes.h"
 

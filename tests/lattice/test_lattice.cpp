@@ -393,16 +393,18 @@ TEST(Lattice, CancelStopsAtOnce) {
 
 TEST(Lattice, ProgressCountsUpAndRunsAreRepeatable) {
     const auto G = Alternating(6);
-    std::vector<LatticeProgress> seen;
-    const SubgroupLattice a = ComputeSubgroupLattice(*G, {}, {}, [&](const LatticeProgress &p) { seen.push_back(p); });
+    std::vector<std::pair<int64_t, int64_t>> seen;
+    const SubgroupLattice a = ComputeSubgroupLattice(
+        *G, {}, Progress({}, [&](int64_t done, int64_t total) { seen.emplace_back(done, total); }));
     const SubgroupLattice b = ComputeSubgroupLattice(*G);
-    ASSERT_FALSE(seen.empty());
-    for (size_t i = 1; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].processedClasses, seen[i - 1].processedClasses + 1);
-        EXPECT_GE(seen[i].order, seen[i - 1].order);
-        EXPECT_GE(seen[i].foundClasses, seen[i - 1].foundClasses);
+    // One report per class searched (all but G itself), the last when all are.
+    ASSERT_EQ(seen.size(), a.classes.size() - 1);
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_LE(seen[i].first, seen[i].second);
+        EXPECT_GT(seen[i].second, 0);
     }
-    EXPECT_EQ(seen.back().foundClasses, 22);
+    EXPECT_EQ(a.classes.size(), 22u);
+    EXPECT_EQ(seen.back(), std::make_pair(int64_t{21}, int64_t{22}));
     ASSERT_EQ(a.classes.size(), b.classes.size());
     for (size_t i = 0; i < a.classes.size(); ++i) {
         EXPECT_EQ(a.classes[i].members, b.classes[i].members);

@@ -93,7 +93,7 @@ TEST(Automorphisms, CommutativeFormulaAgreesWithTheSearch) {
     AutomorphismOptions bySearch;
     bySearch.abelianByFormula = false;
     for (const auto &G : groups) {
-        const AutomorphismReport formula = CountAutomorphisms(*G), search = CountAutomorphisms(*G, {}, {}, bySearch);
+        const AutomorphismReport formula = CountAutomorphisms(*G), search = CountAutomorphisms(*G, {}, bySearch);
         EXPECT_TRUE(search.complete);
         EXPECT_EQ(formula.order, search.order) << G->OrdG;
     }
@@ -136,7 +136,7 @@ TEST(Automorphisms, ALimitOrAStopLeavesTheCountIncomplete) {
     // Q(8) has six automorphisms up to inner ones; a tiny budget ends the search after the first.
     AutomorphismOptions tight;
     tight.budget = 1;
-    const AutomorphismReport limited = CountAutomorphisms(*Quaternion(), {}, {}, tight);
+    const AutomorphismReport limited = CountAutomorphisms(*Quaternion(), {}, tight);
     EXPECT_FALSE(limited.complete);
     EXPECT_NE(limited.reason.find("zu lange"), std::string::npos) << limited.reason;
     EXPECT_LT(limited.order, 24);

@@ -117,11 +117,11 @@ TEST(Isomorphism, StopsWhenAskedAndReportsProgress) {
 
     int64_t lastDone = -1, lastTotal = 0;
     bool ordered = true;
-    const IsomorphismResult r = TestIsomorphism(*G, *H, {}, [&](int64_t done, int64_t total) {
+    const IsomorphismResult r = TestIsomorphism(*G, *H, Progress({}, [&](int64_t done, int64_t total) {
         ordered = ordered && done <= total && total > 0;
         lastDone = done;
         lastTotal = total;
-    });
+    }));
     EXPECT_TRUE(r.isomorphic);
     EXPECT_TRUE(ordered);
     EXPECT_GE(lastDone, 0);

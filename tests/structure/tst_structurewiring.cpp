@@ -19,11 +19,11 @@
 #include "desk/desk.h"
 #include "desk/structurewiring.h"
 #include "groups.h"
+#include "platform/qt/elementcolors.h"
 #include "structurewin/structurewindow.h"
 #include "subgroup/optables.h"
 #include "tablewin/tableactions.h"
 #include "tablewin/tableblock.h"
-#include "tablewin/tablecolors.h"
 #include "tablewin/tform2.h"
 
 using namespace zyk::testing;

@@ -1,4 +1,4 @@
-#include "tablewin/tablecolors.h"
+#include "platform/qt/elementcolors.h"
 
 #include <array>
 #include <cmath>
