@@ -67,7 +67,7 @@ std::optional<LatticeAnswer> computeLattice(const LatticeRequest &request, JobCo
     answer.dot = zyk::graph::ToDot(answer.graph);
     if (out.lattice.classes.size() <= zyk::kMaxDrawnClasses) {
         if (control.Canceled()) return std::nullopt;
-        answer.layout = zyk::graph::ComputeLayout(answer.graph, control.StopCheck());
+        answer.layout = zyk::graph::ComputeLayout(answer.graph, control.Stop());
         answer.drawn = answer.layout.ok();
     }
     show(kProgressSteps);

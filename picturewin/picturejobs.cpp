@@ -26,7 +26,7 @@ QStringList elementToolTips(const BaseGroup &G) {
 std::optional<GraphPicture> finish(JobControl &control, GraphPicture picture, graph::Graph g) {
     control.SetValue(1);
     if (control.Canceled()) return std::nullopt;
-    picture.layout = graph::ComputeLayout(g, control.StopCheck());
+    picture.layout = graph::ComputeLayout(g, control.Stop());
     picture.graph = std::move(g);
     if (control.Canceled()) return std::nullopt;
     control.SetValue(2);
