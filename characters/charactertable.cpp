@@ -1,0 +1,380 @@
+#include "characters/charactertable.h"
+
+#include <flint/nmod_mat.h>
+#include <flint/nmod_poly.h>
+#include <flint/nmod_poly_factor.h>
+#include <flint/ulong_extras.h>
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace zyk {
+
+namespace {
+
+using u64 = uint64_t;
+
+size_t At(int64_t k) { return static_cast<size_t>(k); }
+
+// Arithmetic modulo a prime below 2³¹: products fit into 64 bits.
+struct Field {
+    u64 p = 0;
+    u64 Mul(u64 a, u64 b) const { return a * b % p; }
+    u64 Add(u64 a, u64 b) const { return (a + b) % p; }
+    u64 Sub(u64 a, u64 b) const { return (a + p - b) % p; }
+    u64 Inv(u64 a) const { return n_invmod(a, p); }
+    u64 Pow(u64 a, u64 e) const { return n_powmod2(a, static_cast<slong>(e), p); }
+};
+
+// p ≡ 1 mod e, well above |G| so that the degrees and the multiplicities,
+// all below |G|, are read off their residues.
+u64 FieldPrime(int64_t e) {
+    const u64 step = static_cast<u64>(e);
+    u64 p = (u64{1} << 24) / step * step + 1;
+    while (!n_is_prime(p)) p += step;
+    return p;
+}
+
+// One A_j as sparse rows: rows[i] holds (k, a_jik) for a_jik ≠ 0.
+std::vector<std::vector<std::pair<int32_t, int64_t>>> SparseClassMatrix(const BaseGroup &G, const ClassData &data,
+                                                                        int32_t j) {
+    const size_t r = data.classes.size();
+    std::vector<std::vector<std::pair<int32_t, int64_t>>> rows(r);
+    std::vector<int64_t> count(r, 0);
+    std::vector<int32_t> touched;
+    for (size_t k = 0; k < r; ++k) {
+        const int32_t z = data.classes[k].rep;
+        for (int32_t x : data.classes[At(j)].members) {
+            const int32_t i = data.classOf[At(Mul(G, G.ElemInv[At(x)], z))];
+            if (count[At(i)]++ == 0) touched.push_back(i);
+        }
+        for (int32_t i : touched) {
+            rows[At(i)].emplace_back(static_cast<int32_t>(k), count[At(i)]);
+            count[At(i)] = 0;
+        }
+        touched.clear();
+    }
+    return rows;
+}
+
+// A subspace of F_p^r in reduced row echelon form.
+struct Space {
+    std::vector<std::vector<u64>> rows;
+    std::vector<int32_t> pivots;
+};
+
+Space Echelon(nmod_mat_t m) {
+    const slong rank = nmod_mat_rref(m);
+    Space s;
+    for (slong i = 0; i < rank; ++i) {
+        std::vector<u64> row(At(m->c));
+        for (slong c = 0; c < m->c; ++c) row[At(c)] = nmod_mat_entry(m, i, c);
+        const auto first = std::find_if(row.begin(), row.end(), [](u64 v) { return v != 0; });
+        s.pivots.push_back(static_cast<int32_t>(first - row.begin()));
+        s.rows.push_back(std::move(row));
+    }
+    return s;
+}
+
+// The eigenspaces of A_j on the invariant space s; one piece when A_j acts
+// as a scalar there.
+std::vector<Space> Split(const Field &F, const Space &s,
+                         const std::vector<std::vector<std::pair<int32_t, int64_t>>> &A) {
+    const slong d = static_cast<slong>(s.rows.size());
+    const size_t r = s.rows[0].size();
+    nmod_mat_t R;
+    nmod_mat_init(R, d, d, F.p);
+    // The coordinates of A·b_s in the basis are its entries at the pivots.
+    for (slong t = 0; t < d; ++t)
+        for (const auto &[k, a] : A[At(s.pivots[At(t)])]) {
+            const u64 av = static_cast<u64>(a) % F.p;
+            for (slong c = 0; c < d; ++c) {
+                const u64 b = s.rows[At(c)][At(k)];
+                if (b != 0) nmod_mat_entry(R, t, c) = F.Add(nmod_mat_entry(R, t, c), F.Mul(av, b));
+            }
+        }
+    nmod_poly_t minimal;
+    nmod_poly_init(minimal, F.p);
+    nmod_mat_minpoly(minimal, R);
+    std::vector<Space> pieces;
+    if (nmod_poly_degree(minimal) <= 1) {
+        nmod_poly_clear(minimal);
+        nmod_mat_clear(R);
+        return {s};
+    }
+    nmod_poly_factor_t roots;
+    nmod_poly_factor_init(roots);
+    nmod_poly_roots(roots, minimal, 0);
+    if (roots->num != nmod_poly_degree(minimal)) throw std::logic_error("characters: class matrix not split");
+    for (slong f = 0; f < roots->num; ++f) {
+        const u64 lambda = F.Sub(0, nmod_poly_get_coeff_ui(roots->p + f, 0));
+        nmod_mat_t M, X;
+        nmod_mat_init_set(M, R);
+        for (slong t = 0; t < d; ++t) nmod_mat_entry(M, t, t) = F.Sub(nmod_mat_entry(M, t, t), lambda);
+        nmod_mat_init(X, d, d, F.p);
+        const slong nullity = nmod_mat_nullspace(X, M);
+        nmod_mat_t V;
+        nmod_mat_init(V, nullity, static_cast<slong>(r), F.p);
+        for (slong c = 0; c < nullity; ++c)
+            for (slong t = 0; t < d; ++t) {
+                const u64 x = nmod_mat_entry(X, t, c);
+                if (x == 0) continue;
+                const std::vector<u64> &b = s.rows[At(t)];
+                for (size_t k = 0; k < r; ++k)
+                    if (b[k] != 0)
+                        nmod_mat_entry(V, c, static_cast<slong>(k)) =
+                            F.Add(nmod_mat_entry(V, c, static_cast<slong>(k)), F.Mul(x, b[k]));
+            }
+        pieces.push_back(Echelon(V));
+        nmod_mat_clear(V);
+        nmod_mat_clear(X);
+        nmod_mat_clear(M);
+    }
+    nmod_poly_factor_clear(roots);
+    nmod_poly_clear(minimal);
+    nmod_mat_clear(R);
+    return pieces;
+}
+
+// Characters ordered as the table shows them.
+struct Shown {
+    std::vector<double> re, im;
+    bool integer(int32_t v) const { return integers[At(v)]; }
+    std::vector<bool> integers;
+
+    bool operator()(const Irreducible &a, const Irreducible &b) const {
+        if (a.degree != b.degree) return a.degree < b.degree;
+        for (size_t k = 0; k < a.values.size(); ++k) {
+            const int32_t x = a.values[k], y = b.values[k];
+            if (x == y) continue;
+            // The trivial character's 1 before anything else.
+            if (integer(x) != integer(y)) return integer(x);
+            if (re[At(x)] != re[At(y)]) return re[At(x)] > re[At(y)];
+            if (im[At(x)] != im[At(y)]) return im[At(x)] > im[At(y)];
+        }
+        return false;
+    }
+};
+
+class ValueStore {
+public:
+    explicit ValueStore(std::vector<Cyclotomic> &values) : values_(values) {}
+    int32_t Index(Cyclotomic x) {
+        const auto [it, fresh] = index_.try_emplace(x, static_cast<int32_t>(values_.size()));
+        if (fresh) values_.push_back(std::move(x));
+        return it->second;
+    }
+
+private:
+    std::vector<Cyclotomic> &values_;
+    std::unordered_map<Cyclotomic, int32_t, CyclotomicHash> index_;
+};
+
+void Sort(CharacterTable &T) {
+    Shown shown;
+    for (const Cyclotomic &x : T.values) {
+        shown.re.push_back(x.Re());
+        shown.im.push_back(x.Im());
+        shown.integers.push_back(x.IsInteger());
+    }
+    std::stable_sort(T.irreducibles.begin(), T.irreducibles.end(), shown);
+}
+
+// Commutative G: the characters of ⟨g₁, …, g_s⟩ extend to ⟨g₁, …, g_{s+1}⟩
+// in m ways each, m the least power of g_{s+1} inside the smaller group.
+// Values are kept as exponents of ζₑ.
+std::optional<CharacterTable> CommutativeTable(const BaseGroup &G, ClassData data, const StopCheck &stop) {
+    const int32_t N = G.OrdG;
+    const int64_t e = data.exponent;
+    std::vector<int32_t> inH(At(N) + 1, 0);
+    std::vector<int32_t> H{1};
+    inH[1] = 1;
+    std::vector<std::vector<int32_t>> chars{std::vector<int32_t>(At(N) + 1, 0)};
+    for (int32_t g : G.GenRow) {
+        if (inH[At(g)] != 0) continue;
+        if (stop && stop()) return std::nullopt;
+        std::vector<int32_t> powers{1};  // g^t, t < m
+        int32_t m = 1;
+        for (int32_t x = g; inH[At(x)] == 0; x = Mul(G, x, g), ++m) powers.push_back(x);
+        const int32_t gm = Mul(G, powers.back(), g);
+        const size_t old = chars.size();
+        for (size_t c = 0; c < old; ++c) {
+            const int64_t b0 = chars[c][At(gm)] / m;  // m divides it: g^m lies in H
+            for (int32_t s = 0; s < m; ++s) {
+                std::vector<int32_t> mu = s + 1 < m ? chars[c] : std::move(chars[c]);
+                const int64_t b = b0 + s * (e / m);
+                for (int32_t t = 1; t < m; ++t)
+                    for (int32_t h : H)
+                        mu[At(Mul(G, h, powers[At(t)]))] = static_cast<int32_t>((mu[At(h)] + t * b) % e);
+                if (s + 1 < m)
+                    chars.push_back(std::move(mu));
+                else
+                    chars[c] = std::move(mu);
+            }
+        }
+        const size_t h0 = H.size();
+        for (int32_t t = 1; t < m; ++t)
+            for (size_t i = 0; i < h0; ++i) {
+                const int32_t x = Mul(G, H[i], powers[At(t)]);
+                inH[At(x)] = 1;
+                H.push_back(x);
+            }
+    }
+    CharacterTable T;
+    T.order = N;
+    std::vector<int32_t> rootIndex(At(e), -1);
+    ValueStore store(T.values);
+    for (const auto &chi : chars) {
+        Irreducible irr;
+        irr.values.reserve(data.classes.size());
+        for (const ConjugacyClass &c : data.classes) {
+            int32_t &slot = rootIndex[At(chi[At(c.rep)])];
+            if (slot < 0) slot = store.Index(Cyclotomic::RootOfUnity(static_cast<int32_t>(e), chi[At(c.rep)]));
+            irr.values.push_back(slot);
+        }
+        T.irreducibles.push_back(std::move(irr));
+    }
+    T.data = std::move(data);
+    Sort(T);
+    return T;
+}
+
+}  // namespace
+
+ClassData ClassDataOf(const BaseGroup &G) {
+    ClassData d;
+    d.classes = ConjugacyClasses(G, WholeGroup(G));
+    d.classOf = ClassNumbers(G, d.classes);
+    for (int32_t &c : d.classOf) --c;
+    for (const ConjugacyClass &c : d.classes) {
+        d.inverseClass.push_back(d.classOf[At(G.ElemInv[At(c.rep)])]);
+        d.exponent = std::lcm(d.exponent, c.order);
+    }
+    d.primes = PrimeDivisors(G.OrdG);
+    for (int32_t p : d.primes) {
+        std::vector<int32_t> map;
+        for (const ConjugacyClass &c : d.classes) map.push_back(d.classOf[At(Power(G, c.rep, p))]);
+        d.powerMaps.push_back(std::move(map));
+    }
+    return d;
+}
+
+std::vector<std::vector<int64_t>> ClassMatrix(const BaseGroup &G, const ClassData &data, int32_t j) {
+    const size_t r = data.classes.size();
+    std::vector<std::vector<int64_t>> a(r, std::vector<int64_t>(r, 0));
+    const auto rows = SparseClassMatrix(G, data, j);
+    for (size_t i = 0; i < r; ++i)
+        for (const auto &[k, v] : rows[i]) a[i][At(k)] = v;
+    return a;
+}
+
+std::optional<CharacterTable> CharacterTableOf(const BaseGroup &G, const StopCheck &stop,
+                                               const ProgressReport &progress) {
+    if (!G.Exists()) return std::nullopt;
+    ClassData data = ClassDataOf(G);
+    const auto r = static_cast<int32_t>(data.classes.size());
+    if (r == G.OrdG) return CommutativeTable(G, std::move(data), stop);
+
+    const Field F{FieldPrime(data.exponent)};
+    const u64 zetaE = F.Pow(n_primitive_root_prime(F.p), (F.p - 1) / static_cast<u64>(data.exponent));
+
+    // The central characters ω(Cₖ) = |Cₖ|·χ(gₖ)/χ(1) are the common
+    // eigenvectors of the class matrices.
+    std::vector<Space> open, done;
+    {
+        nmod_mat_t I;
+        nmod_mat_init(I, r, r, F.p);
+        nmod_mat_one(I);
+        open.push_back(Echelon(I));
+        nmod_mat_clear(I);
+    }
+    std::vector<int32_t> order(At(r) - 1);
+    std::iota(order.begin(), order.end(), 1);
+    std::stable_sort(order.begin(), order.end(),
+                     [&data](int32_t a, int32_t b) { return data.classes[At(a)].size < data.classes[At(b)].size; });
+    for (int32_t j : order) {
+        if (open.empty()) break;
+        if (stop && stop()) return std::nullopt;
+        const auto A = SparseClassMatrix(G, data, j);
+        std::vector<Space> next;
+        for (const Space &s : open)
+            for (Space &piece : Split(F, s, A)) (piece.rows.size() == 1 ? done : next).push_back(std::move(piece));
+        open = std::move(next);
+        if (progress) progress(static_cast<int64_t>(done.size()), 2 * int64_t{r});
+    }
+    if (!open.empty() || static_cast<int32_t>(done.size()) != r)
+        throw std::logic_error("characters: the class matrices left a space unsplit");
+
+    // Each class's powers, and which of them share a class: the sums
+    // S_c(j) = Σ_{t : g^t ∈ c} ζ^{−jt} serve every character.
+    struct Powers {
+        int32_t o = 1;
+        std::vector<int32_t> classes;        // the distinct classes among g^t
+        std::vector<std::vector<u64>> sums;  // sums[c][j]
+    };
+    std::vector<Powers> powers(At(r));
+    for (int32_t k = 0; k < r; ++k) {
+        Powers &P = powers[At(k)];
+        P.o = data.classes[At(k)].order;
+        const u64 zeta = F.Pow(zetaE, static_cast<u64>(data.exponent / P.o));
+        std::vector<int32_t> slot(At(r), -1);
+        int32_t x = 1;
+        for (int32_t t = 0; t < P.o; ++t, x = Mul(G, x, data.classes[At(k)].rep)) {
+            const int32_t c = data.classOf[At(x)];
+            if (slot[At(c)] < 0) {
+                slot[At(c)] = static_cast<int32_t>(P.classes.size());
+                P.classes.push_back(c);
+                P.sums.emplace_back(At(P.o), 0);
+            }
+            std::vector<u64> &S = P.sums[At(slot[At(c)])];
+            const u64 zt = F.Inv(F.Pow(zeta, static_cast<u64>(t)));
+            u64 w = 1;
+            for (int32_t j = 0; j < P.o; ++j, w = F.Mul(w, zt)) S[At(j)] = F.Add(S[At(j)], w);
+        }
+    }
+
+    CharacterTable T;
+    T.order = G.OrdG;
+    ValueStore store(T.values);
+    const u64 orderMod = static_cast<u64>(G.OrdG) % F.p;
+    int64_t lifted = 0;
+    for (const Space &s : done) {
+        if (stop && stop()) return std::nullopt;
+        const std::vector<u64> &w = s.rows[0];  // ω(C₁) = 1 at the pivot
+        u64 sum = 0;
+        for (int32_t k = 0; k < r; ++k)
+            sum = F.Add(sum, F.Mul(F.Mul(w[At(k)], w[At(data.inverseClass[At(k)])]),
+                                   F.Inv(static_cast<u64>(data.classes[At(k)].size))));
+        const u64 square = F.Mul(orderMod, F.Inv(sum));
+        const u64 degree = n_sqrt(square);
+        if (degree * degree != square) throw std::logic_error("characters: degree not found");
+        std::vector<u64> chi(At(r));
+        for (int32_t k = 0; k < r; ++k)
+            chi[At(k)] = F.Mul(F.Mul(degree, w[At(k)]), F.Inv(static_cast<u64>(data.classes[At(k)].size)));
+        Irreducible irr;
+        irr.degree = static_cast<int32_t>(degree);
+        for (int32_t k = 0; k < r; ++k) {
+            const Powers &P = powers[At(k)];
+            const u64 inverseO = F.Inv(static_cast<u64>(P.o));
+            std::vector<int64_t> multiplicity(At(P.o), 0);
+            for (int32_t j = 0; j < P.o; ++j) {
+                u64 m = 0;
+                for (size_t c = 0; c < P.classes.size(); ++c)
+                    m = F.Add(m, F.Mul(chi[At(P.classes[c])], P.sums[c][At(j)]));
+                m = F.Mul(m, inverseO);
+                if (m > degree) throw std::logic_error("characters: multiplicity out of range");
+                multiplicity[At(j)] = static_cast<int64_t>(m);
+            }
+            irr.values.push_back(store.Index(Cyclotomic::FromPowers(P.o, std::move(multiplicity))));
+        }
+        T.irreducibles.push_back(std::move(irr));
+        if (progress) progress(r + ++lifted, 2 * int64_t{r});
+    }
+    T.data = std::move(data);
+    Sort(T);
+    return T;
+}
+
+}  // namespace zyk
