@@ -250,6 +250,7 @@ ClassData ClassDataOf(const BaseGroup &G) {
     for (int32_t &c : d.classOf) --c;
     for (const ConjugacyClass &c : d.classes) {
         d.inverseClass.push_back(d.classOf[At(G.ElemInv[At(c.rep)])]);
+        d.squareClass.push_back(d.classOf[At(Mul(G, c.rep, c.rep))]);
         d.exponent = std::lcm(d.exponent, c.order);
     }
     d.primes = PrimeDivisors(G.OrdG);

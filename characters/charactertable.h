@@ -22,6 +22,7 @@ struct ClassData {
     std::vector<ConjugacyClass> classes;
     std::vector<int32_t> classOf;       // slot k: the class of element k; slot 0 unused
     std::vector<int32_t> inverseClass;  // class of rep⁻¹
+    std::vector<int32_t> squareClass;   // class of rep²
     std::vector<int32_t> primes;        // the primes dividing |G|, ascending
     // powerMaps[i][k]: the class of repₖ^primes[i].
     std::vector<std::vector<int32_t>> powerMaps;

@@ -262,7 +262,8 @@ std::string Combination(int64_t a, int64_t b, const std::string &unit) {
     return IntegerText(a) + (b < 0 ? " " + kMinus + " " : std::string(" + ")) + unitPart(b);
 }
 
-// Generators of (Z/n)^*, one or two per prime power.
+}  // namespace
+
 std::vector<int64_t> UnitGenerators(int64_t n) {
     std::vector<int64_t> gens;
     for (int32_t p : PrimeDivisors(n)) {
@@ -281,6 +282,8 @@ std::vector<int64_t> UnitGenerators(int64_t n) {
     }
     return gens;
 }
+
+namespace {
 
 enum class Form { Integer, Gaussian, Omega, Root, Zeta };
 

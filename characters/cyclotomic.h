@@ -64,5 +64,7 @@ int32_t ZetaTermCount(const Cyclotomic &x);
 
 // Small helpers on integers the field needs, exposed for the table.
 std::vector<int32_t> PrimeDivisors(int64_t n);
+// Generators of the units modulo n, one or two per prime power.
+std::vector<int64_t> UnitGenerators(int64_t n);
 
 }  // namespace zyk
