@@ -327,8 +327,9 @@ Form FormOf(const Cyclotomic &x, Quadratic *q) {
     if (x.IsInteger()) return Form::Integer;
     if (x.Conductor() == 4) return Form::Gaussian;
     if (x.Conductor() == 3 && (x.Coefficient(1) == 0 || x.Coefficient(2) == 0)) return Form::Omega;
+    // Real ones only: an imaginary one such as ζ₇ + ζ₇² + ζ₇⁴ reads better as it is.
     Quadratic local;
-    if (AsQuadratic(x, q ? *q : local)) return Form::Root;
+    if (x.Conjugate() == x && AsQuadratic(x, q ? *q : local)) return Form::Root;
     return Form::Zeta;
 }
 

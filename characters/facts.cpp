@@ -202,15 +202,19 @@ std::vector<int32_t> CentreFromTable(const CharacterTable &T) {
     return out;
 }
 
-int32_t Indicator(const CharacterTable &T, size_t chi) {
+std::vector<int32_t> Indicators(const CharacterTable &T) {
     // χ(g²) by the square's class, which the representatives' squares give.
     const Embedding E(T);
-    u64 sum = 0;
-    for (size_t k = 0; k < T.data.classes.size(); ++k) {
-        const int32_t square = T.data.squareClass[k];
-        sum = (sum + E.Of(T.data.classes[k].size) * E.image[At(T.irreducibles[chi].values[At(square)])]) % E.P;
+    std::vector<int32_t> out;
+    for (const Irreducible &irr : T.irreducibles) {
+        u64 sum = 0;
+        for (size_t k = 0; k < T.data.classes.size(); ++k) {
+            const int32_t square = T.data.squareClass[k];
+            sum = (sum + E.Of(T.data.classes[k].size) * E.image[At(irr.values[At(square)])]) % E.P;
+        }
+        out.push_back(static_cast<int32_t>(E.Signed(sum) / T.order));
     }
-    return static_cast<int32_t>(E.Signed(sum) / T.order);
+    return out;
 }
 
 NormalSubgroupsFromTable NormalSubgroupsOf(const CharacterTable &T, size_t limit) {

@@ -31,8 +31,8 @@ std::vector<int32_t> KernelElements(const CharacterTable &T, size_t chi);
 // Z(G) = {g : |χ(g)| = χ(1) for every χ}, element numbers ascending.
 std::vector<int32_t> CentreFromTable(const CharacterTable &T);
 
-// (1/|G|)·Σ_g χ(g²): +1 real, −1 quaternionic, 0 not real-valued.
-int32_t Indicator(const CharacterTable &T, size_t chi);
+// Per character (1/|G|)·Σ_g χ(g²): +1 real, −1 quaternionic, 0 not real-valued.
+std::vector<int32_t> Indicators(const CharacterTable &T);
 
 // A normal subgroup as the intersection of the kernels of some characters
 // (indices from 0; none for G itself).
