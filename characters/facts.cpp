@@ -195,8 +195,7 @@ std::vector<int32_t> CentreFromTable(const CharacterTable &T) {
         bool central = true;
         for (const Irreducible &irr : T.irreducibles)
             central = central && normSquared[At(irr.values[k])] == Cyclotomic(int64_t{irr.degree} * irr.degree);
-        if (central)
-            out.insert(out.end(), T.data.classes[k].members.begin(), T.data.classes[k].members.end());
+        if (central) out.insert(out.end(), T.data.classes[k].members.begin(), T.data.classes[k].members.end());
     }
     std::sort(out.begin(), out.end());
     return out;
@@ -248,14 +247,14 @@ NormalSubgroupsFromTable NormalSubgroupsOf(const CharacterTable &T, size_t limit
     for (const Classes &N : found) {
         NormalFromKernels n;
         for (size_t k = 0; k < r; ++k)
-            if (N[k]) n.elements.insert(n.elements.end(), T.data.classes[k].members.begin(), T.data.classes[k].members.end());
+            if (N[k])
+                n.elements.insert(n.elements.end(), T.data.classes[k].members.begin(), T.data.classes[k].members.end());
         std::sort(n.elements.begin(), n.elements.end());
         for (size_t chi = 0; chi < kernels.size(); ++chi) {
             bool inside = true;
             for (size_t k = 0; k < r && inside; ++k) inside = !N[k] || kernels[chi][k];
             if (inside) n.characters.push_back(static_cast<int32_t>(chi));
         }
-        if (n.characters.size() == kernels.size()) n.characters.clear();  // G itself: no kernel needed
         out.subgroups.push_back(std::move(n));
     }
     std::sort(out.subgroups.begin(), out.subgroups.end(), [](const NormalFromKernels &a, const NormalFromKernels &b) {
@@ -274,7 +273,8 @@ std::optional<Decomposition> Decompose(const CharacterTable &T, const std::vecto
     for (const Irreducible &irr : T.irreducibles) {
         u64 sum = 0;
         for (size_t k = 0; k < values.size(); ++k)
-            sum = (sum + E.Of(int64_t{T.data.classes[k].size} * values[k]) % E.P * E.conjugate[At(irr.values[k])]) % E.P;
+            sum =
+                (sum + E.Of(int64_t{T.data.classes[k].size} * values[k]) % E.P * E.conjugate[At(irr.values[k])]) % E.P;
         const int64_t m = E.Signed(sum);
         if (m % T.order != 0 || m < 0) return std::nullopt;
         d.multiplicities.push_back(m / T.order);

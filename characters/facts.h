@@ -35,7 +35,7 @@ std::vector<int32_t> CentreFromTable(const CharacterTable &T);
 std::vector<int32_t> Indicators(const CharacterTable &T);
 
 // A normal subgroup as the intersection of the kernels of some characters
-// (indices from 0; none for G itself).
+// (indices from 0; G itself is the kernel of χ₁).
 struct NormalFromKernels {
     std::vector<int32_t> elements;    // element numbers, ascending
     std::vector<int32_t> characters;  // every χ whose kernel contains it

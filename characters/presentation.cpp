@@ -49,7 +49,8 @@ std::vector<std::string> ClassNames(const CharacterTable &T) {
     for (const ConjugacyClass &c : T.data.classes) {
         const size_t n = seen[c.order]++;
         std::string letters;
-        for (size_t m = n + 1; m > 0; m = (m - 1) / 26) letters.insert(letters.begin(), static_cast<char>('a' + (m - 1) % 26));
+        for (size_t m = n + 1; m > 0; m = (m - 1) / 26)
+            letters.insert(letters.begin(), static_cast<char>('a' + (m - 1) % 26));
         out.push_back(std::to_string(c.order) + letters);
     }
     return out;
@@ -75,7 +76,10 @@ ShownValues ShowValues(const CharacterTable &T) {
             const std::string name = Letters(names++);
             const Cyclotomic conjugate = x.Conjugate();
             const std::pair<Cyclotomic, std::string> family[] = {
-                {x, name}, {conjugate, name + "*"}, {-x, std::string("−").append(name)}, {-conjugate, std::string("−").append(name).append("*")}};
+                {x, name},
+                {conjugate, name + "*"},
+                {-x, std::string("−").append(name)},
+                {-conjugate, std::string("−").append(name).append("*")}};
             for (const auto &[y, text] : family) {
                 const auto it = index.find(y);
                 if (it == index.end() || done[it->second]) continue;
@@ -112,9 +116,8 @@ TextTable CharacterTextTable(const CharacterTable &T) {
                                  [&](size_t k) { return names[At(T.data.powerMaps[i][k])]; }));
     const ShownValues shown = ShowValues(T);
     for (size_t chi = 0; chi < T.irreducibles.size(); ++chi)
-        table.rows.push_back(row(CharacterName(chi), [&](size_t k) {
-            return shown.text[At(T.irreducibles[chi].values[k])];
-        }));
+        table.rows.push_back(
+            row(CharacterName(chi), [&](size_t k) { return shown.text[At(T.irreducibles[chi].values[k])]; }));
     if (!shown.legend.empty()) {
         table.rows.push_back({});
         for (const std::string &line : shown.legend) table.rows.push_back({line});
@@ -127,7 +130,8 @@ CharactersDump DumpOf(const BaseGroup &G, const CharacterTable &T, const std::ve
     for (size_t k = 0; k < T.data.classes.size(); ++k) {
         const ConjugacyClass &c = T.data.classes[k];
         CharactersDump::Class out{c.rep, c.size, c.centraliser, c.order, {}};
-        for (size_t i = 0; i < T.data.primes.size(); ++i) out.powers.emplace_back(T.data.primes[i], T.data.powerMaps[i][k] + 1);
+        for (size_t i = 0; i < T.data.primes.size(); ++i)
+            out.powers.emplace_back(T.data.primes[i], T.data.powerMaps[i][k] + 1);
         d.classes.push_back(std::move(out));
     }
     const ShownValues shown = ShowValues(T);

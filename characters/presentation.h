@@ -54,8 +54,8 @@ struct CharactersDump {
     };
     std::vector<Class> classes;
     std::vector<Character> irreducibles;
-    std::vector<int64_t> permutationCharacter;                // on the points 1..degree
-    std::optional<std::vector<int64_t>> cosetCharacter;       // on the cosets of UG, when set
+    std::vector<int64_t> permutationCharacter;           // on the points 1..degree
+    std::optional<std::vector<int64_t>> cosetCharacter;  // on the cosets of UG, when set
     int32_t linear = 0;
 };
 // ug: UG's element numbers, empty when there is none.
