@@ -59,6 +59,35 @@ std::vector<std::vector<std::pair<int32_t, int64_t>>> SparseClassMatrix(const Ba
     return rows;
 }
 
+// F(j) = Σ_t f(t)·w^(jt), w of order f.size(): split by the smallest prime
+// q of the length into q transforms of length n/q.
+std::vector<u64> Dft(const Field &F, const std::vector<u64> &f, u64 w) {
+    const size_t n = f.size();
+    if (n == 1) return f;
+    size_t q = 2;
+    while (n % q != 0) ++q;
+    const size_t m = n / q;
+    std::vector<std::vector<u64>> parts(q);
+    if (m > 1) {
+        const u64 wq = F.Pow(w, q);
+        std::vector<u64> sub(m);
+        for (size_t a = 0; a < q; ++a) {
+            for (size_t s = 0; s < m; ++s) sub[s] = f[q * s + a];
+            parts[a] = Dft(F, sub, wq);
+        }
+    } else {
+        for (size_t a = 0; a < q; ++a) parts[a] = {f[a]};
+    }
+    std::vector<u64> out(n);
+    u64 wj = 1;
+    for (size_t j = 0; j < n; ++j, wj = F.Mul(wj, w)) {
+        u64 sum = 0, wja = 1;
+        for (size_t a = 0; a < q; ++a, wja = F.Mul(wja, wj)) sum = F.Add(sum, F.Mul(wja, parts[a][j % m]));
+        out[j] = sum;
+    }
+    return out;
+}
+
 // A subspace of F_p^r in reduced row echelon form.
 struct Space {
     std::vector<std::vector<u64>> rows;
@@ -308,37 +337,43 @@ std::optional<CharacterTable> CharacterTableOf(const BaseGroup &G, const StopChe
     if (!open.empty() || static_cast<int32_t>(done.size()) != r)
         throw std::logic_error("characters: the class matrices left a space unsplit");
 
-    // Each class's powers, and which of them share a class: the sums
-    // S_c(j) = Σ_{t : g^t ∈ c} ζ^{−jt} serve every character.
+    // The class of each power g^t of a class's representative.
     struct Powers {
         int32_t o = 1;
-        std::vector<int32_t> classes;        // the distinct classes among g^t
-        std::vector<std::vector<u64>> sums;  // sums[c][j]
+        std::vector<int32_t> classes;  // slot t: the class of g^t
+        u64 inverseZeta = 1;           // ζ_o⁻¹
     };
+    // A class of g^t with t prime to the order takes the value σ_t(χ(g)):
+    // only the first class of each such family is lifted.
+    std::vector<int32_t> leader(At(r), -1), twist(At(r), 1);
+    for (int32_t k = 0; k < r; ++k) {
+        if (leader[At(k)] >= 0) continue;
+        leader[At(k)] = k;
+        const ConjugacyClass &c = data.classes[At(k)];
+        int32_t x = c.rep;
+        for (int32_t t = 1; t < c.order; ++t, x = Mul(G, x, c.rep)) {
+            const int32_t other = data.classOf[At(x)];
+            if (std::gcd(t, c.order) == 1 && leader[At(other)] < 0) {
+                leader[At(other)] = k;
+                twist[At(other)] = t;
+            }
+        }
+    }
     std::vector<Powers> powers(At(r));
     for (int32_t k = 0; k < r; ++k) {
+        if (leader[At(k)] != k) continue;
         Powers &P = powers[At(k)];
         P.o = data.classes[At(k)].order;
-        const u64 zeta = F.Pow(zetaE, static_cast<u64>(data.exponent / P.o));
-        std::vector<int32_t> slot(At(r), -1);
+        P.inverseZeta = F.Inv(F.Pow(zetaE, static_cast<u64>(data.exponent / P.o)));
         int32_t x = 1;
-        for (int32_t t = 0; t < P.o; ++t, x = Mul(G, x, data.classes[At(k)].rep)) {
-            const int32_t c = data.classOf[At(x)];
-            if (slot[At(c)] < 0) {
-                slot[At(c)] = static_cast<int32_t>(P.classes.size());
-                P.classes.push_back(c);
-                P.sums.emplace_back(At(P.o), 0);
-            }
-            std::vector<u64> &S = P.sums[At(slot[At(c)])];
-            const u64 zt = F.Inv(F.Pow(zeta, static_cast<u64>(t)));
-            u64 w = 1;
-            for (int32_t j = 0; j < P.o; ++j, w = F.Mul(w, zt)) S[At(j)] = F.Add(S[At(j)], w);
-        }
+        for (int32_t t = 0; t < P.o; ++t, x = Mul(G, x, data.classes[At(k)].rep))
+            P.classes.push_back(data.classOf[At(x)]);
     }
 
     CharacterTable T;
     T.order = G.OrdG;
     ValueStore store(T.values);
+    std::unordered_map<int64_t, int32_t> conjugates;  // (value, t) ↦ value of σ_t
     const u64 orderMod = static_cast<u64>(G.OrdG) % F.p;
     int64_t lifted = 0;
     for (const Space &s : done) {
@@ -357,14 +392,22 @@ std::optional<CharacterTable> CharacterTableOf(const BaseGroup &G, const StopChe
         Irreducible irr;
         irr.degree = static_cast<int32_t>(degree);
         for (int32_t k = 0; k < r; ++k) {
+            if (leader[At(k)] != k) {
+                const int32_t from = irr.values[At(leader[At(k)])];
+                const auto [it, fresh] = conjugates.try_emplace(int64_t{from} * data.exponent + twist[At(k)], 0);
+                if (fresh) it->second = store.Index(T.values[At(from)].Galois(twist[At(k)]));
+                irr.values.push_back(it->second);
+                continue;
+            }
+            // The multiplicity of the eigenvalue ζ^j is (1/o)·Σ_t χ(g^t)·ζ^(−jt).
             const Powers &P = powers[At(k)];
+            std::vector<u64> f(At(P.o));
+            for (int32_t t = 0; t < P.o; ++t) f[At(t)] = chi[At(P.classes[At(t)])];
+            const std::vector<u64> transform = Dft(F, f, P.inverseZeta);
             const u64 inverseO = F.Inv(static_cast<u64>(P.o));
             std::vector<int64_t> multiplicity(At(P.o), 0);
             for (int32_t j = 0; j < P.o; ++j) {
-                u64 m = 0;
-                for (size_t c = 0; c < P.classes.size(); ++c)
-                    m = F.Add(m, F.Mul(chi[At(P.classes[c])], P.sums[c][At(j)]));
-                m = F.Mul(m, inverseO);
+                const u64 m = F.Mul(transform[At(j)], inverseO);
                 if (m > degree) throw std::logic_error("characters: multiplicity out of range");
                 multiplicity[At(j)] = static_cast<int64_t>(m);
             }
