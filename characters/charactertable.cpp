@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <random>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -137,8 +138,64 @@ std::vector<Space> Split(const Field &F, const Space &s,
     nmod_poly_factor_init(roots);
     nmod_poly_roots(roots, minimal, 0);
     if (roots->num != nmod_poly_degree(minimal)) throw std::logic_error("characters: class matrix not split");
+    // For a root λ of the minimal polynomial μ, q(R) with q = μ/(x − λ) maps
+    // every vector into the λ-eigenspace. Two random vectors mapped there
+    // and found proportional show (but for a chance of about 1/p) that the
+    // eigenspace is a line; only the others need a null space.
+    const slong k = nmod_poly_degree(minimal);
+    std::mt19937_64 random(static_cast<uint64_t>(d) * 7919U + static_cast<uint64_t>(k));
+    std::vector<std::vector<u64>> krylov[2];
+    for (auto &K : krylov) {
+        K.assign(At(k), std::vector<u64>(At(d)));
+        for (slong t = 0; t < d; ++t) K[0][At(t)] = random() % F.p;
+        for (slong i = 1; i < k; ++i)
+            for (slong t = 0; t < d; ++t) {
+                u64 sum = 0;
+                for (slong c = 0; c < d; ++c) sum = (sum + nmod_mat_entry(R, t, c) * K[At(i - 1)][At(c)]) % F.p;
+                K[At(i)][At(t)] = sum;
+            }
+    }
+    auto inSpace = [&](const std::vector<u64> &u) {
+        std::vector<u64> v(r, 0);
+        for (slong t = 0; t < d; ++t) {
+            if (u[At(t)] == 0) continue;
+            const std::vector<u64> &b = s.rows[At(t)];
+            for (size_t c = 0; c < r; ++c)
+                if (b[c] != 0) v[c] = F.Add(v[c], F.Mul(u[At(t)], b[c]));
+        }
+        return v;
+    };
     for (slong f = 0; f < roots->num; ++f) {
         const u64 lambda = F.Sub(0, nmod_poly_get_coeff_ui(roots->p + f, 0));
+        std::vector<u64> q(At(k));
+        q[At(k - 1)] = 1;
+        for (slong i = k - 1; i > 0; --i)
+            q[At(i - 1)] = F.Add(nmod_poly_get_coeff_ui(minimal, i), F.Mul(lambda, q[At(i)]));
+        std::vector<u64> u[2];
+        for (int which = 0; which < 2; ++which) {
+            u[which].assign(At(d), 0);
+            for (slong i = 0; i < k; ++i)
+                for (slong t = 0; t < d; ++t)
+                    u[which][At(t)] = (u[which][At(t)] + q[At(i)] * krylov[which][At(i)][At(t)]) % F.p;
+        }
+        const auto lead = std::find_if(u[0].begin(), u[0].end(), [](u64 x) { return x != 0; });
+        bool line = lead != u[0].end();
+        if (line) {
+            const size_t t0 = static_cast<size_t>(lead - u[0].begin());
+            const u64 ratio = F.Mul(u[1][t0], F.Inv(*lead));
+            for (slong t = 0; t < d && line; ++t) line = u[1][At(t)] == F.Mul(ratio, u[0][At(t)]);
+        }
+        if (line) {
+            std::vector<u64> v = inSpace(u[0]);
+            const auto first = std::find_if(v.begin(), v.end(), [](u64 x) { return x != 0; });
+            const u64 scale = F.Inv(*first);
+            for (u64 &x : v) x = F.Mul(x, scale);
+            Space piece;
+            piece.pivots.push_back(static_cast<int32_t>(first - v.begin()));
+            piece.rows.push_back(std::move(v));
+            pieces.push_back(std::move(piece));
+            continue;
+        }
         nmod_mat_t M, X;
         nmod_mat_init_set(M, R);
         for (slong t = 0; t < d; ++t) nmod_mat_entry(M, t, t) = F.Sub(nmod_mat_entry(M, t, t), lambda);
@@ -146,16 +203,12 @@ std::vector<Space> Split(const Field &F, const Space &s,
         const slong nullity = nmod_mat_nullspace(X, M);
         nmod_mat_t V;
         nmod_mat_init(V, nullity, static_cast<slong>(r), F.p);
-        for (slong c = 0; c < nullity; ++c)
-            for (slong t = 0; t < d; ++t) {
-                const u64 x = nmod_mat_entry(X, t, c);
-                if (x == 0) continue;
-                const std::vector<u64> &b = s.rows[At(t)];
-                for (size_t k = 0; k < r; ++k)
-                    if (b[k] != 0)
-                        nmod_mat_entry(V, c, static_cast<slong>(k)) =
-                            F.Add(nmod_mat_entry(V, c, static_cast<slong>(k)), F.Mul(x, b[k]));
-            }
+        for (slong c = 0; c < nullity; ++c) {
+            std::vector<u64> x(At(d));
+            for (slong t = 0; t < d; ++t) x[At(t)] = nmod_mat_entry(X, t, c);
+            const std::vector<u64> v = inSpace(x);
+            for (size_t col = 0; col < r; ++col) nmod_mat_entry(V, c, static_cast<slong>(col)) = v[col];
+        }
         pieces.push_back(Echelon(V));
         nmod_mat_clear(V);
         nmod_mat_clear(X);
