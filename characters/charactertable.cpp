@@ -35,6 +35,7 @@ u64 FieldPrime(int64_t e) {
     const u64 step = static_cast<u64>(e);
     u64 p = (u64{1} << 24) / step * step + 1;
     while (!n_is_prime(p)) p += step;
+    if (p >= u64{1} << 25) throw std::logic_error("characters: no prime below 2^25");
     return p;
 }
 
@@ -148,11 +149,14 @@ std::vector<Space> Split(const Field &F, const Space &s,
     for (auto &K : krylov) {
         K.assign(At(k), std::vector<u64>(At(d)));
         for (slong t = 0; t < d; ++t) K[0][At(t)] = random() % F.p;
+        // Residues below 2²⁵: a sum of up to 2¹³ products fits into 64 bits.
         for (slong i = 1; i < k; ++i)
             for (slong t = 0; t < d; ++t) {
                 u64 sum = 0;
-                for (slong c = 0; c < d; ++c) sum = (sum + nmod_mat_entry(R, t, c) * K[At(i - 1)][At(c)]) % F.p;
-                K[At(i)][At(t)] = sum;
+                const mp_limb_t *row = R->rows[t];
+                const std::vector<u64> &previous = K[At(i - 1)];
+                for (slong c = 0; c < d; ++c) sum += row[c] * previous[At(c)];
+                K[At(i)][At(t)] = sum % F.p;
             }
     }
     auto inSpace = [&](const std::vector<u64> &u) {
@@ -174,9 +178,11 @@ std::vector<Space> Split(const Field &F, const Space &s,
         std::vector<u64> u[2];
         for (int which = 0; which < 2; ++which) {
             u[which].assign(At(d), 0);
-            for (slong i = 0; i < k; ++i)
-                for (slong t = 0; t < d; ++t)
-                    u[which][At(t)] = (u[which][At(t)] + q[At(i)] * krylov[which][At(i)][At(t)]) % F.p;
+            for (slong i = 0; i < k; ++i) {
+                const std::vector<u64> &Ki = krylov[which][At(i)];
+                for (slong t = 0; t < d; ++t) u[which][At(t)] += q[At(i)] * Ki[At(t)];
+            }
+            for (u64 &x : u[which]) x %= F.p;
         }
         const auto lead = std::find_if(u[0].begin(), u[0].end(), [](u64 x) { return x != 0; });
         bool line = lead != u[0].end();
@@ -237,6 +243,14 @@ struct Shown {
             if (im[At(x)] != im[At(y)]) return im[At(x)] > im[At(y)];
         }
         return false;
+    }
+};
+
+struct RootsHash {
+    size_t operator()(const std::vector<int32_t> &key) const {
+        size_t h = key.size();
+        for (int32_t v : key) h = h * 1000003U ^ static_cast<size_t>(v);
+        return h;
     }
 };
 
@@ -426,7 +440,19 @@ std::optional<CharacterTable> CharacterTableOf(const BaseGroup &G, const StopChe
     CharacterTable T;
     T.order = G.OrdG;
     ValueStore store(T.values);
-    std::unordered_map<int64_t, int32_t> conjugates;  // (value, t) ↦ value of σ_t
+    // Values by their eigenvalues: (o, then (j, multiplicity of ζ_o^j) for
+    // the nonzero ones, ascending), so that a value met again costs no field
+    // arithmetic.
+    std::unordered_map<std::vector<int32_t>, int32_t, RootsHash> byRoots;
+    auto valueOf = [&](int32_t o, std::vector<int32_t> &key) {
+        const auto [it, fresh] = byRoots.try_emplace(key, 0);
+        if (fresh) {
+            std::vector<int64_t> multiplicity(At(o), 0);
+            for (size_t i = 1; i < key.size(); i += 2) multiplicity[At(key[i])] = key[i + 1];
+            it->second = store.Index(Cyclotomic::FromPowers(o, std::move(multiplicity)));
+        }
+        return it->second;
+    };
     const u64 orderMod = static_cast<u64>(G.OrdG) % F.p;
     int64_t lifted = 0;
     for (const Space &s : done) {
@@ -444,12 +470,24 @@ std::optional<CharacterTable> CharacterTableOf(const BaseGroup &G, const StopChe
             chi[At(k)] = F.Mul(F.Mul(degree, w[At(k)]), F.Inv(static_cast<u64>(data.classes[At(k)].size)));
         Irreducible irr;
         irr.degree = static_cast<int32_t>(degree);
+        std::vector<std::vector<std::pair<int32_t, int32_t>>> roots(At(r));
+        std::vector<int32_t> key;
+        auto keyOf = [&key](int32_t o, std::vector<std::pair<int32_t, int32_t>> &terms) {
+            std::sort(terms.begin(), terms.end());
+            key.assign(1, o);
+            for (const auto &[j, m] : terms) {
+                key.push_back(j);
+                key.push_back(m);
+            }
+            return std::ref(key);
+        };
         for (int32_t k = 0; k < r; ++k) {
             if (leader[At(k)] != k) {
-                const int32_t from = irr.values[At(leader[At(k)])];
-                const auto [it, fresh] = conjugates.try_emplace(int64_t{from} * data.exponent + twist[At(k)], 0);
-                if (fresh) it->second = store.Index(T.values[At(from)].Galois(twist[At(k)]));
-                irr.values.push_back(it->second);
+                // The eigenvalues of g^t are those of g raised to t.
+                const int32_t o = data.classes[At(k)].order;
+                std::vector<std::pair<int32_t, int32_t>> terms = roots[At(leader[At(k)])];
+                for (auto &term : terms) term.first = static_cast<int32_t>(int64_t{term.first} * twist[At(k)] % o);
+                irr.values.push_back(valueOf(o, keyOf(o, terms)));
                 continue;
             }
             // The multiplicity of the eigenvalue ζ^j is (1/o)·Σ_t χ(g^t)·ζ^(−jt).
@@ -458,13 +496,14 @@ std::optional<CharacterTable> CharacterTableOf(const BaseGroup &G, const StopChe
             for (int32_t t = 0; t < P.o; ++t) f[At(t)] = chi[At(P.classes[At(t)])];
             const std::vector<u64> transform = Dft(F, f, P.inverseZeta);
             const u64 inverseO = F.Inv(static_cast<u64>(P.o));
-            std::vector<int64_t> multiplicity(At(P.o), 0);
+            std::vector<std::pair<int32_t, int32_t>> &terms = roots[At(k)];
             for (int32_t j = 0; j < P.o; ++j) {
                 const u64 m = F.Mul(transform[At(j)], inverseO);
                 if (m > degree) throw std::logic_error("characters: multiplicity out of range");
-                multiplicity[At(j)] = static_cast<int64_t>(m);
+                if (m != 0) terms.emplace_back(j, static_cast<int32_t>(m));
             }
-            irr.values.push_back(store.Index(Cyclotomic::FromPowers(P.o, std::move(multiplicity))));
+            std::vector<std::pair<int32_t, int32_t>> sorted = terms;
+            irr.values.push_back(valueOf(P.o, keyOf(P.o, sorted)));
         }
         T.irreducibles.push_back(std::move(irr));
         if (progress) progress(r + ++lifted, 2 * int64_t{r});
