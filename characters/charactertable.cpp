@@ -410,17 +410,23 @@ std::optional<CharacterTable> CharacterTableOf(const BaseGroup &G, const StopChe
         std::vector<int32_t> classes;  // slot t: the class of g^t
         u64 inverseZeta = 1;           // ζ_o⁻¹
     };
-    // A class of g^t with t prime to the order takes the value σ_t(χ(g)):
-    // only the first class of each such family is lifted.
+    // The eigenvalues of g^t are those of g raised to t: only the classes
+    // that are no power of a class of larger order are lifted, the largest
+    // orders first.
+    std::vector<int32_t> byOrder(At(r));
+    std::iota(byOrder.begin(), byOrder.end(), 0);
+    std::stable_sort(byOrder.begin(), byOrder.end(), [&data](int32_t a, int32_t b) {
+        return data.classes[At(a)].order > data.classes[At(b)].order;
+    });
     std::vector<int32_t> leader(At(r), -1), twist(At(r), 1);
-    for (int32_t k = 0; k < r; ++k) {
+    for (int32_t k : byOrder) {
         if (leader[At(k)] >= 0) continue;
         leader[At(k)] = k;
         const ConjugacyClass &c = data.classes[At(k)];
         int32_t x = c.rep;
         for (int32_t t = 1; t < c.order; ++t, x = Mul(G, x, c.rep)) {
             const int32_t other = data.classOf[At(x)];
-            if (std::gcd(t, c.order) == 1 && leader[At(other)] < 0) {
+            if (leader[At(other)] < 0) {
                 leader[At(other)] = k;
                 twist[At(other)] = t;
             }
@@ -481,13 +487,24 @@ std::optional<CharacterTable> CharacterTableOf(const BaseGroup &G, const StopChe
             }
             return std::ref(key);
         };
-        for (int32_t k = 0; k < r; ++k) {
+        std::vector<int32_t> values(At(r));
+        for (int32_t k : byOrder) {
             if (leader[At(k)] != k) {
-                // The eigenvalues of g^t are those of g raised to t.
-                const int32_t o = data.classes[At(k)].order;
-                std::vector<std::pair<int32_t, int32_t>> terms = roots[At(leader[At(k)])];
-                for (auto &term : terms) term.first = static_cast<int32_t>(int64_t{term.first} * twist[At(k)] % o);
-                irr.values.push_back(valueOf(o, keyOf(o, terms)));
+                // ζ_o^(jt) = ζ_{o/h}^(j·t/h), h = gcd(o, t).
+                const int32_t o = data.classes[At(leader[At(k)])].order, t = twist[At(k)];
+                const int32_t h = std::gcd(o, t), ok = o / h;
+                std::vector<std::pair<int32_t, int32_t>> terms;
+                for (const auto &[j, m] : roots[At(leader[At(k)])])
+                    terms.emplace_back(static_cast<int32_t>(int64_t{j} * (t / h) % ok), m);
+                std::sort(terms.begin(), terms.end());
+                std::vector<std::pair<int32_t, int32_t>> merged;
+                for (const auto &term : terms) {
+                    if (!merged.empty() && merged.back().first == term.first)
+                        merged.back().second += term.second;
+                    else
+                        merged.push_back(term);
+                }
+                values[At(k)] = valueOf(ok, keyOf(ok, merged));
                 continue;
             }
             // The multiplicity of the eigenvalue ζ^j is (1/o)·Σ_t χ(g^t)·ζ^(−jt).
@@ -503,8 +520,9 @@ std::optional<CharacterTable> CharacterTableOf(const BaseGroup &G, const StopChe
                 if (m != 0) terms.emplace_back(j, static_cast<int32_t>(m));
             }
             std::vector<std::pair<int32_t, int32_t>> sorted = terms;
-            irr.values.push_back(valueOf(P.o, keyOf(P.o, sorted)));
+            values[At(k)] = valueOf(P.o, keyOf(P.o, sorted));
         }
+        irr.values = std::move(values);
         T.irreducibles.push_back(std::move(irr));
         if (progress) progress(r + ++lifted, 2 * int64_t{r});
     }
