@@ -6,6 +6,7 @@
 #include <flint/ulong_extras.h>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <random>
 #include <stdexcept>
@@ -94,7 +95,76 @@ std::vector<u64> Dft(const Field &F, const std::vector<u64> &f, u64 w) {
 struct Space {
     std::vector<std::vector<u64>> rows;
     std::vector<int32_t> pivots;
+    bool disjoint = false;  // the rows have pairwise disjoint supports
 };
+
+// A central element z moves the classes: shift[c] is the class of z·repᶜ,
+// and (A_z w)_c = w_shift[c]. On a space whose basis vectors have disjoint
+// supports that A_z permutes, A_z is monomial, and its eigenvectors come
+// from its cycles: along a cycle b₀ → b₁ → … with A_z bₛ = μₛ·bₛ₊₁, the
+// eigenvalues are the roots λ (of order dividing ord z) of λ^L = Π μₛ.
+// Nothing when the space is not of that kind.
+std::optional<std::vector<Space>> SplitMonomial(const Field &F, const Space &s, const std::vector<int32_t> &shift,
+                                                const std::vector<u64> &roots) {
+    const size_t d = s.rows.size();
+    const size_t r = shift.size();
+    std::vector<int32_t> owner(r, -1);  // the basis vector a class lies in
+    for (size_t b = 0; b < d; ++b)
+        for (size_t c = 0; c < r; ++c)
+            if (s.rows[b][c] != 0) owner[c] = static_cast<int32_t>(b);
+    // A_z b is supported on shift⁻¹(supp b); it must be μ·b' for one b'.
+    std::vector<int32_t> next(d, -1);
+    std::vector<u64> mu(d, 0);
+    std::vector<int32_t> inverse(r);
+    for (size_t c = 0; c < r; ++c) inverse[At(shift[c])] = static_cast<int32_t>(c);
+    for (size_t b = 0; b < d; ++b) {
+        const int32_t target = owner[At(inverse[At(s.pivots[b])])];
+        if (target < 0) return std::nullopt;
+        // The image's pivot entry is b at shift(pivot of the target).
+        next[b] = target;
+        mu[b] = s.rows[b][At(shift[At(s.pivots[At(target)])])];
+        for (size_t c = 0; c < r; ++c) {
+            const u64 image = s.rows[b][At(shift[c])];
+            if (image != F.Mul(mu[b], s.rows[At(target)][c])) return std::nullopt;
+        }
+    }
+    std::map<u64, Space> byValue;
+    std::vector<bool> seen(d, false);
+    for (size_t start = 0; start < d; ++start) {
+        if (seen[start]) continue;
+        std::vector<size_t> cycle;
+        u64 product = 1;
+        for (size_t b = start; !seen[b]; b = At(next[b])) {
+            seen[b] = true;
+            cycle.push_back(b);
+            product = F.Mul(product, mu[b]);
+        }
+        size_t found = 0;
+        for (u64 lambda : roots) {
+            if (F.Pow(lambda, cycle.size()) != product) continue;
+            ++found;
+            const u64 inverseLambda = F.Inv(lambda);
+            std::vector<u64> v(r, 0);
+            u64 coefficient = 1;
+            for (size_t b : cycle) {
+                for (size_t c = 0; c < r; ++c)
+                    if (s.rows[b][c] != 0) v[c] = F.Mul(coefficient, s.rows[b][c]);
+                coefficient = F.Mul(F.Mul(coefficient, mu[b]), inverseLambda);
+            }
+            const auto first = std::find_if(v.begin(), v.end(), [](u64 x) { return x != 0; });
+            const u64 scale = F.Inv(*first);
+            for (u64 &x : v) x = F.Mul(x, scale);
+            Space &piece = byValue[lambda];
+            piece.disjoint = true;
+            piece.pivots.push_back(static_cast<int32_t>(first - v.begin()));
+            piece.rows.push_back(std::move(v));
+        }
+        if (found != cycle.size()) return std::nullopt;
+    }
+    std::vector<Space> pieces;
+    for (auto &[lambda, piece] : byValue) pieces.push_back(std::move(piece));
+    return pieces;
+}
 
 Space Echelon(nmod_mat_t m) {
     const slong rank = nmod_mat_rref(m);
@@ -385,6 +455,7 @@ std::optional<CharacterTable> CharacterTableOf(const BaseGroup &G, const StopChe
         nmod_mat_init(I, r, r, F.p);
         nmod_mat_one(I);
         open.push_back(Echelon(I));
+        open.back().disjoint = true;
         nmod_mat_clear(I);
     }
     std::vector<int32_t> order(At(r) - 1);
@@ -394,8 +465,26 @@ std::optional<CharacterTable> CharacterTableOf(const BaseGroup &G, const StopChe
     for (int32_t j : order) {
         if (open.empty()) break;
         if (stop && stop()) return std::nullopt;
-        const auto A = SparseClassMatrix(G, data, j);
         std::vector<Space> next;
+        const ConjugacyClass &cj = data.classes[At(j)];
+        if (cj.size == 1) {
+            std::vector<int32_t> shift;
+            for (const ConjugacyClass &c : data.classes) shift.push_back(data.classOf[At(Mul(G, cj.rep, c.rep))]);
+            std::vector<u64> roots{1};
+            const u64 zeta = F.Pow(zetaE, static_cast<u64>(data.exponent / cj.order));
+            while (roots.size() < static_cast<size_t>(cj.order)) roots.push_back(F.Mul(roots.back(), zeta));
+            std::vector<Space> rest;
+            for (Space &s : open) {
+                const auto pieces = s.disjoint ? SplitMonomial(F, s, shift, roots) : std::nullopt;
+                if (!pieces) {
+                    rest.push_back(std::move(s));
+                    continue;
+                }
+                for (const Space &piece : *pieces) (piece.rows.size() == 1 ? done : next).push_back(piece);
+            }
+            open = std::move(rest);
+        }
+        const auto A = open.empty() ? decltype(SparseClassMatrix(G, data, j)){} : SparseClassMatrix(G, data, j);
         for (const Space &s : open)
             for (Space &piece : Split(F, s, A)) (piece.rows.size() == 1 ? done : next).push_back(std::move(piece));
         open = std::move(next);
@@ -415,9 +504,8 @@ std::optional<CharacterTable> CharacterTableOf(const BaseGroup &G, const StopChe
     // orders first.
     std::vector<int32_t> byOrder(At(r));
     std::iota(byOrder.begin(), byOrder.end(), 0);
-    std::stable_sort(byOrder.begin(), byOrder.end(), [&data](int32_t a, int32_t b) {
-        return data.classes[At(a)].order > data.classes[At(b)].order;
-    });
+    std::stable_sort(byOrder.begin(), byOrder.end(),
+                     [&data](int32_t a, int32_t b) { return data.classes[At(a)].order > data.classes[At(b)].order; });
     std::vector<int32_t> leader(At(r), -1), twist(At(r), 1);
     for (int32_t k : byOrder) {
         if (leader[At(k)] >= 0) continue;
