@@ -303,7 +303,8 @@ TEST(CharacterTable, RandomGroups) {
 }
 
 TEST(CharacterTable, NamedGroups) {
-    const Input groups[] = {symmetric(6), alternating(6), polygon(9), Frobenius55(), Quaternion8(), alternating(7)};
+    const Input groups[] = {Input{"1", 3, {}}, symmetric(6),  alternating(6), polygon(9),
+                            Frobenius55(),     Quaternion8(), alternating(7)};
     for (const Input &in : groups) {
         SCOPED_TRACE(in.label);
         CheckTable(*build(in));
