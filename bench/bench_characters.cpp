@@ -42,8 +42,7 @@ std::shared_ptr<BaseGroup> Named(const std::string &name) {
     if (name == "A(7)") return testing::Alternating(7);
     if (name == "PSL(2,7)") return ProjectiveLine(7);
     if (name == "PSL(2,11)") return ProjectiveLine(11);
-    // Order 1200 with 303 classes: the dicyclic group of order 4·300 as
-    // the library builds it.
+    // The library's own, by their labels.
     for (const testing::LibraryEntry &e : testing::LibraryGroups())
         if (e.label == name) return testing::BuildLibraryGroup(e.text);
     return nullptr;
@@ -124,6 +123,11 @@ BENCHMARK_CAPTURE(Table, S7, std::string("S(7)"))->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(Table, A7, std::string("A(7)"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Table, PSL27, std::string("PSL(2,7)"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Table, PSL211, std::string("PSL(2,11)"))->Unit(benchmark::kMillisecond);
+// Orders 1200 to 5040 with many classes.
+BENCHMARK_CAPTURE(Table, Dic315, std::string("Dic(315)"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Table, Dic1260, std::string("Dic(1260)"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Table, C35xS5, std::string("C(35) x S(5)"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Table, C2xDic630, std::string("C(2) x Dic(630)"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Everything, S7, std::string("S(7)"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Everything, PSL211, std::string("PSL(2,11)"))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CharactersEveryLibraryGroup)->Unit(benchmark::kSecond)->Iterations(1);

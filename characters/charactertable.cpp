@@ -215,8 +215,11 @@ std::vector<Space> Split(const Field &F, const Space &s,
     // eigenspace is a line; only the others need a null space.
     const slong k = nmod_poly_degree(minimal);
     std::mt19937_64 random(static_cast<uint64_t>(d) * 7919U + static_cast<uint64_t>(k));
+    // With d distinct roots every eigenspace is a line: one vector does.
+    const int vectors = k == d ? 1 : 2;
     std::vector<std::vector<u64>> krylov[2];
-    for (auto &K : krylov) {
+    for (int which = 0; which < vectors; ++which) {
+        std::vector<std::vector<u64>> &K = krylov[which];
         K.assign(At(k), std::vector<u64>(At(d)));
         for (slong t = 0; t < d; ++t) K[0][At(t)] = random() % F.p;
         // Residues below 2²⁵: a sum of up to 2¹³ products fits into 64 bits.
@@ -246,7 +249,7 @@ std::vector<Space> Split(const Field &F, const Space &s,
         for (slong i = k - 1; i > 0; --i)
             q[At(i - 1)] = F.Add(nmod_poly_get_coeff_ui(minimal, i), F.Mul(lambda, q[At(i)]));
         std::vector<u64> u[2];
-        for (int which = 0; which < 2; ++which) {
+        for (int which = 0; which < vectors; ++which) {
             u[which].assign(At(d), 0);
             for (slong i = 0; i < k; ++i) {
                 const std::vector<u64> &Ki = krylov[which][At(i)];
@@ -256,7 +259,7 @@ std::vector<Space> Split(const Field &F, const Space &s,
         }
         const auto lead = std::find_if(u[0].begin(), u[0].end(), [](u64 x) { return x != 0; });
         bool line = lead != u[0].end();
-        if (line) {
+        if (line && vectors == 2) {
             const size_t t0 = static_cast<size_t>(lead - u[0].begin());
             const u64 ratio = F.Mul(u[1][t0], F.Inv(*lead));
             for (slong t = 0; t < d && line; ++t) line = u[1][At(t)] == F.Mul(ratio, u[0][At(t)]);
