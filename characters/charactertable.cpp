@@ -395,7 +395,7 @@ std::optional<CharacterTable> CommutativeTable(const BaseGroup &G, ClassData dat
     T.order = N;
     std::vector<int32_t> rootIndex(At(e), -1);
     ValueStore store(T.values);
-    for (const auto &chi : chars) {
+    for (auto &chi : chars) {
         Irreducible irr;
         irr.values.reserve(data.classes.size());
         for (const ConjugacyClass &c : data.classes) {
@@ -403,6 +403,7 @@ std::optional<CharacterTable> CommutativeTable(const BaseGroup &G, ClassData dat
             if (slot < 0) slot = store.Index(Cyclotomic::RootOfUnity(static_cast<int32_t>(e), chi[At(c.rep)]));
             irr.values.push_back(slot);
         }
+        std::vector<int32_t>().swap(chi);  // a table of 5040 classes holds 100 MB
         T.irreducibles.push_back(std::move(irr));
     }
     T.data = std::move(data);
