@@ -4,6 +4,7 @@
 #include <flint/ulong_extras.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -187,14 +188,20 @@ std::vector<int32_t> KernelElements(const CharacterTable &T, size_t chi) {
 }
 
 std::vector<int32_t> CentreFromTable(const CharacterTable &T) {
-    // |x|² = x·x̄, per value once.
-    std::vector<Cyclotomic> normSquared;
-    for (const Cyclotomic &x : T.values) normSquared.push_back(x * x.Conjugate());
+    // |x|² = x·x̄ exactly, once per value, where the complex value comes near.
+    std::vector<double> modulus;
+    for (const Cyclotomic &x : T.values) modulus.push_back(std::hypot(x.Re(), x.Im()));
+    std::map<std::pair<int32_t, int32_t>, bool> exact;
+    auto full = [&](int32_t v, int32_t degree) {
+        if (std::abs(modulus[At(v)] - degree) > 1e-6) return false;
+        const auto [it, fresh] = exact.try_emplace({v, degree}, false);
+        if (fresh) it->second = T.values[At(v)] * T.values[At(v)].Conjugate() == Cyclotomic(int64_t{degree} * degree);
+        return it->second;
+    };
     std::vector<int32_t> out;
     for (size_t k = 0; k < T.data.classes.size(); ++k) {
         bool central = true;
-        for (const Irreducible &irr : T.irreducibles)
-            central = central && normSquared[At(irr.values[k])] == Cyclotomic(int64_t{irr.degree} * irr.degree);
+        for (const Irreducible &irr : T.irreducibles) central = central && full(irr.values[k], irr.degree);
         if (central) out.insert(out.end(), T.data.classes[k].members.begin(), T.data.classes[k].members.end());
     }
     std::sort(out.begin(), out.end());
