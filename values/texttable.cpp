@@ -9,7 +9,7 @@ namespace zyk {
 namespace {
 
 // UTF-8 signs and what LaTeX makes of them.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 28> kSigns{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 45> kSigns{{
     {"×", "$\\times$"},
     {"⋊", "$\\rtimes$"},
     {"≅", "$\\cong$"},
@@ -38,6 +38,23 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 28> kSigns{{
     {"≡", "$\\equiv$"},
     {"∣", "$\\mid$"},
     {"↦", "$\\mapsto$"},
+    {"−", "$-$"},
+    {"χ", "$\\chi$"},
+    {"ζ", "$\\zeta$"},
+    {"ω̄", "$\\bar\\omega$"},
+    {"ω", "$\\omega$"},
+    {"√", "$\\surd$"},
+    {"≈", "$\\approx$"},
+    {"₀", "$_{0}$"},
+    {"₁", "$_{1}$"},
+    {"₂", "$_{2}$"},
+    {"₃", "$_{3}$"},
+    {"₄", "$_{4}$"},
+    {"₅", "$_{5}$"},
+    {"₆", "$_{6}$"},
+    {"₇", "$_{7}$"},
+    {"₈", "$_{8}$"},
+    {"₉", "$_{9}$"},
 }};
 
 std::string joined(const std::vector<std::string> &cells, std::string_view separator,
