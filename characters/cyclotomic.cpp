@@ -138,17 +138,6 @@ void Shrink(int64_t &n, std::vector<int64_t> &c) {
 
 }  // namespace
 
-std::vector<int32_t> PrimeDivisors(int64_t n) {
-    std::vector<int32_t> out;
-    for (int64_t p = 2; p * p <= n; ++p) {
-        if (n % p != 0) continue;
-        out.push_back(static_cast<int32_t>(p));
-        while (n % p == 0) n /= p;
-    }
-    if (n > 1) out.push_back(static_cast<int32_t>(n));
-    return out;
-}
-
 Cyclotomic::Cyclotomic(int64_t integer) : n_(1), c_{integer} {}
 
 Cyclotomic::Cyclotomic(int32_t n, std::vector<int64_t> coefficients) {

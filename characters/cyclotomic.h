@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "structure/primes.h"
+
 namespace zyk {
 
 class Cyclotomic {
@@ -62,8 +64,6 @@ std::string CyclotomicText(const Cyclotomic &x);
 // other forms. Long ones get a short name in a table.
 int32_t ZetaTermCount(const Cyclotomic &x);
 
-// Small helpers on integers the field needs, exposed for the table.
-std::vector<int32_t> PrimeDivisors(int64_t n);
 // Generators of the units modulo n, one or two per prime power.
 std::vector<int64_t> UnitGenerators(int64_t n);
 
