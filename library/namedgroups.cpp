@@ -490,6 +490,16 @@ std::string rangeText(const FamilyInfo &info) {
     return std::to_string(info.minN) + " und " + std::to_string(info.maxN);
 }
 
+// Dic(n)'s bound on n is only where its points run out; its question says
+// so, and so does every refusal.
+std::string ruleText(Family family) {
+    const FamilyInfo &info = InfoOf(family);
+    if (family == Family::Dicyclic)
+        return "muss n mindestens " + std::to_string(info.minN) + " sein und " + ShortName({family, -1}) +
+               " mit höchstens " + std::to_string(kLibraryMaxDegree) + " Punkten auskommen";
+    return "muss n zwischen " + rangeText(info) + " liegen";
+}
+
 }  // namespace
 
 const std::vector<FamilyInfo> &Families() { return kFamilies; }
@@ -522,8 +532,8 @@ std::string ParameterQuestion(Family family) {
                "D(n) hat die Ordnung 2n und wirkt auf den n Ecken des regelmäßigen n-Ecks.\r"
                "Beispiel: n = 4 gibt D(4), die 8 Symmetrien des Quadrats.";
     case Family::Dicyclic:
-        return range +
-               "Dic(n) hat die Ordnung 4n. Jedes n von 2 bis 31 geht; ein größeres n nur,\r"
+        return head + "ab " + std::to_string(info.minN) +
+               "):\rDic(n) hat die Ordnung 4n. Jedes n von 2 bis 31 geht; ein größeres n nur,\r"
                "wenn Dic(n) mit höchstens 99 Punkten auskommt (sonst sagt es das Programm).\r"
                "Beispiel: n = 3 gibt Dic(3) mit 12 Elementen.";
     case Family::Symmetric:
@@ -652,6 +662,8 @@ LibraryResult BuildProduct(GroupSpec first, GroupSpec second) {
     return {g, {}};
 }
 
+std::string ParameterRule(Family family) { return ruleText(family); }
+
 std::string LibraryErrorText(const LibraryError &error) {
     const FamilyInfo &info = InfoOf(error.spec.family);
     const std::string family = ShortName({error.spec.family, -1});
@@ -665,9 +677,12 @@ std::string LibraryErrorText(const LibraryError &error) {
                " sein !";
     }
     switch (error.kind) {
-    case LibraryErrorKind::ParameterOutOfRange:
-        return "Für " + family + " muss n zwischen " + rangeText(info) + " liegen !";
+    case LibraryErrorKind::ParameterOutOfRange: return "Für " + family + " " + ruleText(error.spec.family) + " !";
     case LibraryErrorKind::DegreeTooLarge:
+        if (error.spec.family == Family::Dicyclic)
+            return ShortName(error.spec) + " bräuchte " + value + " Punkte;\rder Grad darf höchstens " +
+                   std::to_string(kLibraryMaxDegree) + " sein.\rFür " + family + " " + ruleText(error.spec.family) +
+                   " !";
         return ShortName(error.spec) + " bräuchte " + value + " Punkte;\rder Grad darf höchstens " +
                std::to_string(kLibraryMaxDegree) + " sein.\rFür " + family + " muss n zwischen " + rangeText(info) +
                " liegen und der Grad höchstens " + std::to_string(kLibraryMaxDegree) + " bleiben !";

@@ -53,6 +53,8 @@ const FamilyInfo &InfoOf(Family family);
 std::optional<Family> FamilyByKey(std::string_view key);
 // The German request of the input box, with the range: "n für D(n) eingeben (3 bis 99):".
 std::string ParameterQuestion(Family family);
+// What n must be, as the refusals say it: "muss n zwischen 3 und 99 liegen".
+std::string ParameterRule(Family family);
 
 struct GroupSpec {
     Family family = Family::Cyclic;

@@ -45,10 +45,9 @@ std::optional<zyk::GroupSpec> GroupExchange::askSpec(zyk::Family family) {
         if (!typed || typed->trimmed().isEmpty()) return std::nullopt;
         if (const std::optional<int32_t> n = zyk::ReadParameter(typed->toStdString()))
             return zyk::GroupSpec{family, *n};
-        asker_.ShowMessage(QStringLiteral("„%1“ ist keine Zahl;\rfür %2 muss n zwischen %3 und %4 liegen !")
-                               .arg(*typed, QString::fromStdString(zyk::ShortName({family, -1})))
-                               .arg(info.minN)
-                               .arg(info.maxN));
+        asker_.ShowMessage(QStringLiteral("„%1“ ist keine Zahl;\rfür %2 %3 !")
+                               .arg(*typed, QString::fromStdString(zyk::ShortName({family, -1})),
+                                    QString::fromStdString(zyk::ParameterRule(family))));
     }
 }
 

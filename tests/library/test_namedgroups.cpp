@@ -379,20 +379,20 @@ INSTANTIATE_TEST_SUITE_P(
                               {},
                               LibraryErrorKind::ParameterOutOfRange,
                               1,
-                              "Für Dic(n) muss n zwischen 2 und 1262 liegen !"},
+                              "Für Dic(n) muss n mindestens 2 sein und Dic(n) mit höchstens 99 Punkten auskommen !"},
                       Refusal{"Dic1263",
                               {Family::Dicyclic, 1263},
                               {},
                               LibraryErrorKind::ParameterOutOfRange,
                               1263,
-                              "Für Dic(n) muss n zwischen 2 und 1262 liegen !"},
+                              "Für Dic(n) muss n mindestens 2 sein und Dic(n) mit höchstens 99 Punkten auskommen !"},
                       Refusal{"Dic97",
                               {Family::Dicyclic, 97},
                               {},
                               LibraryErrorKind::DegreeTooLarge,
                               101,
                               "Dic(97) bräuchte 101 Punkte;\rder Grad darf höchstens 99 sein.\r"
-                              "Für Dic(n) muss n zwischen 2 und 1262 liegen und der Grad höchstens 99 bleiben !"},
+                              "Für Dic(n) muss n mindestens 2 sein und Dic(n) mit höchstens 99 Punkten auskommen !"},
                       Refusal{"ProductFactor",
                               {Family::Cyclic, 3},
                               GroupSpec{Family::Dihedral, 1},
@@ -468,7 +468,7 @@ TEST(LibraryFamilies, KeysAndQuestions) {
     EXPECT_FALSE(FamilyByKey("c"));
     EXPECT_FALSE(FamilyByKey("product"));
     EXPECT_EQ(firstLine(ParameterQuestion(Family::Dihedral)), "n für D(n) eingeben (3 bis 99):");
-    EXPECT_EQ(firstLine(ParameterQuestion(Family::Dicyclic)), "n für Dic(n) eingeben (2 bis 1262):");
+    EXPECT_EQ(firstLine(ParameterQuestion(Family::Dicyclic)), "n für Dic(n) eingeben (ab 2):");
     EXPECT_EQ(BuildNamedGroup({Family::Dihedral, 5}).group->group.name, "Diedergruppe D(5)");
     EXPECT_EQ(BuildNamedGroup({Family::Cube}).group->group.name, "Drehgruppe des Würfels (6 Flächen)");
 }

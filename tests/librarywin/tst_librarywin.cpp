@@ -181,10 +181,10 @@ void tst_LibraryWin::libraryEntryAsksItsParameter_data() {
     QTest::newRow("cancel") << "Diedergruppe D(n) …" << QStringList{""} << QStringList{d} << ""
                             << "";
     // The question and the refusal name the same range.
-    const QString dic = "n für Dic(n) eingeben (2 bis 1262):";
+    const QString dic = "n für Dic(n) eingeben (ab 2):";
     QTest::newRow("Dic 32") << "Dizyklische Gruppe Dic(n) …" << QStringList{"32", ""} << QStringList{dic, dic} << ""
                             << "Dic(32) bräuchte 128 Punkte;\rder Grad darf höchstens 99 sein.\rFür Dic(n) muss n "
-                               "zwischen 2 und 1262 liegen und der Grad höchstens 99 bleiben !";
+                               "mindestens 2 sein und Dic(n) mit höchstens 99 Punkten auskommen !";
     QTest::newRow("V") << "Kleinsche Vierergruppe V(4)" << QStringList{} << QStringList{}
                        << "Kleinsche Vierergruppe V(4)"
                        << "";

@@ -50,6 +50,11 @@ TEST(PresentationOfG, RandomGroups) {
 
 // The named groups; their products of two are the benchmark's.
 TEST(PresentationOfG, EveryLibraryGroup) {
+#ifdef ZYKLOMAT_SANITIZED
+    // Minutes of enumeration under the sanitizers would say nothing new about
+    // memory: the other tests and the fuzzer run the same code there.
+    GTEST_SKIP() << "runs in the optimised build";
+#endif
     for (const FamilyInfo &f : Families())
         for (int32_t n = f.hasParameter ? f.minN : 0; n <= (f.hasParameter ? f.maxN : 0); ++n) {
             const LibraryResult r = BuildNamedGroup({f.family, n});
